@@ -1,0 +1,136 @@
+#include "platform/codec.h"
+
+#include <array>
+
+namespace tolvar {
+namespace {
+
+// Code points of bytes 0x80..0x9F; the five bytes that Windows-1252 leaves undefined map
+// to the C1 control of the same value, so that every byte survives the round trip.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t ByteToCodePoint(unsigned char b)
+{
+    return (b >= 0x80 && b < 0xA0) ? kHighControls[b - 0x80] : char32_t(b);
+}
+
+int CodePointToByte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c) return int(0x80 + i);
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes one UTF-8 sequence at pos and advances pos; kInvalid (pos + 1) when malformed.
+char32_t NextCodePoint(std::string_view s, std::size_t& pos)
+{
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    int extra = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) { ++pos; return lead; }
+    if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; minimum = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; minimum = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; minimum = 0x10000; }
+    else { ++pos; return kInvalid; }
+    if (pos + extra >= s.size()) { ++pos; return kInvalid; }
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[pos + k]);
+        if ((b & 0xC0) != 0x80) { ++pos; return kInvalid; }
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++pos; return kInvalid; }
+    pos += extra + 1;
+    return c;
+}
+
+}  // namespace
+
+std::string Win1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char ch : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string Utf8ToWin1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, pos);
+        const int b = c == kInvalid ? -1 : CodePointToByte(c);
+        out += b < 0 ? '?' : char(b);
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    for (std::size_t pos = 0; pos < bytes.size();)
+        if (NextCodePoint(bytes, pos) == kInvalid) return false;
+    return true;
+}
+
+std::string DecodeText(std::string_view bytes)
+{
+    if (!IsValidUtf8(bytes)) return Win1252ToUtf8(bytes);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    return std::string(bytes);
+}
+
+std::u32string Utf8ToUtf32(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        const char32_t c = NextCodePoint(utf8, pos);
+        out += c == kInvalid ? ByteToCodePoint(static_cast<unsigned char>(utf8[start])) : c;
+    }
+    return out;
+}
+
+std::string Utf32ToUtf8(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text) AppendUtf8(out, c);
+    return out;
+}
+
+std::size_t Utf8Length(std::string_view utf8)
+{
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++n) NextCodePoint(utf8, pos);
+    return n;
+}
+
+}  // namespace tolvar

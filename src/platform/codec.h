@@ -1,0 +1,27 @@
+#pragma once
+// Text codecs between the Windows-1252 bytes of old files and records and the UTF-8 used in memory.
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+// Every byte has a character, so the round trip through UTF-8 is lossless.
+std::string Win1252ToUtf8(std::string_view bytes);
+
+// Characters without a Windows-1252 byte become '?'; so do invalid UTF-8 sequences.
+std::string Utf8ToWin1252(std::string_view utf8);
+
+bool IsValidUtf8(std::string_view bytes);
+
+// Files written on Windows may be either encoding: UTF-8 when the bytes are valid UTF-8,
+// Windows-1252 otherwise. A leading UTF-8 byte order mark is dropped.
+std::string DecodeText(std::string_view bytes);
+
+// Code points of valid UTF-8 text (invalid bytes count as one character each).
+std::u32string Utf8ToUtf32(std::string_view utf8);
+std::string Utf32ToUtf8(std::u32string_view text);
+
+// Number of characters (code points) in UTF-8 text.
+std::size_t Utf8Length(std::string_view utf8);
+
+}  // namespace tolvar

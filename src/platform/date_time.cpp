@@ -1,0 +1,79 @@
+#include "platform/date_time.h"
+
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+namespace tolvar {
+namespace {
+
+using namespace std::chrono;
+
+// Day 0 of the serial dates.
+constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
+
+TClock& ClockSlot()
+{
+    static TClock clock;
+    return clock;
+}
+
+std::string TwoDigits(unsigned v)
+{
+    return std::string(1, char('0' + v / 10 % 10)) + char('0' + v % 10);
+}
+
+}  // namespace
+
+double EncodeDate(int y, int m, int d)
+{
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                              day{static_cast<unsigned>(d)}};
+    if (!date.ok()) throw std::invalid_argument("Ungültiges Datum");
+    return static_cast<double>((sys_days{date} - kEpoch).count());
+}
+
+TDateParts DecodeDate(double date)
+{
+    const year_month_day ymd{kEpoch + days{static_cast<long>(std::floor(date))}};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+void SetClock(TClock clock)
+{
+    ClockSlot() = std::move(clock);
+}
+
+double Today()
+{
+    const auto now = ClockSlot() ? ClockSlot()() : system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string DateToStr(double date, const TFormatSettings& fs)
+{
+    const TDateParts p = DecodeDate(date);
+    const std::string& f = fs.ShortDateFormat;
+    std::string out;
+    for (std::size_t i = 0; i < f.size();) {
+        std::size_t run = 1;
+        while (i + run < f.size() && f[i + run] == f[i]) ++run;
+        const char c = f[i];
+        if (c == 'd' || c == 'M') {
+            const unsigned v = static_cast<unsigned>(c == 'd' ? p.Day : p.Month);
+            out += run >= 2 ? TwoDigits(v) : std::to_string(v);
+        } else if (c == 'y') {
+            out += run >= 3 ? std::to_string(p.Year) : TwoDigits(static_cast<unsigned>(p.Year % 100));
+        } else {
+            out += std::string(run, c);
+        }
+        i += run;
+    }
+    return out;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,33 @@
+#pragma once
+// Dates as days since 30 December 1899 (whole days for a date without time), and "today"
+// from a clock that tests can replace.
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/format_settings.h"
+
+namespace tolvar {
+
+struct TDateParts {
+    int Year = 1899;
+    int Month = 12;
+    int Day = 30;
+};
+
+// Throws std::invalid_argument for a date that does not exist.
+double EncodeDate(int year, int month, int day);
+TDateParts DecodeDate(double date);
+
+using TClock = std::function<std::chrono::system_clock::time_point()>;
+
+// Replaces the clock behind Today(); an empty clock restores the system clock.
+void SetClock(TClock clock);
+
+// Today's local date without time.
+double Today();
+
+// The date part in the settings' short date format, e.g. "05.03.2024".
+std::string DateToStr(double date, const TFormatSettings& fs = FormatSettings);
+
+}  // namespace tolvar

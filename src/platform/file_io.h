@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file reading and crash-safe writing.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Writes to a temporary file beside `path`, then renames it over `path`, so that a failed
+// write leaves an existing file untouched. False when any step fails.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+bool FileExists(const std::string& path);
+
+}  // namespace tolvar

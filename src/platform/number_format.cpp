@@ -1,0 +1,155 @@
+#include "platform/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace tolvar {
+namespace {
+
+constexpr int kGeneralPrecision = 15;
+
+std::string NonFinite(double value)
+{
+    if (std::isnan(value)) return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+std::string Pad(std::string text, int width)
+{
+    const std::size_t w = static_cast<std::size_t>(width < 0 ? -static_cast<long>(width) : width);
+    if (text.size() >= w) return text;
+    const std::string blanks(w - text.size(), ' ');
+    return width < 0 ? text + blanks : blanks + text;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// Significant digits (without trailing zeros) and the decimal exponent of the first digit.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal ToDecimal(double magnitude, int precision)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                   std::chars_format::scientific, precision - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = text.find('e');
+    Decimal d;
+    for (const char c : text.substr(0, e))
+        if (c != '.') d.digits += c;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    d.exponent);
+    return d;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int decimals, const TFormatSettings& fs)
+{
+    if (!std::isfinite(value)) return Pad(NonFinite(value), width);
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                   decimals < 0 ? 0 : decimals);
+    std::string text(buf, res.ptr);
+    if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = fs.DecimalSeparator;
+    return Pad(std::move(text), width);
+}
+
+std::string FloatToStr(double value, const TFormatSettings& fs)
+{
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (value == 0) return "0";
+    const Decimal d = ToDecimal(std::fabs(value), kGeneralPrecision);
+    std::string out = value < 0 ? "-" : "";
+    const int n = static_cast<int>(d.digits.size());
+    if (d.exponent >= kGeneralPrecision || d.exponent < -5) {
+        out += d.digits[0];
+        if (n > 1) out += fs.DecimalSeparator + d.digits.substr(1);
+        out += 'E' + std::to_string(d.exponent);
+    } else if (d.exponent < 0) {
+        out += '0';
+        out += fs.DecimalSeparator;
+        out += std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    } else {
+        const int whole = d.exponent + 1;
+        if (n <= whole) {
+            out += d.digits + std::string(static_cast<std::size_t>(whole - n), '0');
+        } else {
+            out += d.digits.substr(0, static_cast<std::size_t>(whole));
+            out += fs.DecimalSeparator;
+            out += d.digits.substr(static_cast<std::size_t>(whole));
+        }
+    }
+    return out;
+}
+
+std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs)
+{
+    text = Trim(text);
+    std::string plain;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    bool digits = false;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') { plain += c; digits = true; }
+        else if (c == fs.DecimalSeparator && !separator) { plain += '.'; separator = true; }
+        else break;
+    }
+    if (!digits) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++];
+        if (i == start) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    const char* first = plain.data() + (plain[0] == '+');
+    double value = 0;
+    const auto res = std::from_chars(first, plain.data() + plain.size(), value);
+    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+double StrToFloat(std::string_view text, const TFormatSettings& fs)
+{
+    if (const auto value = TryStrToFloat(text, fs)) return *value;
+    throw std::invalid_argument("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+}
+
+std::optional<std::int64_t> TryStrToInt(std::string_view text)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::int64_t Round(long double value)
+{
+    const long double r = std::nearbyintl(value);
+    constexpr auto limit = static_cast<long double>(std::numeric_limits<std::int64_t>::max());
+    if (!std::isfinite(r) || r >= limit || r < -limit)
+        throw std::range_error("Ungültige Gleitkommaoperation");
+    return static_cast<std::int64_t>(r);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/byte_stream.h"
+#include "platform/date_time.h"
+#include "platform/file_io.h"
+
+using namespace tolvar;
+namespace fs = std::filesystem;
+
+TEST(DateTime, SerialDates)
+{
+    EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
+    EXPECT_EQ(EncodeDate(1900, 1, 1), 2);
+    EXPECT_EQ(EncodeDate(2024, 3, 5), 45356);
+    const TDateParts p = DecodeDate(45356.75);
+    EXPECT_EQ(p.Year, 2024);
+    EXPECT_EQ(p.Month, 3);
+    EXPECT_EQ(p.Day, 5);
+    EXPECT_EQ(DecodeDate(-1).Day, 29);
+    EXPECT_THROW(EncodeDate(2023, 2, 29), std::invalid_argument);
+}
+
+TEST(DateTime, FormattingAndInjectedToday)
+{
+    EXPECT_EQ(DateToStr(45356), "05.03.2024");
+    TFormatSettings csv;
+    csv.ShortDateFormat = "dd/MM/yyyy";
+    EXPECT_EQ(DateToStr(45356, csv), "05/03/2024");
+    csv.ShortDateFormat = "d.M.yy";
+    EXPECT_EQ(DateToStr(45356, csv), "5.3.24");
+
+    SetClock([] { return std::chrono::system_clock::from_time_t(1709640000); });  // 2024-03-05 12:00 UTC
+    EXPECT_EQ(Today(), 45356);
+    SetClock({});
+    EXPECT_GT(Today(), 45356);
+}
+
+TEST(ByteStream, ReadWriteSeek)
+{
+    TMemoryStream s;
+    s.Write("abcdef");
+    EXPECT_EQ(s.Size(), 6u);
+    s.Seek(2);
+    char buf[8] = {};
+    EXPECT_EQ(s.Read(buf, 3), 3u);
+    EXPECT_EQ(std::string(buf, 3), "cde");
+    EXPECT_EQ(s.Read(buf, 8), 1u);
+    EXPECT_EQ(s.Read(buf, 8), 0u);
+    s.Seek(8);
+    s.Write("x");
+    EXPECT_EQ(s.Data(), std::string("abcdef\0\0x", 9));
+    s.Clear();
+    EXPECT_EQ(s.Size(), 0u);
+}
+
+TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
+{
+    const fs::path dir = fs::temp_directory_path() / "tolvar_file_io_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "a.bin").string();
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("\0\1\2", 3)));
+    EXPECT_EQ(ReadFileBytes(file), std::string("\0\1\2", 3));
+    EXPECT_FALSE(WriteFileAtomically((dir / "missing" / "b.bin").string(), "x"));
+    EXPECT_FALSE(ReadFileBytes((dir / "missing.bin").string()).has_value());
+    EXPECT_FALSE(ReadFileBytes(dir.string()).has_value());
+
+    TMemoryStream s;
+    ASSERT_TRUE(s.LoadFromFile(file));
+    EXPECT_EQ(s.Size(), 3u);
+    EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.bin");  // no temporary left
+    fs::remove_all(dir);
+}

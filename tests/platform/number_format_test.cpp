@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/number_format.h"
+
+using namespace tolvar;
+
+TEST(NumberFormat, GeneralFormat)
+{
+    struct Case { double value; const char* text; };
+    const Case cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {-2.5, "-2,5"},
+        {1e20, "1E20"},
+        {1.5e-6, "1,5E-6"},
+        {0.00001, "0,00001"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1,23456789012346E15"},
+        {100, "100"},
+        {0.1 + 0.2, "0,3"},
+        {1013.25, "1013,25"},
+        {-1.25e-10, "-1,25E-10"},
+        {std::numeric_limits<double>::infinity(), "INF"},
+        {-std::numeric_limits<double>::infinity(), "-INF"},
+        {std::nan(""), "NAN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
+    EXPECT_EQ(FloatToStr(2.5, TFormatSettings{'.'}), "2.5");
+}
+
+TEST(NumberFormat, FixedFormat)
+{
+    struct Case { double value; int width; int decimals; const char* text; };
+    const Case cases[] = {
+        {3.14159, 0, 2, "3,14"},
+        {3.14159, 8, 3, "   3,142"},
+        {3.14159, -8, 1, "3,1     "},
+        {-0.004, 0, 2, "-0,00"},
+        {2.5, 0, 0, "2"},
+        {3.5, 0, 0, "4"},
+        {0.125, 0, 2, "0,12"},
+        {1234567.0, 3, 1, "1234567,0"},
+        {12.0, 5, 0, "   12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << c.value;
+    EXPECT_EQ(FormatFixed(1.5, 0, 1, TFormatSettings{'.'}), "1.5");
+}
+
+TEST(NumberFormat, ParsingFollowsTheSeparator)
+{
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"1,5", 1.5},
+        {" -2,25 ", -2.25},
+        {"+3", 3.0},
+        {"1,5E-6", 1.5e-6},
+        {"2e3", 2000.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"1.5", std::nullopt},
+        {"1,5,0", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1E", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 000", std::nullopt},
+        {"1E999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TryStrToFloat(c.text), c.value) << c.text;
+    EXPECT_EQ(TryStrToFloat("1.5", TFormatSettings{'.'}), 1.5);
+    EXPECT_THROW(StrToFloat("abc"), std::invalid_argument);
+    EXPECT_EQ(TryStrToInt(" 42 "), 42);
+    EXPECT_EQ(TryStrToInt("4,2"), std::nullopt);
+}
+
+TEST(NumberFormat, RoundIsHalfToEven)
+{
+    struct Case { long double value; std::int64_t rounded; };
+    const Case cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-2.5L, -2}, {2.51L, 3}, {-0.4L, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Round(c.value), c.rounded) << double(c.value);
+    EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), std::range_error);
+    EXPECT_THROW(Round(1e30L), std::range_error);
+}
