@@ -47,4 +47,13 @@ namespace module {
 namespace shell {
 }  // namespace shell
 
+// ---------------------------------------------------------------------------------------
+// A 131 calculation: arithmetic faults that reach the user's error dialog
+// ---------------------------------------------------------------------------------------
+namespace calculation {
+inline constexpr std::string_view ZeroDivide = "Gleitkommadivision durch Null";
+inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
+inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
+}  // namespace calculation
+
 }  // namespace tolvar::texts
