@@ -1,0 +1,100 @@
+#include "platform/csv.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace tolvar {
+namespace {
+
+constexpr char kSeparator = ';';
+constexpr char kQuote = '"';
+constexpr char kEscape = '%';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::vector<TCsvRow> ParseCsv(std::string_view text)
+{
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<TCsvRow> rows;
+    TCsvRow row;
+    std::string value;
+    bool quoted = false;
+    bool lineHasContent = false;
+    const auto endRow = [&] {
+        if (lineHasContent) {
+            row.push_back(std::move(value));
+            rows.push_back(std::move(row));
+        }
+        row.clear();
+        value.clear();
+        lineHasContent = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == kEscape && i + 1 < text.size()) {
+            value += text[++i];
+        } else if (c == kQuote) {
+            quoted = !quoted;
+        } else if (!quoted && c == kSeparator) {
+            row.push_back(std::move(value));
+            value.clear();
+        } else if (!quoted && (c == '\r' || c == '\n')) {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            endRow();
+            continue;
+        } else {
+            value += c;
+        }
+        lineHasContent = true;
+    }
+    endRow();
+    return rows;
+}
+
+std::string FormatCsvRow(const TCsvRow& values)
+{
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) line += kSeparator;
+        line += kQuote;
+        for (const char c : values[i]) {
+            if (c == kQuote || c == kEscape) line += kEscape;
+            line += c;
+        }
+        line += kQuote;
+    }
+    line += "\r\n";
+    return line;
+}
+
+std::string FormatCsvNumber(double value)
+{
+    if (!std::isfinite(value)) throw std::domain_error("non-finite number in a table");
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::optional<double> ParseCsvNumber(std::string_view text)
+{
+    text = TrimBlanks(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || res.ec != std::errc{} || res.ptr != text.data() + text.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,31 @@
+#pragma once
+// The delimited text of the catalogue and table files: fields separated by ";", every value
+// in double quotes, "%" escaping the character after it, "." as the decimal separator
+// whatever the user's locale, UTF-8, rows written with CR LF.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar {
+
+using TCsvRow = std::vector<std::string>;
+
+// Splits UTF-8 text into rows of values. CR LF, LF and a CR alone each end a row; inside
+// quotes a line break belongs to the value. Lines without any character are skipped; a
+// leading byte order mark is dropped.
+std::vector<TCsvRow> ParseCsv(std::string_view text);
+
+// One row: each value quoted, '"' and '%' escaped with '%', ended by CR LF.
+std::string FormatCsvRow(const TCsvRow& values);
+
+// The shortest text that reads back as exactly the same double ("0.1", "1e+300").
+// Throws std::domain_error for infinities and NaN, which no table may hold.
+std::string FormatCsvNumber(double value);
+
+// Reads what FormatCsvNumber writes (and any plain decimal or exponent notation with "."),
+// blanks around allowed. Nothing for other text and for infinities and NaN.
+std::optional<double> ParseCsvNumber(std::string_view text);
+
+}  // namespace tolvar

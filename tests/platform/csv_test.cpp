@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/csv.h"
+
+using namespace tolvar;
+
+TEST(Csv, RowsRoundTripWithQuotesEscapesAndLineBreaks)
+{
+    const std::vector<TCsvRow> rows = {
+        {"ID", "Hersteller", "Typ"},
+        {"1", "Gebläse \"Nord\"", "100%; dicht"},
+        {"", "zwei\r\nZeilen", "%\"%%"},
+    };
+    std::string text;
+    for (const auto& row : rows) text += FormatCsvRow(row);
+    EXPECT_EQ(FormatCsvRow(rows[1]), "\"1\";\"Gebläse %\"Nord%\"\";\"100%%; dicht\"\r\n");
+    EXPECT_EQ(ParseCsv(text), rows);
+}
+
+TEST(Csv, EveryLineEndEndsARow)
+{
+    const std::vector<TCsvRow> expected = {{"a", "b"}, {"1", "2"}, {"3", "4"}};
+    for (const char* text : {"\"a\";\"b\"\r\"1\";\"2\"\r\"3\";\"4\"\r",
+                             "\"a\";\"b\"\n\"1\";\"2\"\n\"3\";\"4\"",
+                             "\xEF\xBB\xBF\"a\";\"b\"\r\n\r\n\"1\";\"2\"\r\n\"3\";\"4\"\r\n\r\n",
+                             "a;b\r1;2\n3;4"})
+        EXPECT_EQ(ParseCsv(text), expected) << text;
+}
+
+TEST(Csv, EmptyValuesAndLinesKeepTheirShape)
+{
+    EXPECT_EQ(ParseCsv(""), std::vector<TCsvRow>{});
+    EXPECT_EQ(ParseCsv("\r\n\n"), std::vector<TCsvRow>{});
+    EXPECT_EQ(ParseCsv("\"\"\r\n;\r\n"), (std::vector<TCsvRow>{{""}, {"", ""}}));
+}
+
+TEST(Csv, NumbersReadBackBitIdentical)
+{
+    const double values[] = {0.0,
+                             -0.0,
+                             0.1,
+                             1.0 / 3,
+                             1013.25,
+                             -273.15,
+                             1e300,
+                             6.02214076e23,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::nextafter(1.0, 2.0)};
+    for (const double v : values) {
+        const std::string text = FormatCsvNumber(v);
+        EXPECT_EQ(text.find(','), std::string::npos) << text;
+        const auto back = ParseCsvNumber(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(v)) << text;
+    }
+    EXPECT_EQ(FormatCsvNumber(0.1), "0.1");
+    EXPECT_EQ(FormatCsvNumber(2500), "2500");
+}
+
+TEST(Csv, NumberParsingRejectsWhatIsNotANumber)
+{
+    EXPECT_EQ(ParseCsvNumber(" 12.5 "), 12.5);
+    EXPECT_EQ(ParseCsvNumber("+3e2"), 300.0);
+    for (const char* text : {"", " ", "12,5", "1.2.3", "abc", "inf", "nan", "1e999", "0x10", "+-1"})
+        EXPECT_FALSE(ParseCsvNumber(text).has_value()) << text;
+    EXPECT_THROW(FormatCsvNumber(std::numeric_limits<double>::infinity()), std::domain_error);
+    EXPECT_THROW(FormatCsvNumber(std::nan("")), std::domain_error);
+}
