@@ -76,4 +76,46 @@ std::string DateToStr(double date, const TFormatSettings& fs)
     return out;
 }
 
+std::optional<double> TryStrToDate(std::string_view text, const TFormatSettings& fs)
+{
+    int parts[3] = {};
+    int digitCounts[3] = {};
+    int count = 0;
+    bool inNumber = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (!inNumber && count++ == 3) return std::nullopt;
+            inNumber = true;
+            int& part = parts[count - 1];
+            if (part > 9999) return std::nullopt;
+            part = part * 10 + (c - '0');
+            ++digitCounts[count - 1];
+        } else {
+            inNumber = false;
+        }
+    }
+    if (count != 3) return std::nullopt;
+    // The order of the parts is the order in which d, M and y first appear in the format.
+    const std::string& f = fs.ShortDateFormat;
+    const auto rank = [&](char token) {
+        const std::size_t at = f.find(token);
+        int r = 0;
+        for (const char other : {'d', 'M', 'y'})
+            if (other != token && f.find(other) < at) ++r;
+        return r;
+    };
+    const int d = parts[rank('d')];
+    const int m = parts[rank('M')];
+    int y = parts[rank('y')];
+    if (digitCounts[rank('y')] <= 2) {
+        const int thisYear = DecodeDate(Today()).Year;
+        y += thisYear - thisYear % 100;
+        if (y < thisYear - 50) y += 100;
+    }
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                              day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return std::nullopt;
+    return static_cast<double>((sys_days{date} - kEpoch).count());
+}
+
 }  // namespace tolvar

@@ -3,7 +3,9 @@
 // from a clock that tests can replace.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/format_settings.h"
 
@@ -29,5 +31,10 @@ double Today();
 
 // The date part in the settings' short date format, e.g. "05.03.2024".
 std::string DateToStr(double date, const TFormatSettings& fs = FormatSettings);
+
+// Parses a date typed in the order of the settings' short date format: day, month and year
+// as numbers separated by any non-digits ("5.3.2024", "05/03/24"). Two-digit years fall
+// within 50 years before today. Nothing when the text is no existing date.
+std::optional<double> TryStrToDate(std::string_view text, const TFormatSettings& fs = FormatSettings);
 
 }  // namespace tolvar

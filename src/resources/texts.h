@@ -21,6 +21,22 @@ namespace checks {
 // Data module, data sets and calculation files
 // ---------------------------------------------------------------------------------------
 namespace data {
+// Errors of the in-memory data sets; %1, %2 ... stand for the values named.
+inline constexpr std::string_view FieldNotFound = "Feld '%1' nicht gefunden";
+inline constexpr std::string_view DuplicateField = "Doppelter Feldname '%1'";
+inline constexpr std::string_view FieldsOfFilledDataSet =
+    "Die Felder der Datenmenge '%1' können nicht geändert werden, solange sie Datensätze enthält";
+inline constexpr std::string_view NotInEditMode = "Datenmenge '%1' nicht im Bearbeitungs- oder Einfügemodus";
+inline constexpr std::string_view DataSetClosed =
+    "Operation kann bei geschlossener Datenmenge '%1' nicht ausgeführt werden";
+inline constexpr std::string_view NoCurrentRecord = "Kein aktueller Datensatz in Datenmenge '%1'";
+inline constexpr std::string_view RecordOutOfRange = "Datensatz %1 existiert nicht in Datenmenge '%2'";
+inline constexpr std::string_view InvalidInteger = "'%1' ist kein gültiger Integerwert";
+inline constexpr std::string_view InvalidFloat = "'%1' ist kein gültiger Gleitkommawert";
+inline constexpr std::string_view InvalidDate = "'%1' ist kein gültiges Datum";
+inline constexpr std::string_view ValueOutOfRange =
+    "%1 ist kein gültiger Wert für Feld '%2'. Der erlaubte Bereich ist %3 bis %4";
+inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
 }  // namespace data
 
 // ---------------------------------------------------------------------------------------
