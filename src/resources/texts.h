@@ -43,6 +43,9 @@ inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld
 // Template engine and expressions
 // ---------------------------------------------------------------------------------------
 namespace report {
+// Arithmetic faults of template expressions; they end the template's expansion.
+inline constexpr std::string_view kOverflow = "Gleitkommaüberlauf";
+inline constexpr std::string_view kInvalidOperation = "Ungültige Gleitkommaoperation";
 }  // namespace report
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,267 @@
+#include "report/expression.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/codec.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+constexpr long double kTiny = 1e-30L;
+
+constexpr std::array<std::string_view, 7> kFunctionNames = {"ABS",  "EXP",  "INT",  "LN",
+                                                            "SQR",  "SQRT", "SQRT3"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool HasLeadingSign(std::string_view s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
+
+std::string ToUpperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
+class TExprParser {
+public:
+    explicit TExprParser(const TNumValueLookup& lookup) : Lookup(lookup) {}
+
+    TExprTree ParseSubExpr(std::string_view s)
+    {
+        if (s.empty()) return nullptr;
+        for (const std::string_view set : {"+-", "*/"})
+            if (const auto k = FindOperator(set, s)) return Binary(s, *k);
+        if (HasLeadingSign(s)) {
+            auto operand = ParseSubExpr(s.substr(1));
+            if (!operand || s[0] == '+') return operand;
+            auto node = NewNode(ExprNode::TKind::Negation);
+            node->Right = std::move(operand);
+            return node;
+        }
+        for (const std::string_view set : {"^", "_"})
+            if (const auto k = FindOperator(set, s)) return Binary(s, *k);
+        if (const auto k = FindFunctionCall(s)) return Call(s, *k);
+        if (const auto number = ParseNumber(s)) return Leaf(ExprNode::TKind::Number, *number);
+        if (const auto value = Lookup(s)) return Leaf(ExprNode::TKind::Value, *value);
+        return nullptr;
+    }
+
+private:
+    static TExprTree NewNode(ExprNode::TKind kind)
+    {
+        auto node = std::make_unique<ExprNode>();
+        node->Kind = kind;
+        return node;
+    }
+
+    static TExprTree Leaf(ExprNode::TKind kind, long double value)
+    {
+        auto node = NewNode(kind);
+        node->Value = value;
+        return node;
+    }
+
+    TExprTree Binary(std::string_view s, std::size_t k)
+    {
+        auto left = ParseSubExpr(s.substr(0, k));
+        if (!left) return nullptr;
+        auto right = ParseSubExpr(s.substr(k + 1));
+        if (!right) return nullptr;
+        auto node = NewNode(ExprNode::TKind::Operator);
+        node->Operator = s[k];
+        node->Left = std::move(left);
+        node->Right = std::move(right);
+        return node;
+    }
+
+    TExprTree Call(std::string_view s, std::size_t k)
+    {
+        auto argument = ParseSubExpr(s.substr(k + 1, s.size() - k - 2));
+        if (!argument) return nullptr;
+        auto node = NewNode(ExprNode::TKind::Call);
+        node->Name = std::string(s.substr(0, k));
+        node->Right = std::move(argument);
+        return node;
+    }
+
+    const TNumValueLookup& Lookup;
+};
+
+[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::report::kOverflow)); }
+
+[[noreturn]] void RaiseInvalidOperation()
+{
+    throw std::range_error(std::string(texts::report::kInvalidOperation));
+}
+
+// Every intermediate result is stored as a double; one that does not fit is an overflow.
+long double RoundToDouble(long double value)
+{
+    if (std::isnan(value)) RaiseInvalidOperation();
+    if (!(std::fabs(value) <= static_cast<long double>(DBL_MAX))) RaiseOverflow();
+    return static_cast<double>(value);
+}
+
+// Cut towards zero; a value outside the 64-bit range cannot be converted.
+std::int64_t TruncToInt64(long double value)
+{
+    constexpr long double limit = 9223372036854775808.0L;  // 2^63
+    const long double whole = std::trunc(value);
+    if (!(whole >= -limit && whole < limit)) RaiseInvalidOperation();
+    return static_cast<std::int64_t>(whole);
+}
+
+// Evaluates one tree; after the first failure every node yields NaN, which never reaches the
+// result.
+class TExprEvaluator {
+public:
+    bool Failed = false;
+
+    long double EvalNode(const ExprNode& node)
+    {
+        if (Failed) return std::numeric_limits<long double>::quiet_NaN();
+        const long double value = Compute(node);
+        return Failed ? value : RoundToDouble(value);
+    }
+
+private:
+    long double Fail()
+    {
+        Failed = true;
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+
+    long double Compute(const ExprNode& node)
+    {
+        switch (node.Kind) {
+        case ExprNode::TKind::Negation: return -EvalNode(*node.Right);
+        case ExprNode::TKind::Operator: return Operator(node);
+        case ExprNode::TKind::Call: return Call(node.Name, EvalNode(*node.Right));
+        case ExprNode::TKind::Number:
+        case ExprNode::TKind::Value: return node.Value;
+        }
+        return Fail();
+    }
+
+    long double Operator(const ExprNode& node)
+    {
+        if (node.Operator == '/') {
+            const long double divisor = EvalNode(*node.Right);
+            if (Failed || std::fabs(divisor) <= kTiny) return Fail();
+            return EvalNode(*node.Left) / divisor;
+        }
+        const long double left = EvalNode(*node.Left);
+        const long double right = EvalNode(*node.Right);
+        if (Failed) return left;
+        switch (node.Operator) {
+        case '+': return left + right;
+        case '-': return left - right;
+        case '*': return left * right;
+        case '^': return left <= kTiny ? Fail() : std::exp(std::log(left) * right);
+        case '_': return static_cast<long double>(TruncToInt64(left) & TruncToInt64(right));
+        default: return Fail();
+        }
+    }
+
+    long double Call(std::string_view name, long double x)
+    {
+        if (Failed || name.empty()) return x;
+        if (name == "ABS") return std::fabs(x);
+        if (name == "EXP") return std::exp(x);
+        if (name == "INT") return std::trunc(x);
+        if (name == "LN") return x <= 0 ? Fail() : std::log(x);
+        if (name == "SQR") return x * x;
+        if (name == "SQRT") return x <= 0 ? Fail() : std::sqrt(x);
+        if (name == "SQRT3") return x <= kTiny ? Fail() : std::exp(std::log(x) / 3);
+        return Fail();
+    }
+};
+
+}  // namespace
+
+std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s)
+{
+    int depth = 0;
+    for (std::size_t k = s.size(); k-- > 1;) {
+        const char c = s[k];
+        if (c == ')') ++depth;
+        else if (c == '(') --depth;
+        else if (depth == 0 && set.find(c) != std::string_view::npos && s[k - 1] != '^')
+            return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindFunctionCall(std::string_view s)
+{
+    const std::size_t k = s.find('(');
+    if (k == std::string_view::npos || s.back() != ')') return std::nullopt;
+    const std::string_view name = s.substr(0, k);
+    if (!name.empty() && std::find(kFunctionNames.begin(), kFunctionNames.end(), name) ==
+                             kFunctionNames.end())
+        return std::nullopt;
+    return k;
+}
+
+std::optional<long double> ParseNumber(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::string plain;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') plain += '-';
+        ++i;
+    }
+    const auto takeDigits = [&] {
+        const std::size_t start = i;
+        while (i < s.size() && IsDigit(s[i])) plain += s[i++];
+        return i - start;
+    };
+    std::size_t mantissaDigits = takeDigits();
+    if (i < s.size() && s[i] == '.') {
+        plain += s[i++];
+        mantissaDigits += takeDigits();
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        plain += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+        if (takeDigits() == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    long double value = 0;
+    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                     std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)
+{
+    if (Utf8Length(text) > kMaxExprLength) return nullptr;
+    const std::string upper = ToUpperAscii(text);
+    return TExprParser(lookup).ParseSubExpr(upper);
+}
+
+double EvalExpr(const ExprNode* tree)
+{
+    if (!tree) return kExprErrorValue;
+    TExprEvaluator evaluator;
+    const long double value = evaluator.EvalNode(*tree);
+    return evaluator.Failed ? kExprErrorValue : static_cast<double>(value);
+}
+
+}  // namespace tolvar
