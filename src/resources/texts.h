@@ -9,6 +9,26 @@ namespace tolvar::texts {
 // Load-case captions and defaults
 // ---------------------------------------------------------------------------------------
 namespace loadcases {
+// Short names of the seven load cases, in case order.
+inline constexpr std::string_view Names[] = {
+    "Bemessung",
+    "Tiefste Temperatur",
+    "Max. Sauerstoffbedarf",
+    "Sonderlastfall Prozess",
+    "Mittl.Sauerstoffbedarf",
+    "Min. Sauerstoffbedarf",
+    "Sonderlastfall Belüft.",
+};
+// Descriptions of the seven load cases in the built-in defaults.
+inline constexpr std::string_view Descriptions[] = {
+    "Bemessung",
+    "Nachweis der Nitrifikation bei tiefster Temperatur",
+    "Maximaler Sauerstoffbedarf",
+    "Sonderlastfall für Prozess",
+    "Mittlerer Sauerstoffbedarf",
+    "Geringster Sauerstoffbedarf",
+    "Sonderlastfall für Belüftung",
+};
 }  // namespace loadcases
 
 // ---------------------------------------------------------------------------------------

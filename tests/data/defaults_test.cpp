@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "data/data_module.h"
+#include "platform/date_time.h"
+#include "platform/file_io.h"
+
+using namespace tolvar;
+
+namespace {
+
+std::string_view BytesOf(const TData& d)
+{
+    return {reinterpret_cast<const char*>(&d), sizeof d};
+}
+
+struct TExpectedBytes {
+    std::size_t Offset;
+    std::string Bytes;
+    std::string Field;
+};
+
+std::vector<TExpectedBytes> ReadFixture(const std::string& name)
+{
+    const auto text = ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/" + name);
+    EXPECT_TRUE(text.has_value()) << name;
+    std::vector<TExpectedBytes> result;
+    std::size_t pos = 0;
+    while (text && pos < text->size()) {
+        std::size_t end = text->find('\n', pos);
+        if (end == std::string::npos) end = text->size();
+        const std::string line = text->substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t blank1 = line.find(' ');
+        const std::size_t blank2 = line.find(' ', blank1 + 1);
+        TExpectedBytes entry;
+        std::from_chars(line.data(), line.data() + blank1, entry.Offset);
+        for (std::size_t i = blank1 + 1; i + 1 < blank2; i += 2) {
+            unsigned byte = 0;
+            std::from_chars(line.data() + i, line.data() + i + 2, byte, 16);
+            entry.Bytes += char(byte);
+        }
+        entry.Field = line.substr(blank2 + 1);
+        result.push_back(entry);
+    }
+    return result;
+}
+
+class TempDir {
+public:
+    TempDir()
+        : Path(std::filesystem::temp_directory_path() /
+               ("tolvar_defaults_" + std::to_string(::getpid()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::filesystem::create_directories(Path);
+    }
+    ~TempDir() { std::filesystem::remove_all(Path); }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+
+private:
+    std::filesystem::path Path;
+};
+
+TData BuiltInDefaults()
+{
+    TDataModul m;
+    m.InitData("");
+    return m.DataTpl;
+}
+
+}  // namespace
+
+TEST(Defaults, BuiltInRecordHoldsExactlyTheDefaultValues)
+{
+    const TData tpl = BuiltInDefaults();
+    const std::string_view bytes = BytesOf(tpl);
+    std::string expected(sizeof(TData), '\0');
+    for (const auto& entry : ReadFixture("default_record.txt")) {
+        ASSERT_LE(entry.Offset + entry.Bytes.size(), expected.size()) << entry.Field;
+        expected.replace(entry.Offset, entry.Bytes.size(), entry.Bytes);
+        EXPECT_EQ(bytes.substr(entry.Offset, entry.Bytes.size()), entry.Bytes) << entry.Field;
+    }
+    // Everything else, reserved bytes and the bytes after every text included, is zero.
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(bytes[i], expected[i]) << "offset " << i;
+}
+
+TEST(Defaults, ActiveCasesAndTextsReadBackAsUtf8)
+{
+    const TData tpl = BuiltInDefaults();
+    EXPECT_EQ(tpl.L[6].Bezeichn.Get(), "Sonderlastfall Belüft.");
+    EXPECT_EQ(tpl.L[3].Text.Get(), "Sonderlastfall für Prozess");
+    for (int i = 0; i < LoadCaseCount; ++i)
+        EXPECT_EQ((tpl.L[i].Flags & lcflags::Active) != 0, i <= 3) << i;
+}
+
+TEST(Defaults, CurrentRecordIsTheDefaultsDatedToday)
+{
+    SetClock([] { return std::chrono::system_clock::from_time_t(1709640000); });  // 5 March 2024
+    const double today = Today();
+    TDataModul m;
+    m.DataChanges = true;
+    m.InitData("");
+    SetClock({});
+    EXPECT_EQ(m.Data.F.Datum, today);
+    EXPECT_NEAR(today, EncodeDate(2024, 3, 5), 1);
+    EXPECT_EQ(m.DataTpl.F.Datum, 0);
+    EXPECT_FALSE(m.DataChanges);
+    TData undated = m.Data;
+    undated.F.Datum = m.DataTpl.F.Datum;
+    EXPECT_TRUE(SameRecord(undated, m.DataTpl));
+}
+
+TEST(Defaults, FileReplacesTheRecordExceptTheTwoAerationValues)
+{
+    TempDir dir;
+    TData stored = BuiltInDefaults();
+    stored.Magic = 2;
+    stored.P.aTh = 1.08;
+    stored.L[4].Flags = lcflags::Active;
+    stored.L[4].Bezeichn.Set("Eigener Lastfall");
+    stored.L[2].Reserved1448[0] = 0x7F;
+    stored.A.SOTRmax_ = 100;
+    stored.A.hE = 3;
+    // Bytes past one record are not read.
+    const std::string file = dir.File("Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(BytesOf(stored)) + "überzählig"));
+
+    TDataModul m;
+    m.InitData(file);
+    EXPECT_EQ(m.DataTplFile, file);
+    EXPECT_EQ(m.DataTpl.A.SOTRmax_, 325);
+    EXPECT_EQ(m.DataTpl.A.hE, 4.9);
+    stored.A.SOTRmax_ = 325;
+    stored.A.hE = 4.9;
+    EXPECT_TRUE(SameRecord(m.DataTpl, stored));
+    EXPECT_EQ(m.Data.L[4].Bezeichn.Get(), "Eigener Lastfall");
+}
+
+TEST(Defaults, ShortFileReplacesOnlyTheBytesItHolds)
+{
+    TempDir dir;
+    const std::string file = dir.File("Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(100, '\xEE')));
+
+    TDataModul m;
+    m.InitData(file);
+    const TData builtIn = BuiltInDefaults();
+    const std::string_view read = BytesOf(m.DataTpl);
+    EXPECT_EQ(read.substr(0, 100), std::string(100, '\xEE'));
+    EXPECT_EQ(read.substr(100), BytesOf(builtIn).substr(100));
+}
+
+TEST(Defaults, MissingOrUnreadableFileLeavesTheBuiltInDefaults)
+{
+    TempDir dir;
+    const std::string empty = dir.File("empty.gdv");
+    ASSERT_TRUE(WriteFileAtomically(empty, ""));
+    const TData builtIn = BuiltInDefaults();
+    for (const std::string& file : {dir.File("missing.gdv"), dir.File(""), empty}) {
+        TDataModul m;
+        m.InitData(file);
+        EXPECT_TRUE(SameRecord(m.DataTpl, builtIn)) << file;
+        EXPECT_EQ(m.DataTplFile, file);
+    }
+}
+
+TEST(Defaults, ReadDataTplAloneOverlaysOnlyTheDefaultsRecord)
+{
+    TempDir dir;
+    const std::string file = dir.File("Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(8, '\x05')));
+    TDataModul m;
+    m.InitData("");
+    const TData before = m.Data;
+    m.ReadDataTpl(file);
+    EXPECT_EQ(m.DataTpl.Magic, 5);
+    EXPECT_EQ(m.DataTpl.A.SOTRmax_, 325);
+    EXPECT_TRUE(SameRecord(m.Data, before));
+}
+
+TEST(Defaults, LoadCaseNamesAreAlwaysTheCaptions)
+{
+    TDataModul m;
+    m.InitData("");
+    for (TLoadCase& lc : m.Data.L) {
+        lc.Bezeichn.Set("umbenannt");
+        lc.Text.Set("beschrieben");
+        lc.QD = 1234;
+    }
+    m.InitLoadCaseNames();
+    const std::pair<std::string_view, std::string_view> captions[] = {
+        {"Bemessung", "Bemessung"},
+        {"Tiefste Temperatur", "Nachweis der Nitrifikation bei tiefster Temperatur"},
+        {"Max. Sauerstoffbedarf", "Maximaler Sauerstoffbedarf"},
+        {"Sonderlastfall Prozess", "Sonderlastfall für Prozess"},
+        {"Mittl.Sauerstoffbedarf", ""},
+        {"Min. Sauerstoffbedarf", ""},
+        {"Sonderlastfall Belüft.", ""},
+    };
+    for (int i = 0; i < LoadCaseCount; ++i) {
+        EXPECT_EQ(m.Data.L[i].Bezeichn.Get(), captions[i].first) << i;
+        EXPECT_EQ(m.Data.L[i].Text.Get(), captions[i].second) << i;
+        EXPECT_EQ(m.Data.L[i].QD, 1234);
+    }
+}
