@@ -176,7 +176,8 @@ struct TFData {
     std::uint8_t Reserved720[32];
 };
 
-// One load case. Inputs, the inflow fractions derived from them, and the results.
+// One load case: inputs, the inflow fractions derived from them, and the results. Fields
+// without a comment are carried unchanged.
 struct TLoadCase {
     TShortString Bezeichn;     // short name of the load case
     TShortString Text;         // description of the load case
@@ -292,7 +293,7 @@ struct TLoadCase {
     std::uint8_t Reserved1448[24];
 };
 
-// Secondary clarifier.
+// Secondary clarifier. Fields without a comment are carried unchanged.
 struct TNData {
     std::uint8_t NT;           // tank type, nt
     std::uint8_t Reserved1[7];
@@ -347,7 +348,7 @@ struct TNData {
     std::uint8_t Reserved392[8];
 };
 
-// Inlet structure of the secondary clarifier.
+// Inlet structure of the secondary clarifier. Fields without a comment are carried unchanged.
 struct TEData {
     std::uint8_t ET;
     std::uint8_t Reserved1[7];

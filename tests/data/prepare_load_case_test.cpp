@@ -2,6 +2,7 @@
 
 #include "data/calculation.h"
 #include "data/checked_math.h"
+#include "data/data_module.h"
 
 using namespace tolvar;
 
@@ -9,22 +10,16 @@ namespace {
 
 constexpr int Case = loadcase::SpecialProcess;
 
-// The fraction parameters as the built-in defaults set them.
-TData RecordWithSplitParameters()
+TData RecordWithDefaultParameters()
 {
-    TData d{};
-    d.P.fCSB_A = 0.3;
-    d.P.fCSB_B = 0.3;
-    d.P.fCSB_B_VK = 0.2;
-    d.P.fCSB_i = 0.05;
-    d.P.fCSB_oTS = 1.6;
-    d.P.fCSB = 0.2;
-    return d;
+    TDataModul m;
+    m.InitData("");
+    return m.DataTpl;
 }
 
 TData ConcentrationInput(double QD)
 {
-    TData d = RecordWithSplitParameters();
+    TData d = RecordWithDefaultParameters();
     TLoadCase& lc = d.L[Case];
     lc.QD = QD;
     lc.CCSBzb = 600;
@@ -33,6 +28,22 @@ TData ConcentrationInput(double QD)
     lc.SNH4zb = 35;
     lc.SNO3zb = 2;
     lc.CPzb = 8;
+    return d;
+}
+
+// The loads of 2000 m³/d with the concentrations above; the concentrations hold other values.
+TData DailyLoadInput(double QD)
+{
+    TData d = ConcentrationInput(1000);
+    TLoadCase& lc = d.L[Case];
+    lc.Flags |= lcflags::DailyLoads;
+    lc.QD = QD;
+    lc.BDCSBzb = 1200;
+    lc.BDSCSBzb = 480;
+    lc.BDTKNzb = 100;
+    lc.BDNH4zb = 70;
+    lc.BDNO3zb = 4;
+    lc.BDPzb = 16;
     return d;
 }
 
@@ -79,16 +90,8 @@ TEST(PrepareLoadCase, PrimaryClarifierChangesOnlyTheSolids)
 
 TEST(PrepareLoadCase, DailyLoadInputGivesConcentrations)
 {
-    TData d = RecordWithSplitParameters();
+    TData d = DailyLoadInput(2000);
     TLoadCase& lc = d.L[Case];
-    lc.Flags = lcflags::DailyLoads;
-    lc.QD = 2000;
-    lc.BDCSBzb = 1200;
-    lc.BDSCSBzb = 480;
-    lc.BDTKNzb = 100;
-    lc.BDNH4zb = 70;
-    lc.BDNO3zb = 4;
-    lc.BDPzb = 16;
     PrepareLoadCase(d, Case);
     EXPECT_DOUBLE_EQ(lc.CCSBzb, 600);
     EXPECT_DOUBLE_EQ(lc.SCSBzb, 240);
@@ -102,20 +105,13 @@ TEST(PrepareLoadCase, DailyLoadInputGivesConcentrations)
 
 TEST(PrepareLoadCase, NoInflowGivesZerosInBothModes)
 {
-    TData loads = RecordWithSplitParameters();
-    TLoadCase& byLoad = loads.L[Case];
-    byLoad.Flags = lcflags::DailyLoads | lcflags::Active;
-    byLoad.CCSBzb = 600;
-    byLoad.SNH4zb = 35;
-    byLoad.BDCSBzb = 1200;
-    byLoad.BDSCSBzb = 480;
+    TData loads = DailyLoadInput(0);
     PrepareLoadCase(loads, Case);
-    EXPECT_EQ(byLoad.CCSBzb, 0);
-    EXPECT_EQ(byLoad.SCSBzb, 0);
-    EXPECT_EQ(byLoad.SNH4zb, 0);
-    EXPECT_EQ(byLoad.XCSBzb, 0);
-    EXPECT_EQ(byLoad.CCSBabb, 0);
-    EXPECT_EQ(byLoad.XTSzb, 0);
+    for (double TLoadCase::*field : {&TLoadCase::CCSBzb, &TLoadCase::SCSBzb, &TLoadCase::CTKNzb,
+                                     &TLoadCase::SNH4zb, &TLoadCase::SNO3zb, &TLoadCase::CPzb,
+                                     &TLoadCase::XCSBzb, &TLoadCase::CCSBabb, &TLoadCase::CCSBrab,
+                                     &TLoadCase::XTSzb, &TLoadCase::XTSizb})
+        EXPECT_EQ(loads.L[Case].*field, 0);
 
     TData concentrations = ConcentrationInput(0);
     PrepareLoadCase(concentrations, Case);
