@@ -35,6 +35,112 @@ inline constexpr std::string_view Descriptions[] = {
 // Plausibility messages
 // ---------------------------------------------------------------------------------------
 namespace checks {
+// Word for word as users know them, slips included.
+inline constexpr std::string_view AerobicStabilisationNotAdvised =
+    "Simultane aerobe Schlammstabilisierung<BR>"
+    "wird bei der gegebenen Ausbaugröße nicht empfohlen.";
+inline constexpr std::string_view PrimaryClarificationPointless =
+    "Eine Vorklärung ist bei simultaner aerober<BR>Schlammstabilisierung nicht sinnvoll.";
+inline constexpr std::string_view DissolvedCodAboveCod =
+    "S<SUB>CSB</SUB> ist größer als C<SUB>CSB</SUB> !";
+inline constexpr std::string_view CodInputRequired =
+    "Eingabe für CCSBzb ist<br>für Berechnung auf CSB-Basis<br>erforderlich !";
+inline constexpr std::string_view AmmoniumAboveTkn =
+    "NH4 ist höher als TKN !";
+inline constexpr std::string_view TemperatureOutOfRange =
+    "Die Temperatur liegt außerhalb<br>des A131-Geltungsbereiches<br>(8 bis 20 Grad C)";
+inline constexpr std::string_view TemperatureAboveDesign =
+    "Die Temperatur ist höher<BR>als beim Bemessungslastfall !";
+inline constexpr std::string_view TemperatureBelowDesign =
+    "Die Temperatur ist niedriger<BR>als beim Bemessungslastfall !";
+inline constexpr std::string_view NitrogenDeficiency =
+    "Es ist zu wenig Stickstoff vorhanden !";
+inline constexpr std::string_view NitrateTargetTooLow =
+    "Der gewählte NO3-Ablauf-Sollwert ist zu gering,<br>"
+    "Berechnung der Denitrifikation wurde abgebrochen";
+inline constexpr std::string_view NitrateAboveTarget =
+    "Die Nitrat-Ablaufkonzentration ist höher als der Sollwert.";
+inline constexpr std::string_view EnlargeDenitrificationShare =
+    "Das anteilige Denitrifikationsvolumen sollte vergrößert werden.";
+inline constexpr std::string_view RaiseInternalRecirculation =
+    "Die interne Rückführung sollte erhöht werden.";
+inline constexpr std::string_view ProvideCarbonDosing =
+    "Es sollte eine externe C-Dosierung vorsehen werden.";
+inline constexpr std::string_view DenitrificationPotentialAboveNeed =
+    "Das Denitrifikationspotenzial ist größer als erforderlich.";
+inline constexpr std::string_view DenitrificationShareMayShrink =
+    "Das anteilige Denitrifikationsvolumen kann verringert werden.";
+inline constexpr std::string_view RecirculationVeryHigh =
+    "Erforderliche Rezirkulation sehr hoch !";
+inline constexpr std::string_view PhosphorusDeficiency =
+    "Es ist zu wenig Phosphor vorhanden !";
+inline constexpr std::string_view MixingTankTooSmall =
+    "Das Volumen des anaeroben Mischbeckens ist nicht ausreichend.";
+inline constexpr std::string_view PhosphateAboveTarget =
+    "Die Phosphat-Ablaufkonzentration ist höher als der Sollwert.";
+inline constexpr std::string_view SludgeAgeTooLow =
+    "Das Schlammalter ist zu gering ! Mögliche Maßnahmen:";
+inline constexpr std::string_view MeasureEnlargeTank =
+    "- <A HREF=\"VBB\">Belebungsbecken</A> vergrössern.";
+inline constexpr std::string_view MeasureRaiseSludgeConcentration =
+    "- <A HREF=\"TSZN\">Schlammtrockensubstanz</A> im Belebungsbecken erhöhen.";
+inline constexpr std::string_view ProcessFactorTooLow =
+    "Der Prozessfaktor ist zu gering ! Mögliche Maßnahmen:";
+inline constexpr std::string_view MeasureReduceDenitrificationShare =
+    "- Anteiliges <A HREF=\"VDV\">Denitrifikationsvolumen</A> verringern.";
+inline constexpr std::string_view MeasureRecirculateOverMixingTank =
+    "- Rezirkulation über das anaerobe Mischbecken.";
+inline constexpr std::string_view AcidCapacityTooLow =
+    "Die Säurekapazität ist (zeitweise) zu gering,<BR>"
+    "eine Dosierung von Alkalien sollte vorgesehen werden !";
+inline constexpr std::string_view ClarifierSludgeConcentrations =
+    "Schlammtrockensubstanz an der Beckensohle: TS<SUB>BS</SUB>=%5.2f kg/m³<br>"
+    "Schlammtrockensubstanz im Rücklaufschlamm: TS<SUB>RS</SUB>=%5.2f kg/m³";
+inline constexpr std::string_view ShortenThickeningTime =
+    "Die Eindickzeit sollte verringert oder TSAB erhöht werden.<BR>";
+inline constexpr std::string_view ClarifierLoading =
+    "Mit der gewählten Beckenoberfläche A<SUB>NB</SUB>=%5.0f m² ergibt sich eine<BR>"
+    "Oberflächenbeschickung q<SUB>A</SUB>=%5.2f m/h und eine<BR>"
+    "Schlammvolumenbeschickung q<SUB>SV</SUB>=%5.0f l/(m²*h)";
+inline constexpr std::string_view SludgeVolumeLoadingMet =
+    "Die zulässige Schlammvolumenbeschickung von q<SUB>SV</SUB>=%5.0f l/(m²*h) wird "
+    "eingehalten.";
+inline constexpr std::string_view SludgeVolumeLoadingExceeded =
+    "Die zulässige Schlammvolumenbeschickung von q<SUB>SV</SUB>=%5.0f l/(m²*h) ist "
+    "überschritten,<br>"
+    " <A HREF=\"QZN\">Q<SUB>ZN</SUB></A> und/oder <A HREF=\"TSZN\">TS<SUB>BB</SUB></A> "
+    "verringern !";
+inline constexpr std::string_view SurfaceOverflowRateMet =
+    "Die zulässige Oberflächenbeschickung von q<SUB>A</SUB>=%5.2f m/h wird eingehalten.";
+inline constexpr std::string_view SurfaceOverflowRateExceeded =
+    "Die zulässige Oberflächenbeschickung von q<SUB>A</SUB>=%5.2f m/h ist überschritten,<br>"
+    "<A HREF=\"QZN\">Q<SUB>ZN</SUB></A> verringern !";
+inline constexpr std::string_view FunnelSlopeLow =
+    "Geringe Trichterneigung, eventuell Räumer vorsehen !";
+inline constexpr std::string_view FunnelSlopeTooLow =
+    "Zu geringe Trichterneigung !";
+inline constexpr std::string_view FunnelTankTooShallow =
+    "Die Beckentiefe ist zu gering, Durchmesser bzw. Beckenzahl vergrößern";
+inline constexpr std::string_view TankDepthLimiting =
+    "Beckentiefe begrenzend, h<SUB>ges</SUB>vergrößern bzw. <A HREF=\"QZN\">Q<SUB>ZN</SUB></A> "
+    "oder/und <A HREF=\"TSZN\">TS<SUB>ZN</SUB></A> verringern !";
+inline constexpr std::string_view GeometryLowersLimits =
+    "Durch die gewählte Beckengeometrie haben sich Grenzwerte geändert:<br>"
+    "Es ergeben sich geringere Werte für die zulässige Oberflächen-<br>"
+    "und/oder Schlammvolumenbeschickung.<br>"
+    "Eine Korrektur der Eingabewerte ist erforderlich !";
+inline constexpr std::string_view GeometryAllowsHigherLoading =
+    "Die gewählte Beckengeometrie lässt höhere Werte für die Oberflächen-<br>"
+    "und/oder Schlammvolumenbeschickung zu.<br>"
+    "Eine Korrektur der Eingabewerte ist möglich, führt aber zu einer größeren Beckentiefe.";
+inline constexpr std::string_view InletStructureTooSmall =
+    "Der erforderliche Durchmesser des Einlaufbauwerks ist größer als der gewählte "
+    "Durchmesser";
+inline constexpr std::string_view FroudeNumberTooHigh =
+    "Die Densimetrische Froude-Zahl ist zu hoch, Höhe des Einlaufschlitzes vergrößern<br>";
+inline constexpr std::string_view AerationIntermittent =
+    "Der minimale Bedarf unterschreitet den minimal möglichen Eintrag,<br>"
+    "die Belüftung muss zeitweise intermittierend betrieben werden.";
 }  // namespace checks
 
 // ---------------------------------------------------------------------------------------
