@@ -208,70 +208,6 @@ TEST(CheckTopic, RulesPerTopic)
          },
          {BlueLineTopic(msg::DenitrificationPotentialAboveNeed),
           GreyLineTopic(msg::DenitrificationShareMayShrink)}},
-        {"nitrate high, potential short, share below its maximum", "NV", 0,
-         [](TData& d) {
-             d.F.RZ = rz::Denitrification;
-             TLoadCase& lc = d.L[0];
-             lc.SNO3an = 12;
-             lc.SNO3an_ = 10;
-             lc.SNO3d0 = 20;
-             lc.SNO3dmax = 5;
-             lc.VdV = 0.3;
-             lc.VdVmax = 0.5;
-         },
-         {BlueLineTopic(msg::NitrateAboveTarget),
-          GreyLineTopic(msg::EnlargeDenitrificationShare)}},
-        {"share at its maximum, EC set, recirculation short", "NV", 0,
-         [](TData& d) {
-             d.F.RZ = rz::Denitrification;
-             TLoadCase& lc = d.L[0];
-             lc.SNO3an = 12;
-             lc.SNO3an_ = 10;
-             lc.SNO3d0 = 20;
-             lc.SNO3dmax = 5;
-             lc.VdV = lc.VdVmax = 0.5;
-             lc.DV = dv::Cascade | dv::EC;
-             lc.RF = 2;
-             lc.RF_ = 3;
-         },
-         {BlueLineTopic(msg::NitrateAboveTarget),
-          GreyLineTopic(msg::RaiseInternalRecirculation)}},
-        {"share at its maximum without EC", "NV", 0,
-         [](TData& d) {
-             d.F.RZ = rz::Denitrification;
-             TLoadCase& lc = d.L[0];
-             lc.SNO3an = 12;
-             lc.SNO3an_ = 10;
-             lc.SNO3d0 = 20;
-             lc.SNO3dmax = 5;
-             lc.VdV = lc.VdVmax = 0.5;
-             lc.RF = 2;
-             lc.RF_ = 3;
-         },
-         {BlueLineTopic(msg::NitrateAboveTarget)}},
-        {"potential enough, recirculation short", "NV", 2,
-         [](TData& d) {
-             d.F.RZ = rz::Denitrification;
-             TLoadCase& lc = d.L[2];
-             lc.SNO3an = 12;
-             lc.SNO3an_ = 10;
-             lc.SNO3d0 = 12;
-             lc.SNO3dmax = 5;
-             lc.RF = 2;
-             lc.RF_ = 3;
-         },
-         {BlueLineTopic(msg::NitrateAboveTarget),
-          GreyLineTopic(msg::RaiseInternalRecirculation)}},
-        {"potential enough, recirculation enough", "NV", 2,
-         [](TData& d) {
-             d.F.RZ = rz::Denitrification;
-             TLoadCase& lc = d.L[2];
-             lc.SNO3an = 12;
-             lc.SNO3an_ = 10;
-             lc.SNO3dmax = 5;
-             lc.RF = lc.RF_ = 3;
-         },
-         {BlueLineTopic(msg::NitrateAboveTarget), GreyLineTopic(msg::ProvideCarbonDosing)}},
         {"nitrate within 90 to 110 percent of its target", "NV", 0,
          [](TData& d) {
              d.F.RZ = rz::Denitrification;
@@ -496,6 +432,49 @@ private:
 };
 
 }  // namespace
+
+// Nitrate above 110 % of its target: the notice, then the measure the balance points to.
+TEST(CheckTopic, NitrateAboveTargetMeasures)
+{
+    struct Case {
+        const char* what;
+        double toDenitrify, share, shareMax;
+        std::uint8_t dv;
+        double rf, rfRequired;
+        Lines measures;
+    };
+    const std::string enlargeVd = GreyLineTopic(msg::EnlargeDenitrificationShare);
+    const std::string raiseRf = GreyLineTopic(msg::RaiseInternalRecirculation);
+    const std::string dosing = GreyLineTopic(msg::ProvideCarbonDosing);
+    const Case cases[] = {
+        {"potential short, share below its maximum", 20, 0.3, 0.5, dv::Upstream, 2, 3,
+         {enlargeVd}},
+        {"potential short, share at its maximum, EC", 20, 0.5, 0.5, dv::Cascade | dv::EC, 2, 3,
+         {raiseRf}},
+        {"potential short, share at its maximum, EC, recirculation enough", 20, 0.6, 0.5,
+         dv::EC, 3, 3, {}},
+        {"potential short, share at its maximum, no EC", 20, 0.5, 0.5, dv::Upstream, 2, 3, {}},
+        {"potential enough, recirculation short", 15, 0, 0, dv::Upstream, 2, 3, {raiseRf}},
+        {"potential enough, recirculation enough", 15, 0, 0, dv::Upstream, 3, 3, {dosing}},
+    };
+    for (const Case& c : cases) {
+        TData d{};
+        d.F.RZ = rz::Denitrification;
+        TLoadCase& lc = d.L[2];
+        lc.SNO3an = 12;
+        lc.SNO3an_ = 10;
+        lc.SNO3dmax = 5;
+        lc.SNO3d0 = c.toDenitrify;
+        lc.VdV = c.share;
+        lc.VdVmax = c.shareMax;
+        lc.DV = c.dv;
+        lc.RF = c.rf;
+        lc.RF_ = c.rfRequired;
+        Lines expected{BlueLineTopic(msg::NitrateAboveTarget)};
+        expected.insert(expected.end(), c.measures.begin(), c.measures.end());
+        EXPECT_EQ(LinesOf("NV", d, 2), expected) << c.what;
+    }
+}
 
 TEST(CheckTopic, ClarifierSludgeLines)
 {
