@@ -1,6 +1,7 @@
 #include "data/calculation.h"
 
 #include "data/checked_math.h"
+#include "data/load_case_run.h"
 
 namespace tolvar {
 
@@ -57,6 +58,26 @@ void PrepareLoadCase(TData& data, int caseIndex)
     TLoadCase& lc = data.L[caseIndex];
     ConvertInflow(lc);
     SplitInflow(lc, data);
+}
+
+void CalcLoadCase(TData& data, int caseIndex)
+{
+    TLoadCaseRun run(data, caseIndex);
+    try {
+        CalcSludgeAge(run);
+        CalcNitrogenBalance(run);
+    } catch (const EArithmetic&) {
+        // By design a fault ends the case at the failing step, silently.
+    }
+}
+
+void CalcAll(TData& data)
+{
+    for (int i = 0; i < LoadCaseCount; ++i) {
+        PrepareLoadCase(data, i);
+        CalcLoadCase(data, i);
+    }
+    CalcClarifier(data, loadcase::Design);
 }
 
 }  // namespace tolvar
