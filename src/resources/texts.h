@@ -178,6 +178,16 @@ inline constexpr std::string_view kInvalidOperation = "Ungültige Gleitkommaoper
 // Aeration and compressors
 // ---------------------------------------------------------------------------------------
 namespace aeration {
+inline constexpr std::string_view CompressorFileUnreadable =
+    "Die Datei '%1' konnte nicht gelesen werden. Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view NotACompressorTable =
+    "Die Datei '%1' ist keine Verdichtertabelle im Textformat (eine ältere Binärdatei oder eine "
+    "Datei ohne Kopfzeile mit den Feldnamen). Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view InvalidCompressorValue =
+    "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'. "
+    "Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view CompressorTableNotSaved =
+    "Die Datei '%1' konnte nicht gespeichert werden.";
 }  // namespace aeration
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,101 @@
+#include "platform/data_set_csv.h"
+
+#include <stdexcept>
+
+#include "platform/data_set.h"
+#include "platform/date_time.h"
+#include "platform/number_format.h"
+
+namespace tolvar {
+namespace {
+
+const TFormatSettings& CsvDateFormat()
+{
+    static const TFormatSettings settings{'.', "dd/MM/yyyy"};
+    return settings;
+}
+
+std::string ValueText(const TField& field, std::size_t row)
+{
+    if (field.IsNullAt(row)) return {};
+    switch (field.DataType()) {
+    case TFieldType::String: return field.AsStringAt(row);
+    case TFieldType::SmallInt:
+    case TFieldType::Integer: return std::to_string(field.AsIntegerAt(row));
+    case TFieldType::Float: return FormatCsvNumber(field.AsFloatAt(row));
+    case TFieldType::Date: return DateToStr(field.AsDateTimeAt(row), CsvDateFormat());
+    }
+    return {};
+}
+
+// False when the text does not fit the field's type.
+bool SetValue(TField& field, const std::string& text)
+{
+    if (text.empty()) {
+        field.Clear();
+        return true;
+    }
+    switch (field.DataType()) {
+    case TFieldType::String: field.SetAsString(text); return true;
+    case TFieldType::SmallInt:
+    case TFieldType::Integer:
+        if (const auto value = TryStrToInt(text)) {
+            try {
+                field.SetAsInteger(*value);
+                return true;
+            } catch (const std::range_error&) {
+                return false;
+            }
+        }
+        return false;
+    case TFieldType::Float:
+        if (const auto value = ParseCsvNumber(text)) {
+            field.SetAsFloat(*value);
+            return true;
+        }
+        return false;
+    case TFieldType::Date:
+        if (const auto date = TryStrToDate(text, CsvDateFormat())) {
+            field.SetAsDateTime(*date);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string DataSetToCsv(const TDataSet& table)
+{
+    TCsvRow names;
+    for (std::size_t f = 0; f < table.FieldCount(); ++f) names.push_back(table.Fields(f).FieldName());
+    std::string text = FormatCsvRow(names);
+    for (std::size_t row = 0; row < table.RecordCount(); ++row) {
+        TCsvRow values;
+        for (std::size_t f = 0; f < table.FieldCount(); ++f)
+            values.push_back(ValueText(table.Fields(f), row));
+        text += FormatCsvRow(values);
+    }
+    return text;
+}
+
+std::optional<TCsvValueError> AppendCsvRecords(TDataSet& table, const std::vector<TCsvRow>& rows)
+{
+    if (rows.empty()) return std::nullopt;
+    std::vector<TField*> columns;
+    for (const std::string& name : rows.front()) columns.push_back(table.FindField(name));
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        table.Append();
+        const TCsvRow& row = rows[r];
+        for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c) {
+            if (columns[c] == nullptr || SetValue(*columns[c], row[c])) continue;
+            table.Post();
+            return TCsvValueError{r, columns[c]->FieldName(), row[c]};
+        }
+        table.Post();
+    }
+    return std::nullopt;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "data/physics.h"
+#include "module/aeration.h"
+#include "module/compressor_tables.h"
+#include "platform/data_set.h"
+
+using namespace tolvar;
+
+namespace {
+
+void ExpectRelative(double actual, double expected, const char* what)
+{
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-6) << what;
+}
+
+const TFieldDef CatalogueFields[] = {
+    {"ID", TFieldType::Integer}, {"Q0", TFieldType::Float}, {"Qv100", TFieldType::Float}};
+
+struct Compressors {
+    TDataSet selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+    TDataSet catalogue{"g", CatalogueFields, std::string(CompressorCatalogueTableName)};
+
+    void AddToCatalogue(int id, double Q0, double Qv100)
+    {
+        catalogue.Append();
+        catalogue.FieldByName("ID").SetAsInteger(id);
+        catalogue.FieldByName("Q0").SetAsFloat(Q0);
+        catalogue.FieldByName("Qv100").SetAsFloat(Qv100);
+        catalogue.Post();
+    }
+    void Select(int id, int n, int nmax)
+    {
+        selected.Append();
+        selected.FieldByName("ID").SetAsInteger(id);
+        selected.FieldByName("n").SetAsInteger(n);
+        selected.FieldByName("nmax").SetAsInteger(nmax);
+        selected.Post();
+    }
+    double At(std::string_view field, std::size_t row) const
+    {
+        return selected.FieldByName(field).AsFloatAt(row);
+    }
+};
+
+void Activate(TData& data, int lc, double SOTR, double T = 20, double Pamb = 0)
+{
+    data.L[lc].Flags |= lcflags::Active;
+    data.L[lc].SOTR_ = SOTR;
+    data.L[lc].T = T;
+    data.L[lc].Pamb = Pamb;
+}
+
+// Aerators of total size 300 at 5.5 m, as in the reference balance below.
+void SetAerators(TAData& a)
+{
+    a.hE = 5.5;
+    a.nBel = 600;
+    a.lBel = 0.5;
+    a.qBelMin = 2;
+    a.qBelMax = 10;
+    a.SSOTR0 = 20;
+    a.SSOTR100 = 16.5;
+    a.A0 = 24;
+    a.A1 = -0.18;
+    a.B0 = 30;
+    a.B1 = 0.25;
+    a.DPL100 = 20;
+    a.Ta = 18;
+    a.rF = 60;
+}
+
+}  // namespace
+
+TEST(AerationFormulas, PowerFollowsTheOriginalPlatform)
+{
+    struct Case { Real base, exponent, result; };
+    const Case cases[] = {
+        {2, 10, 1024}, {2, -2, 0.25}, {-2, 3, -8}, {4, 0.5, 2}, {0, 0, 1}, {-3, 0, 1},
+        {0, 3, 0},     {0, 0.5, 0},   {0, -0.5, 0}, {1.024, -5, 1 / (1.024L * 1.024L * 1.024L * 1.024L * 1.024L)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(static_cast<double>(Power(c.base, c.exponent)), static_cast<double>(c.result),
+                    1e-15)
+            << c.base << "^" << c.exponent;
+    EXPECT_THROW(Power(0, -2), EArithmetic);
+    EXPECT_THROW(Power(-8, 1.0 / 3), EArithmetic);
+}
+
+TEST(AerationFormulas, PowerLawsAndLosses)
+{
+    TAData a{};
+    a.A0 = 20;
+    a.A1 = -0.5;
+    a.B0 = 30;
+    a.B1 = 0.25;
+    a.DPL100 = 20;
+    a.qBelMax = 8;
+    EXPECT_DOUBLE_EQ(AeratorSSOTR(a, 4), 10);
+    EXPECT_DOUBLE_EQ(AeratorSSOTR(a, 0), 0);  // no air: 0 to a fractional power
+    EXPECT_DOUBLE_EQ(AeratorPressureLoss(a, 16), 60);
+    EXPECT_DOUBLE_EQ(PipePressureLoss(a, 4), 5);
+    EXPECT_DOUBLE_EQ(PipePressureLoss(a, 16), 80);
+    for (const double qBelMax : {0.0, -1.0}) {
+        a.qBelMax = qBelMax;
+        EXPECT_EQ(PipePressureLoss(a, 4), 0);
+    }
+    EXPECT_DOUBLE_EQ(CouplingPower(50, 600), 52);
+    EXPECT_DOUBLE_EQ(CouplingPower(20.16, 650), 20.16 * 1.04 * 650 / 600);
+}
+
+// s = 40·(QL/S)^-0.5 with QL = 20000/s_old converges to 8; by hand (s_old -> QL -> s):
+// 1: 1 -> 20000 -> 2.828427; 2: -> 4.756828; 3: -> 6.168843; 4: -> 7.025009; 5: -> 7.496671;
+// 6: -> 7.744247; 7: 7.744247 -> 2582.5622 -> 7.871085, difference 0.126838;
+// 8: 7.871085 -> 2540.9458 -> 7.935281, difference 0.064196 < 0.1: stop. The air volume
+// is that of pass 8, computed with its s_old.
+TEST(SolveSSOTR, StopsOnceTheTransferSettlesAndKeepsThatPassAirVolume)
+{
+    TAData a{};
+    a.A0 = 40;
+    a.A1 = -0.5;
+    double QL = 0;
+    const double s = SolveSSOTR(a, QL, 100, 5, 100);
+    EXPECT_NEAR(s, 7.935281, 1e-6);
+    EXPECT_NEAR(QL, 2540.9458, 1e-4);
+    EXPECT_NEAR(s, 40 * std::pow(QL / 100, -0.5), 1e-9);
+}
+
+// s = 4/s_old never settles (1, 4, 1, 4 ...): pass 100 starts from 4 and ends with 1.
+TEST(SolveSSOTR, EndsAfterTheHundredthPass)
+{
+    TAData a{};
+    a.A0 = 2;
+    a.A1 = 1;
+    double QL = 0;
+    EXPECT_EQ(SolveSSOTR(a, QL, 10, 5, 1000), 1);
+    EXPECT_DOUBLE_EQ(QL, 10.0 * 1000 / 5 / 4);
+}
+
+TEST(SolveSSOTR, Guards)
+{
+    TAData a{};
+    a.A0 = 40;
+    a.A1 = -0.5;
+    struct Case { double SOTR, hE, S; };
+    for (const Case c : {Case{0, 5, 100}, Case{100, 0, 100}, Case{100, 5, 0}, Case{-1, 5, 100},
+                         Case{100, -5, 100}, Case{100, 5, -100}}) {
+        double QL = 123;
+        EXPECT_EQ(SolveSSOTR(a, QL, c.SOTR, c.hE, c.S), 1);
+        EXPECT_EQ(QL, 123);
+    }
+    // Aerators that transfer nothing (an empty catalogue): one pass, its air volume kept.
+    a.A0 = 0;
+    double QL = 123;
+    EXPECT_EQ(SolveSSOTR(a, QL, 100, 5, 100), 0);
+    EXPECT_DOUBLE_EQ(QL, 20000);
+    // A transfer beyond any double: the last finite one and its air volume stay.
+    a.A0 = 1e300;
+    a.A1 = 5;
+    QL = 123;
+    EXPECT_EQ(SolveSSOTR(a, QL, 100, 5, 100), 1);
+    EXPECT_DOUBLE_EQ(QL, 20000);
+}
+
+TEST(ComputeAerationSOTR, WithoutSaltDepthOrPressureTheSaturationIsClean)
+{
+    TData data{};
+    data.P.fTheta = 1.024;
+    data.P.fhD = 0.5;
+    data.F.hGeo = 400;
+    TLoadCase& lc = data.L[loadcase::MaxOxygenDemand];
+    lc.Flags = lcflags::Active;
+    lc.T = 15;
+    lc.OVh = 100;
+    lc.Alpha = 0.6;
+    lc.cx = 2;
+    for (const double Pamb : {0.0, -20.0}) {
+        lc.Pamb = Pamb;
+        ComputeAerationSOTR(data);
+        ASSERT_DOUBLE_EQ(lc.cs, OxygenSaturation(15));
+        EXPECT_NEAR(lc.SOTR_,
+                    100 * OxygenSaturation(20) / (std::pow(1.024, -5) * 0.6 * (lc.cs - 2)), 1e-9);
+    }
+}
+
+TEST(ComputeAerationSOTR, AlphaZeroKeepsTheTransferAndInactiveCasesStay)
+{
+    TData data{};
+    data.P.fTheta = 1.024;
+    data.A.hE = 4;
+    data.P.fhD = 0.5;
+    TLoadCase& zeroAlpha = data.L[loadcase::MeanOxygenDemand];
+    zeroAlpha.Flags = lcflags::Active;
+    zeroAlpha.T = 10;
+    zeroAlpha.SOTR_ = 55;
+    TLoadCase& inactive = data.L[loadcase::SpecialAeration];
+    inactive.T = 10;
+    inactive.Alpha = 0.6;
+    inactive.OVh = 100;
+    inactive.SOTR_ = 77;
+    TLoadCase& design = data.L[loadcase::Design];
+    design.Flags = lcflags::Active;
+    design.Alpha = 0.6;
+    design.OVh = 100;
+    ComputeAerationSOTR(data);
+    EXPECT_DOUBLE_EQ(zeroAlpha.cs, OxygenSaturation(10) * (1 + 4 * 0.5 / 10.35));
+    EXPECT_EQ(zeroAlpha.SOTR_, 55);
+    EXPECT_EQ(inactive.cs, 0);
+    EXPECT_EQ(inactive.SOTR_, 77);
+    EXPECT_EQ(design.cs, 0);
+    EXPECT_EQ(design.SOTR_, 0);
+}
+
+// Three aeration cases, one aerator, two compressors; the expected values come from an
+// independent float64 reimplementation of the formulas.
+TEST(ComputeAirBalance, MatchesTheIndependentReference)
+{
+    TData data{};
+    data.F.hGeo = 350;
+    data.P.fTheta = 1.024;
+    data.P.fhD = 0.5;
+    SetAerators(data.A);
+    struct Case { int lc; double T, OVh, Alpha, cx, TDS, Pamb; };
+    for (const Case& c : {Case{2, 20, 150, 0.6, 2, 500, 1013.25}, Case{4, 15, 110, 0.65, 2, 500, 0},
+                          Case{5, 12.5, 60, 0.7, 1.5, 800, 1020}}) {
+        TLoadCase& lc = data.L[c.lc];
+        lc.Flags = lcflags::Active;
+        lc.T = c.T;
+        lc.OVh = c.OVh;
+        lc.Alpha = c.Alpha;
+        lc.cx = c.cx;
+        lc.TDS = c.TDS;
+        lc.Pamb = c.Pamb;
+    }
+    Compressors comp;
+    comp.AddToCatalogue(7, 4, 0.5);
+    comp.AddToCatalogue(3, 12, 0.9);
+    comp.AddToCatalogue(5, 15, 1.1);
+    comp.Select(3, 2800, 3600);
+    comp.Select(5, 3000, 3000);
+
+    ComputeAerationSOTR(data);
+    ExpectRelative(data.L[2].cs, 10.986871329606654, "cs2");
+    ExpectRelative(data.L[2].SOTR_, 307.9276006607773, "SOTR2");
+    ExpectRelative(data.L[4].cs, 12.70520199479225, "cs4");
+    ExpectRelative(data.L[4].SOTR_, 197.01594603061017, "SOTR4");
+    ExpectRelative(data.L[5].cs, 12.926640156963114, "cs5");
+    ExpectRelative(data.L[5].SOTR_, 96.9601276482367, "SOTR5");
+
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    const TAData& a = data.A;
+    ExpectRelative(a.SOTRmax_, 307.9276006607773, "SOTRmax_");
+    ExpectRelative(a.SOTRmin_, 96.9601276482367, "SOTRmin_");
+    ExpectRelative(a.SOTRavg_, 197.01594603061017, "SOTRavg_");
+    EXPECT_EQ(a.Tw, 20);
+    EXPECT_EQ(a.Pa, 1013.25);
+    EXPECT_EQ(a.nBelMin, 679);
+    ExpectRelative(a.QLmin, 896.9048536042378, "QLmin");
+    ExpectRelative(a.SOTRmin, 66.0, "SOTRmin");
+    ExpectRelative(a.SSOTRmin, 19.65550085610321, "SSOTRmin");
+    ExpectRelative(a.QLavg, 2128.9880611341596, "QLavg");
+    ExpectRelative(a.SSOTRavg, 16.825402523578216, "SSOTRavg");
+    ExpectRelative(a.QLmax_, 3669.8605141779394, "QLmax_");
+    ExpectRelative(a.QL, 3906.043819121855, "QL");
+    ExpectRelative(a.dP, 650.4417651279801, "dP");
+    ExpectRelative(a.Pk, 85.90382162207811, "Pk");
+    EXPECT_EQ(a.VCount, 2);
+    ExpectRelative(a.QLmax, 3906.043819121855, "QLmax");
+    ExpectRelative(a.dPmax, 650.4417651279801, "dPmax");
+    ExpectRelative(a.SSOTRmax, 15.120995619354588, "SSOTRmax");
+    ExpectRelative(a.SOTRmax, 324.8479931287175, "SOTRmax");
+    ExpectRelative(comp.At("QLV", 0), 1665.9803342712453, "QLV1");
+    ExpectRelative(comp.At("PkV", 0), 35.16936394209566, "PkV1");
+    ExpectRelative(comp.At("QLV", 1), 2240.0634848506097, "QLV2");
+    ExpectRelative(comp.At("PkV", 1), 50.734457679982455, "PkV2");
+}
+
+TEST(ComputeAirBalance, HighestRequirementTiesAndRounding)
+{
+    TData data{};
+    SetAerators(data.A);
+    Compressors comp;
+    Activate(data, 2, 100, 11, 990);
+    Activate(data, 4, 200, 14, 1000);
+    Activate(data, 6, 200, 16, 1010);
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(data.A.SOTRmax_, 200);
+    EXPECT_EQ(data.A.Tw, 14);
+    EXPECT_EQ(data.A.Pa, 1000);
+    EXPECT_EQ(data.A.SOTRmin_, 100);
+    EXPECT_EQ(data.A.SOTRavg_, 200);
+
+    // x = hE·SSOTR100·qBelMax·lBel = 1000: halves go to the even neighbour.
+    data.A.hE = 10;
+    data.A.SSOTR100 = 10;
+    data.A.qBelMax = 10;
+    data.A.lBel = 1;
+    struct Case { double SOTR, nBelMin; };
+    for (const Case c : {Case{12.5, 12}, Case{13.4, 13}, Case{13.5, 14}}) {
+        data.L[2].SOTR_ = data.L[4].SOTR_ = data.L[6].SOTR_ = c.SOTR;
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+        EXPECT_EQ(data.A.nBelMin, c.nBelMin) << c.SOTR;
+    }
+    data.A.SSOTR100 = 0;
+    data.L[4].SOTR_ = 99;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(data.A.nBelMin, 14);
+}
+
+TEST(ComputeAirBalance, WithoutActiveAerationCaseEverythingStaysFinite)
+{
+    TData data{};
+    SetAerators(data.A);
+    data.A.QLavg = 11;
+    data.A.QLmax_ = 22;
+    data.A.SSOTRavg = 33;
+    data.L[loadcase::Design].Flags = lcflags::Active;
+    data.L[loadcase::Design].SOTR_ = 500;
+    Compressors comp;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    const TAData& a = data.A;
+    EXPECT_EQ(a.SOTRmax_, 0);
+    EXPECT_EQ(a.SOTRmin_, 0);
+    EXPECT_EQ(a.SOTRavg_, 0);
+    EXPECT_EQ(a.nBelMin, 0);
+    EXPECT_EQ(a.QLmin, 600);
+    EXPECT_EQ(a.SSOTRmin, 20);
+    EXPECT_EQ(a.QLavg, 11);
+    EXPECT_EQ(a.QLmax_, 22);
+    EXPECT_EQ(a.SSOTRavg, 33);
+    for (const double v : {a.SOTRmin, a.QLmax, a.SSOTRmax, a.SOTRmax, a.Pk, a.dPmax})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST(ComputeAirBalance, MeanCaseInactiveAndNoCompressors)
+{
+    TData data{};
+    SetAerators(data.A);
+    data.A.QLavg = 11;
+    data.A.SSOTRavg = 33;
+    data.A.QL = data.A.Pk = data.A.VCount = 5;
+    Activate(data, 2, 300);
+    // Above what the aerators transfer at their smallest air flow (66 kg/h): solved for.
+    Activate(data, 5, 70);
+    Compressors comp;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    const TAData& a = data.A;
+    EXPECT_EQ(a.SOTRavg_, -1);
+    EXPECT_EQ(a.QLavg, 11);
+    EXPECT_EQ(a.SSOTRavg, 33);
+    EXPECT_GT(a.QLmin, 600);
+    EXPECT_NEAR(a.SSOTRmin, 70 / 5.5 / a.QLmin * 1000, 1e-9);
+    EXPECT_GT(a.QLmax_, 0);
+    for (const double v : {a.QL, a.QLmax, a.Pk, a.VCount, a.SSOTRmax, a.SOTRmax}) EXPECT_EQ(v, 0);
+
+    // Below it: the smallest air flow stands.
+    data.L[5].SOTR_ = 60;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(a.QLmin, 600);
+    EXPECT_EQ(a.SSOTRmin, 20);
+}
+
+TEST(ComputeAirBalance, AmbientPressureAndAeratorGuards)
+{
+    TData data{};
+    SetAerators(data.A);
+    Compressors comp;
+    for (const double Pamb : {0.0, -30.0}) {
+        Activate(data, 2, 300, 20, Pamb);
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+        EXPECT_EQ(data.A.Pa, 1013.25) << Pamb;
+    }
+
+    // Without aerators the air volumes and the compressor balance are skipped.
+    data.A.nBel = 0;
+    data.A.QLavg = data.A.QLmax_ = data.A.QL = data.A.QLmax = 7;
+    comp.Select(1, 1000, 1000);
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(data.A.QLmin, 0);
+    EXPECT_EQ(data.A.QLmax_, 7);
+    EXPECT_EQ(data.A.QL, 7);
+    EXPECT_EQ(data.A.QLmax, 7);
+    EXPECT_TRUE(comp.selected.FieldByName("QLV").IsNullAt(0));
+}
+
+TEST(ComputeAirBalance, CompressorInternalLossAndMissingCatalogueEntry)
+{
+    TData data{};
+    SetAerators(data.A);
+    data.A.hE = 5;
+    data.A.B0 = 0;      // no aerator loss and,
+    data.A.DPL100 = 0;  // no pipe loss: the pressure is the water column and the internal loss
+    Activate(data, 2, 300);
+    struct Case { int n, nmax; double dP; };
+    for (const Case c : {Case{1500, 1500, 490.5 + 20}, Case{1500, 3000, 490.5 + 5},
+                         Case{1500, 0, 490.5 + 20}}) {
+        Compressors comp;
+        comp.AddToCatalogue(4, 10, 1);
+        comp.Select(4, c.n, c.nmax);
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+        EXPECT_DOUBLE_EQ(data.A.dPmax, c.dP) << c.nmax;
+        EXPECT_GT(comp.At("QLV", 0), 0);
+        EXPECT_DOUBLE_EQ(comp.At("PkV", 0), 1500 * 10.0 / 1000 * 1.04 * c.dP / 600);
+    }
+
+    // A compressor the catalogue does not know delivers nothing.
+    Compressors comp;
+    comp.AddToCatalogue(4, 10, 1);
+    comp.Select(9, 1500, 1500);
+    comp.Select(4, 1500, 1500);
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(comp.At("QLV", 0), 0);
+    EXPECT_EQ(comp.At("PkV", 0), 0);
+    EXPECT_DOUBLE_EQ(data.A.QLmax, comp.At("QLV", 1));
+    EXPECT_EQ(data.A.VCount, 2);
+}
