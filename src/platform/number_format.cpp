@@ -59,10 +59,12 @@ Decimal ToDecimal(double magnitude, int precision)
 std::string FormatFixed(double value, int width, int decimals, const TFormatSettings& fs)
 {
     if (!std::isfinite(value)) return Pad(NonFinite(value), width);
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                   decimals < 0 ? 0 : decimals);
-    std::string text(buf, res.ptr);
+    decimals = decimals < 0 ? 0 : decimals;
+    // Room for the 309 digits of the largest double, sign, separator and the decimals.
+    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
+    const auto res = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(res.ptr - text.data()));
     if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = fs.DecimalSeparator;
     return Pad(std::move(text), width);
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/codec.h"
+#include "report/template_text.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -24,14 +25,6 @@ constexpr std::array<std::string_view, 7> kFunctionNames = {"ABS",  "EXP",  "INT
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool HasLeadingSign(std::string_view s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
-
-std::string ToUpperAscii(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 // Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
 class TExprParser {
@@ -99,11 +92,11 @@ private:
     const TNumValueLookup& Lookup;
 };
 
-[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::report::kOverflow)); }
+[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::report::Overflow)); }
 
 [[noreturn]] void RaiseInvalidOperation()
 {
-    throw std::range_error(std::string(texts::report::kInvalidOperation));
+    throw std::range_error(std::string(texts::report::InvalidOperation));
 }
 
 // Every intermediate result is stored as a double; one that does not fit is an overflow.
@@ -252,7 +245,7 @@ std::optional<long double> ParseNumber(std::string_view s)
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)
 {
     if (Utf8Length(text) > kMaxExprLength) return nullptr;
-    const std::string upper = ToUpperAscii(text);
+    const std::string upper = UpperAscii(text);
     return TExprParser(lookup).ParseSubExpr(upper);
 }
 

@@ -170,8 +170,11 @@ inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld
 // ---------------------------------------------------------------------------------------
 namespace report {
 // Arithmetic faults of template expressions; they end the template's expansion.
-inline constexpr std::string_view kOverflow = "Gleitkommaüberlauf";
-inline constexpr std::string_view kInvalidOperation = "Ungültige Gleitkommaoperation";
+inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
+inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
+// Templates that include each other without end.
+inline constexpr std::string_view TooManyIncludes =
+    "Die Vorlage bindet zu viele oder zu große Dateien ein";
 }  // namespace report
 
 // ---------------------------------------------------------------------------------------

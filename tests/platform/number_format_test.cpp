@@ -50,6 +50,8 @@ TEST(NumberFormat, FixedFormat)
     for (const auto& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << c.value;
     EXPECT_EQ(FormatFixed(1.5, 0, 1, TFormatSettings{'.'}), "1.5");
+    // the largest magnitudes with many decimals still fit
+    EXPECT_EQ(FormatFixed(-1.7976931348623157e308, 0, 255).size(), 1u + 309 + 1 + 255);
 }
 
 TEST(NumberFormat, ParsingFollowsTheSeparator)

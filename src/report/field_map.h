@@ -1,0 +1,39 @@
+#pragma once
+// The names under which templates address the fields of the data sets. A dictionary may give
+// a field another name; the field then answers only to that name.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tolvar {
+
+class TDataSet;
+class TField;
+
+class TFieldMap {
+public:
+    // One entry per field of every table, in table order and field order. A name that occurs
+    // in several tables resolves to the first of them.
+    void Build(const std::vector<TDataSet*>& tables);
+
+    // Gives the first entry named `name` (ASCII case ignored) the name `newName`; false when
+    // there is none.
+    bool Rename(std::string_view name, std::string_view newName);
+
+    // The field of the first entry named `name`, ignoring ASCII case, or nullptr.
+    TField* Find(std::string_view name);
+
+private:
+    struct TEntry {
+        std::string Name;
+        TField* Field = nullptr;
+    };
+
+    std::vector<TEntry> Entries;
+    // Lower-case name to the field of its first entry; rebuilt after renaming.
+    std::unordered_map<std::string, TField*> FirstByName;
+    bool IndexStale = true;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,227 @@
+#include "report/report.h"
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/byte_stream.h"
+#include "platform/codec.h"
+#include "platform/data_set.h"
+#include "platform/file_io.h"
+#include "report/template_text.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+// Includes nest at most this deep; deeper include directives do nothing.
+constexpr int kMaxIncludeDepth = 3;
+// Each include costs its size plus a fixed amount towards a budget per execution, so that
+// templates that include each other many times cannot run without end.
+constexpr std::size_t kIncludeFixedCost = 4 * 1024;
+constexpr std::size_t kIncludeBudget = 16 * 1024 * 1024;
+
+enum class TComparison { Ne, Le, Ge, Eq, Lt, Gt };
+
+struct TConditionOperator {
+    std::string_view Token;
+    TComparison Comparison;
+};
+
+// Tried in this order; the first that occurs anywhere in the condition splits it.
+constexpr std::array<TConditionOperator, 14> kConditionOperators = {{
+    {"<>", TComparison::Ne},   {"<=", TComparison::Le},   {">=", TComparison::Ge},
+    {"=", TComparison::Eq},    {"<", TComparison::Lt},    {">", TComparison::Gt},
+    {"&lt;", TComparison::Lt}, {"&gt;", TComparison::Gt}, {".ne.", TComparison::Ne},
+    {".le.", TComparison::Le}, {".ge.", TComparison::Ge}, {".eq.", TComparison::Eq},
+    {".lt.", TComparison::Lt}, {".gt.", TComparison::Gt},
+}};
+
+bool Compare(double left, TComparison comparison, double right)
+{
+    switch (comparison) {
+    case TComparison::Ne: return left != right;
+    case TComparison::Le: return left <= right;
+    case TComparison::Ge: return left >= right;
+    case TComparison::Eq: return left == right;
+    case TComparison::Lt: return left < right;
+    case TComparison::Gt: return left > right;
+    }
+    return false;
+}
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// One line from `pos` on. Two line-end characters in a row (CR LF, LF CR, CR CR, LF LF) end a
+// single line.
+std::string_view ReadLine(std::string_view text, std::size_t& pos)
+{
+    const std::size_t start = pos;
+    while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+    const std::string_view line = text.substr(start, pos - start);
+    if (pos < text.size()) {
+        ++pos;
+        if (pos < text.size() && IsLineEnd(text[pos])) ++pos;
+    }
+    return line;
+}
+
+// The argument of a directive: the text after its first character up to the first ":".
+std::string_view DirectiveArgument(std::string_view rest)
+{
+    const std::size_t colon = rest.find(':');
+    return TrimBlanks(rest.substr(1, colon == std::string_view::npos ? colon : colon - 1));
+}
+
+void EndBlock(std::size_t& depth, bool& outputEnabled)
+{
+    if (depth > 0) --depth;
+    outputEnabled = depth == 0;
+}
+
+}  // namespace
+
+void TReport::Init(const std::string& dictionaryFile)
+{
+    if (Tables.empty()) return;
+    LMap.Build(Tables);
+    SetTranslation(dictionaryFile);
+}
+
+void TReport::SetTranslation(const std::string& fileName)
+{
+    if (fileName.empty() || !FileExists(fileName)) return;
+    const auto bytes = ReadFileBytes(fileName);
+    if (!bytes) return;
+    const std::string text = DecodeText(*bytes);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view line = std::string_view(text).substr(pos, end - pos);
+        pos = end + 1;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        LMap.Rename(TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1)));
+    }
+}
+
+void TReport::Execute(TMemoryStream& input, TMemoryStream& output)
+{
+    for (TDataSet* table : Tables)
+        if (table) table->Open();
+    const std::string text = DecodeText(input.Remaining());
+    if (input.Position() < input.Size()) input.Seek(input.Size());
+    IncludeCost = 0;
+    ExecuteText(text, output);
+}
+
+void TReport::ExecuteText(std::string_view text, TMemoryStream& output)
+{
+    TExecution run{output};
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::string_view line = ReadLine(text, pos);
+        run.LineHeldDirective = false;
+        std::string expanded = ProcessLine(line, run);
+        // A line that only held directives or assignments leaves no trace, not even its end.
+        if (run.OutputEnabled && (!expanded.empty() || !run.LineHeldDirective)) {
+            expanded += "\r\n";
+            output.Write(expanded);
+        }
+    }
+}
+
+std::string TReport::ProcessLine(std::string_view line, TExecution& run)
+{
+    std::string out;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        if (line[p] == '$') {
+            p += static_cast<std::size_t>(ExecDirective(line.substr(p + 1), run) + 2);
+        } else if (line[p] == '|' && run.OutputEnabled) {
+            // Without a closing bar the placeholder runs to the line's end, less its last
+            // character.
+            std::size_t close = line.find('|', p + 1);
+            if (close == std::string_view::npos) close = line.size() - 1;
+            const std::string_view text =
+                close > p ? line.substr(p + 1, close - p - 1) : std::string_view();
+            out += ExpandPlaceholder(text, run);
+            p = close + 1;
+        } else {
+            const std::size_t next = std::min(line.find_first_of("$|", p + 1), line.size());
+            if (run.OutputEnabled) out += line.substr(p, next - p);
+            p = next;
+        }
+    }
+    return out;
+}
+
+std::ptrdiff_t TReport::ExecDirective(std::string_view rest, TExecution& run)
+{
+    run.LineHeldDirective = true;
+    if (rest.empty()) {
+        EndBlock(run.BlockDepth, run.OutputEnabled);
+        return 0;
+    }
+    const std::size_t colon = rest.find(':');
+    const std::ptrdiff_t skip =
+        colon == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(colon);
+    switch (rest[0]) {
+    case '#':
+        return skip;
+    case '?':
+        // Evaluated even inside a dropped block; there it only counts the nesting.
+        if (!EvalCondition(DirectiveArgument(rest))) run.OutputEnabled = false;
+        if (!run.OutputEnabled) ++run.BlockDepth;
+        return skip;
+    case '{':
+        Include(DirectiveArgument(rest), run);
+        return skip;
+    default:
+        EndBlock(run.BlockDepth, run.OutputEnabled);
+        return -1;
+    }
+}
+
+std::optional<std::string> TReport::FindIncludeFile(std::string_view fileName) const
+{
+    const std::string asGiven(fileName);
+    if (FileExists(asGiven)) return asGiven;
+    if (IncludeFolder.empty() || asGiven.find('/') != std::string::npos) return std::nullopt;
+    const std::string inFolder = (std::filesystem::path(IncludeFolder) / asGiven).string();
+    if (FileExists(inFolder)) return inFolder;
+    return std::nullopt;
+}
+
+void TReport::Include(std::string_view fileName, TExecution& run)
+{
+    if (!run.OutputEnabled || LInclude >= kMaxIncludeDepth) return;
+    const auto path = FindIncludeFile(fileName);
+    if (!path) return;
+    const auto bytes = ReadFileBytes(*path);
+    if (!bytes) return;
+    IncludeCost += bytes->size() + kIncludeFixedCost;
+    if (IncludeCost > kIncludeBudget)
+        throw std::runtime_error(std::string(texts::report::TooManyIncludes));
+    struct TDepthGuard {
+        int& Depth;
+        explicit TDepthGuard(int& depth) : Depth(++depth) {}
+        ~TDepthGuard() { --Depth; }
+    } guard(LInclude);
+    ExecuteText(DecodeText(*bytes), run.Output);
+}
+
+bool TReport::EvalCondition(std::string_view text)
+{
+    for (const TConditionOperator& op : kConditionOperators) {
+        const std::size_t at = text.find(op.Token);
+        if (at == std::string_view::npos) continue;
+        const TExprTree left = ParseExpr(TrimBlanks(text.substr(0, at)));
+        const TExprTree right = ParseExpr(TrimBlanks(text.substr(at + op.Token.size())));
+        if (!left || !right) return false;
+        return Compare(EvalExpr(left.get()), op.Comparison, EvalExpr(right.get()));
+    }
+    return false;
+}
+
+}  // namespace tolvar

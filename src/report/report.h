@@ -1,0 +1,99 @@
+#pragma once
+// The template engine: expands a line-oriented template into a result page. Plain text is
+// copied, "$" directives write comments, open and close conditional blocks and include other
+// templates, and placeholders between two "|" insert data-set fields, template variables and
+// computed expressions or assign variables.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/expression.h"
+#include "report/field_map.h"
+
+namespace tolvar {
+
+class TDataSet;
+class TField;
+class TMemoryStream;
+
+class TReport {
+public:
+    // The data sets whose fields templates address, in lookup order. Set before Init.
+    std::vector<TDataSet*> Tables;
+    // Include files named without a folder that do not exist as given are looked for here
+    // (the template folder).
+    std::string IncludeFolder;
+
+    // Rebuilds the field names from Tables, then applies the dictionary (may be empty).
+    void Init(const std::string& dictionaryFile);
+    // Renames fields after the "old = new" lines of a dictionary file; a missing file or an
+    // unknown name changes nothing.
+    void SetTranslation(const std::string& fileName);
+
+    // The record index of placeholders that name none.
+    std::uint8_t DefaultIndex() const { return FDefaultIndex; }
+    void SetDefaultIndex(std::uint8_t index) { FDefaultIndex = index; }
+
+    // Expands the template from the input's position to its end into the output at its
+    // position; the output is UTF-8 with CR LF line ends. A record index that is not a digit
+    // (std::invalid_argument) and an arithmetic overflow (std::overflow_error,
+    // std::range_error) end the expansion; what was written up to then stays in the output.
+    void Execute(TMemoryStream& input, TMemoryStream& output);
+
+private:
+    struct TVarEntry {
+        std::string Bez;
+        double Wert = 0;
+    };
+    struct TStrEntry {
+        std::string Bez;
+        std::string Wert;
+    };
+    // A field and the row that a placeholder reads.
+    struct TFieldRef {
+        TField* Field = nullptr;
+        std::size_t Row = 0;
+    };
+    // State of one expansion; an include has its own.
+    struct TExecution {
+        TMemoryStream& Output;
+        bool OutputEnabled = true;
+        std::size_t BlockDepth = 0;
+        bool LineHeldDirective = false;
+    };
+
+    void ExecuteText(std::string_view text, TMemoryStream& output);
+    std::string ProcessLine(std::string_view line, TExecution& run);
+    // The scan goes on at (position of "$") + result + 2.
+    std::ptrdiff_t ExecDirective(std::string_view rest, TExecution& run);
+    void Include(std::string_view fileName, TExecution& run);
+    std::optional<std::string> FindIncludeFile(std::string_view fileName) const;
+    bool EvalCondition(std::string_view text);
+
+    std::string ExpandPlaceholder(std::string_view text, TExecution& run);
+    void AssignVariable(std::string_view text);
+    std::string FormatValue(std::string_view name, int width, int decimals);
+    std::string FormatExpr(std::string_view text, int width, int decimals);
+    std::optional<TFieldRef> FindField(std::string_view name);
+    std::optional<double> GetNumValue(std::string_view name);
+    TExprTree ParseExpr(std::string_view text);
+    TVarEntry* FindVar(std::string_view name);
+    TStrEntry* FindStr(std::string_view name);
+
+    // Variables live as long as the engine: a later template sees what an earlier one set.
+    std::vector<TVarEntry> VarTab;
+    std::vector<TStrEntry> StrTab;
+    TFieldMap LMap;
+    std::uint8_t FDefaultIndex = 0;
+    int LInclude = 0;
+    std::size_t IncludeCost = 0;
+};
+
+// x with `decimals` decimals right-aligned in `width` characters; `width` "#" characters for
+// the evaluator's error value 1e30 and above.
+std::string FormatNumber(int width, int decimals, double x);
+
+}  // namespace tolvar

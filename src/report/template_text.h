@@ -1,0 +1,18 @@
+#pragma once
+// Text helpers of the template engine. Texts are UTF-8; positions and lengths given here count
+// characters (code points).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tolvar {
+
+std::string UpperAscii(std::string_view text);
+
+// Without blanks and control characters at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+// Up to `count` characters from character `first` (0-based); empty when the text is shorter.
+std::string_view SubChars(std::string_view text, std::size_t first, std::size_t count);
+
+}  // namespace tolvar

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "platform/byte_stream.h"
+#include "platform/data_set.h"
+#include "platform/date_time.h"
+#include "report/report.h"
+
+using namespace tolvar;
+
+namespace {
+
+const std::string kFixtures = TOLVAR_FIXTURES "/report/";
+
+constexpr TFieldDef kGeneralFields[] = {
+    {"QD", TFieldType::Float},
+    {"Bez", TFieldType::String, 40},
+    {"EW", TFieldType::Integer},
+    {"Datum", TFieldType::Date},
+};
+constexpr TFieldDef kLoadCaseFields[] = {{"QD", TFieldType::Float}, {"LNR", TFieldType::SmallInt}};
+constexpr TFieldDef kDailyFields[] = {{"TM", TFieldType::Float}, {"Tag", TFieldType::String}};
+
+// Two rows of general data, a second table that repeats the name QD, and an empty table.
+struct Fixture {
+    TDataSet General{"d", kGeneralFields};
+    TDataSet LoadCases{"dL", kLoadCaseFields};
+    TDataSet Daily{"dD", kDailyFields};
+    TReport Report;
+
+    Fixture()
+    {
+        AddGeneral(1234.56, "Kläranlage Nord", 5000, EncodeDate(2024, 3, 5));
+        AddGeneral(99.5, "Werk Süd", 12, EncodeDate(2024, 12, 24));
+        LoadCases.Append();
+        LoadCases.FieldByName("QD").SetAsFloat(1.0);
+        LoadCases.FieldByName("LNR").SetAsInteger(3);
+        LoadCases.Post();
+        Report.Tables = {&General, &LoadCases, &Daily};
+        Report.IncludeFolder = kFixtures;
+        Report.Init("");
+    }
+
+    void AddGeneral(double qd, const char* bez, int ew, double datum)
+    {
+        General.Append();
+        General.FieldByName("QD").SetAsFloat(qd);
+        General.FieldByName("Bez").SetAsString(bez);
+        General.FieldByName("EW").SetAsInteger(ew);
+        General.FieldByName("Datum").SetAsDateTime(datum);
+        General.Post();
+    }
+
+    std::string Expand(const std::string& text)
+    {
+        TMemoryStream input(text);
+        TMemoryStream output;
+        Report.Execute(input, output);
+        return output.Data();
+    }
+};
+
+struct Case {
+    const char* input;
+    const char* output;
+};
+
+void ExpectExpansions(Fixture& f, std::initializer_list<Case> cases)
+{
+    for (const Case& c : cases) EXPECT_EQ(f.Expand(c.input), c.output) << c.input;
+}
+
+}  // namespace
+
+TEST(Report, Placeholders)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"Text", "Text\r\n"},
+        {"", ""},
+        {"\r\n", "\r\n"},
+        {"|QD|", " 1234,56\r\n"},
+        {"|QD:10:1|", "    1234,6\r\n"},
+        {"|QD,0,0|", "1235\r\n"},
+        {"|qd#1|", "   99,50\r\n"},
+        {"|QD#7|", " 1234,56\r\n"},
+        {"|QD:10:1:5|", "    1234,6\r\n"},  // a fourth part is ignored
+        {"| QD : 10 : 1 |", "    1234,6\r\n"},
+        {"|QD:257:1|", "1234,6\r\n"},  // width and decimals are bytes
+        {"|EW:6|", "  5000\r\n"},
+        {"|LNR|", "       3\r\n"},  // the first table that has the name wins
+        {"|Datum|", "05.03.2024\r\n"},
+        {"|Datum#1|", "24.12.2024\r\n"},
+        {"|TM|", "    0,00\r\n"},  // empty data set
+        {"|Tag:0:0|[]", "[]\r\n"},
+        {"|Unbekannt|", "Unbekannt\r\n"},
+        {"a|2abc|b", "ab\r\n"},
+        {"a|12:5|b", "ab\r\n"},
+        {"a|QD:|b", "ab\r\n"},  // an empty width is no number
+        {"a||b", "ab\r\n"},
+        {"a|QDx", "a 1234,56\r\n"},  // no closing bar: the last character is left out
+        {"a|", "a\r\n"},
+        {"|QäD|", " 1234,56\r\n"},  // characters outside the name set are dropped
+    });
+}
+
+TEST(Report, TextFieldsCountCharacters)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"|Bez|", "läranlag\r\n"},
+        {"|Bez:80:0|", "Kläranlage Nord\r\n"},
+        {"|Bez:5:1|", "Klära\r\n"},
+        {"|Bez:3:9|", "ge \r\n"},
+        {"|Bez:3:40|", "\r\n"},
+        {"|Bez#1:80:0|", "Werk Süd\r\n"},
+    });
+}
+
+TEST(Report, Expressions)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"|QD*2|", " 2469,12\r\n"},
+        {"|QD*2:10:1|", "    2469,1\r\n"},
+        {"| qd * 2 |", " 2469,12\r\n"},
+        {"|QD#1+EW:0:0|", "5100\r\n"},
+        {"|Bez+1:0:0|", "1\r\n"},  // a text field counts as 0
+        {"|1/0|", "########\r\n"},
+        {"|QD/0:3|", "###\r\n"},
+        {"|ABS(|", "********\r\n"},
+        {"|Unbekannt+1:4|", "****\r\n"},
+        {"|QD#X+1|", "********\r\n"},  // a bad record index makes the name unknown
+        // an expression starting with a digit keeps default width and decimals
+        {"|2*3|", "    6,00\r\n"},
+        {"|2*3:5:0|", "    6,00\r\n"},
+        // "^" is dropped inside placeholders
+        {"|2^3|", "   23,00\r\n"},
+        {"|2^3:4:0|", "  23\r\n"},
+    });
+}
+
+TEST(Report, VariablesLiveAsLongAsTheEngine)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"|X=2*3|", ""},
+        {"|X:6:1|", "   6,0\r\n"},
+        {"|x|", "    6,00\r\n"},
+        {"|X*2:0:0|", "12\r\n"},
+        {"|Titel=\"Hallo Welt\"|", ""},
+        {"<|Titel:3:1|>", "<Hallo Welt>\r\n"},
+        {"|Titel=\"ohne Ende|[|titel|]", "[ohne Ende]\r\n"},
+        {"|X=Unbekannt|", ""},  // does not parse: X keeps its value
+        {"|X:0:0|", "6\r\n"},
+        {"|E=1/0||E:1:0|", "1000000000000000019884624838656\r\n"},
+    });
+    f.Report.Init("");
+    EXPECT_EQ(f.Expand("|X:0:0| |Titel|"), "6 ohne Ende\r\n");
+}
+
+TEST(Report, NestedBlocks)
+{
+    Fixture f;
+    const char* text =
+        "$?QD>500:\r\nA\r\n$?QD>5000:\r\nB\r\n$?1=1:\r\nC\r\n$\r\nD\r\n$\r\nE\r\n$\r\nF\r\n";
+    EXPECT_EQ(f.Expand(text), "A\r\nE\r\nF\r\n");
+    // blocks inside one line; an end marker without an open block changes nothing
+    ExpectExpansions(f, {
+        {"a$?1>2:b$c", "ac\r\n"},
+        {"a$?2>1:b$c", "abc\r\n"},
+        {"$x", "x\r\n"},
+        {"$", ""},
+        {"$?1>2:\r\n|QD#X|\r\n$\r\nok", "ok\r\n"},  // bars inside a dropped block are text
+    });
+}
+
+TEST(Report, ConditionOperators)
+{
+    Fixture f;
+    struct Condition {
+        const char* text;
+        bool holds;
+    };
+    const Condition conditions[] = {
+        {"1<>2", true},        {"2<>2", false},        {"2<=2", true},
+        {"3<=2", false},       {"3>=3", true},         {"2>=3", false},
+        {"QD=1234.56", true},  {"1=2", false},         {"1<2", true},
+        {"2<1", false},        {"QD>500", true},       {"QD>5000", false},
+        {"1 &lt; 2", true},    {"2 &lt; 1", false},    {"2 &gt; 1", true},
+        {"1 &gt; 2", false},   {"1 .ne. 2", true},     {"2 .le. 1", false},
+        {"2 .ge. 2", true},    {"QD .eq. QD#0", true}, {"1 .lt. 2", true},
+        {"1 .gt. 2", false},   {"2 .GT. 1", false},    {"1 &lt;= 2", false},
+        {"QD + 1 > 5", false}, {"QD+1 > 5", true},     {"ABS (2)=2", false},
+        {"X", false},          {"1/0 > 5", true},      {"EW#1 = 12", true},
+    };
+    for (const Condition& c : conditions)
+        EXPECT_EQ(f.Expand(std::string("$?") + c.text + ":ja$"), c.holds ? "ja\r\n" : "") << c.text;
+}
+
+TEST(Report, CommentsAndLineEnds)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"$# nur ein Kommentar:", ""},
+        {"$# Kommentar:Text", "Text\r\n"},
+        {"$#ohne Doppelpunkt", "ohne Doppelpunkt\r\n"},
+        {"A\r\n\r\nB", "A\r\n\r\nB\r\n"},
+        {"A\n\nB\n", "A\r\nB\r\n"},
+        {"A\n\n\nB", "A\r\n\r\nB\r\n"},
+        {"A\r\rB", "A\r\nB\r\n"},
+        {"A\n\rB", "A\r\nB\r\n"},
+        {"A\rB", "A\r\nB\r\n"},
+        // Windows-1252 when the bytes are not UTF-8; the output is UTF-8
+        {"Gr\xFC\xDF" "e \x80", "Grüße €\r\n"},
+        {"\xEF\xBB\xBF€ |Bez:4:1|", "€ Klär\r\n"},
+    });
+}
+
+TEST(Report, Includes)
+{
+    Fixture f;
+    ExpectExpansions(f, {
+        {"A${kopf.htm:B", "Kopf 1235\r\nAB\r\n"},
+        {"${eins.htm:", "Eins\r\nZwei 5000\r\n"},
+        {"${ " TOLVAR_FIXTURES "/report/zwei.htm :", "Zwei 5000\r\n"},
+        {"${fehlt.htm:", ""},
+        {"${ansi.htm:", "Grüße €\r\n"},
+        {"$?1>2:${kopf.htm:$", ""},
+        // the depth limit ends a template that includes itself
+        {"${selbst.htm:", "S\r\nS\r\nS\r\n"},
+    });
+    EXPECT_THROW(f.Expand("${flut.htm:"), std::runtime_error);
+    EXPECT_EQ(f.Expand("${kopf.htm:"), "Kopf 1235\r\n");  // the depth is back at 0
+    f.Report.IncludeFolder.clear();
+    EXPECT_EQ(f.Expand("${kopf.htm:"), "");
+}
+
+TEST(Report, DictionaryRenamesFields)
+{
+    Fixture f;
+    f.Report.Init(kFixtures + "woerter.txt");
+    ExpectExpansions(f, {
+        {"|Zulauf|", " 1234,56\r\n"},
+        {"|QD|", "    1,00\r\n"},  // now the next table's QD
+        {"|Zulauf*2|", " 2469,12\r\n"},
+        {"|EWG:0|", "5000\r\n"},
+        {"|EW|", "EW\r\n"},
+        {"|Einwohner|", "Einwohner\r\n"},
+    });
+    f.Report.Init("");
+    EXPECT_EQ(f.Expand("|QD|"), " 1234,56\r\n");
+    f.Report.Init(kFixtures + "fehlt.txt");
+    EXPECT_EQ(f.Expand("|QD|"), " 1234,56\r\n");
+}
+
+TEST(Report, DefaultIndexAndCursor)
+{
+    Fixture f;
+    f.General.SetRecNo(2);
+    f.Report.SetDefaultIndex(1);
+    EXPECT_EQ(f.Expand("|QD| |QD#0|"), "   99,50  1234,56\r\n");
+    f.Report.SetDefaultIndex(0);
+    EXPECT_EQ(f.Expand("|QD|"), " 1234,56\r\n");
+    EXPECT_EQ(f.General.RecNo(), 2u);
+}
+
+TEST(Report, FaultsEndTheExpansionAfterTheOutputSoFar)
+{
+    Fixture f;
+    struct Fault {
+        const char* text;
+        const char* written;
+    };
+    for (const Fault& c : {Fault{"vorher\r\n|QD#X|\r\nnachher", "vorher\r\n"},
+                           Fault{"|QD#|", ""}, Fault{"|Unbekannt#x|", ""}}) {
+        TMemoryStream input(c.text);
+        TMemoryStream output;
+        EXPECT_THROW(f.Report.Execute(input, output), std::invalid_argument) << c.text;
+        EXPECT_EQ(output.Data(), c.written) << c.text;
+    }
+    EXPECT_THROW(f.Expand("|EXP(1000)|"), std::overflow_error);
+    EXPECT_THROW(f.Expand("|X=1E300*1E300|"), std::overflow_error);
+    EXPECT_THROW(f.Expand("$?EXP(1000)>1:"), std::overflow_error);
+    EXPECT_THROW(f.Expand("|1E19_1|"), std::range_error);
+}
+
+TEST(Report, StreamPositions)
+{
+    Fixture f;
+    TMemoryStream input(std::string("übersprungen\r\n|QD:0:0|"));
+    input.Seek(input.Data().find('|'));
+    TMemoryStream output(std::string("Anfang:"));
+    output.Seek(output.Size());
+    f.Report.Execute(input, output);
+    EXPECT_EQ(output.Data(), "Anfang:1235\r\n");
+    EXPECT_EQ(input.Position(), input.Size());
+}
+
+TEST(Report, AnyBytesEndWithoutCrash)
+{
+    Fixture f;
+    const std::string alphabet = "$|?#{:<>=.,\"QDXBez()+-*/^_0129E \r\n\x80\xC3";
+    std::mt19937 random(42);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(1 + round % 80, ' ');
+        for (char& c : text) c = alphabet[pick(random)];
+        try {
+            f.Expand(text);
+        } catch (const std::exception&) {
+            // conversion errors and overflows are reported, not crashes
+        }
+    }
+    // a very long line and deeply nested expressions
+    const std::string deep = std::string(100000, '(') + "1+1" + std::string(100000, ')');
+    EXPECT_EQ(f.Expand(std::string(1 << 20, 'x') + "|" + deep + "|").size(), (1u << 20) + 2);
+    EXPECT_EQ(f.Expand("$?" + deep + "=2:ja$"), "");
+}
