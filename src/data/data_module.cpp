@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/date_time.h"
 #include "platform/file_io.h"
@@ -91,6 +92,12 @@ void SetBuiltInDefaults(TData& d)
 
 }  // namespace
 
+TDataModul::TDataModul(std::string templPath)
+    : TemplPath(std::move(templPath)), DataSets{&dX, &d, &dL, &dP}
+{
+    PrintFieldNames();
+}
+
 void TDataModul::InitData(const std::string& templateFile)
 {
     DataTplFile = templateFile;
@@ -103,6 +110,7 @@ void TDataModul::InitData(const std::string& templateFile)
     Data = DataTpl;
     Data.F.Datum = Today();
     DataChanges = false;
+    dD.EmptyDataSet();
 }
 
 void TDataModul::ReadDataTpl(const std::string& fileName)
@@ -122,6 +130,28 @@ void TDataModul::InitLoadCaseNames()
         const bool described = i < loadcase::MeanOxygenDemand;
         Data.L[i].Text.Set(described ? texts::loadcases::Descriptions[i] : std::string_view());
     }
+}
+
+void TDataModul::DataToSet()
+{
+    try {
+        InitLoadCaseNames();
+        FillGeneral(Data, TemplPath, d);
+        FillLoadCases(Data, dL);
+        FillParameters(Data, dP);
+        FillAeration(Data, dX);
+    } catch (const std::exception&) {
+        // The data sets only show the record; a value they cannot take must not stop the
+        // calculation from opening. What was copied so far stays.
+    }
+}
+
+void TDataModul::SetToData()
+{
+    StoreGeneral(d, Data);
+    StoreLoadCases(dL, Data);
+    StoreParameters(dP, Data);
+    StoreAeration(dX, Data);
 }
 
 }  // namespace tolvar

@@ -1,22 +1,44 @@
 #pragma once
-// The data module of the A 131 calculation: the current record and the defaults record.
+// The data module of the A 131 calculation: the current record, the defaults record, and the
+// record shown as named data sets for templates, the import and the JSON copy.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/record.h"
+#include "data/record_data_sets.h"
+#include "platform/byte_stream.h"
+#include "platform/data_set.h"
 
 namespace tolvar {
 
 class TDataModul {
 public:
+    // `templPath` is the module's template folder, shown as field PATH. Writes the field-name
+    // list "KV_FNam.txt" into the current folder; when that fails the module works on.
+    explicit TDataModul(std::string templPath = {});
+    TDataModul(const TDataModul&) = delete;
+    TDataModul& operator=(const TDataModul&) = delete;
+
     TData Data{};
     TData DataTpl{};
     // Full name of the defaults file, remembered for writing it back.
     std::string DataTplFile;
     // True while Data holds changes that are not saved.
     bool DataChanges = false;
+    std::string TemplPath;
+
+    TDataSet d{"d", GeneralFields()};
+    TDataSet dL{"dL", LoadCaseFields()};
+    TDataSet dP{"dP", ParameterFields()};
+    TDataSet dX{"dX", AerationFields()};
+    TDataSet dD{"dD", DailyValueFields()};
+    TDataSet dF{"dF", HourlyValueFields()};
+    // dX, d, dL, dP.
+    std::vector<TDataSet*> DataSets;
 
     // Builds DataTpl from the built-in defaults overlaid by the defaults file `templateFile`,
-    // and makes a copy of it, dated today, the current record.
+    // and makes a copy of it, dated today, the current record. Empties the daily values.
     void InitData(const std::string& templateFile);
 
     // Overlays DataTpl with the first bytes of `fileName`, as many as the file holds up to one
@@ -25,6 +47,32 @@ public:
 
     // Gives the load cases of Data their fixed names and descriptions.
     void InitLoadCaseNames();
+
+    // Copies Data, with the fixed load-case captions, into d, dL, dP and dX. An error ends the
+    // copy silently; the data sets keep what was written so far.
+    void DataToSet();
+    // Copies the editable fields of d, dL, dP and dX back into Data.
+    void SetToData();
+
+    // Writes Data as the calculation file and, beside it, the JSON copy ".gdj". False when the
+    // calculation file could not be written: DataChanges then stays set and an existing file
+    // keeps its bytes. A JSON copy that cannot be written is not reported.
+    bool SaveData(const std::string& fileName);
+    // Reads a calculation file, lets the load cases follow case 0's load mode, refreshes the
+    // data sets and empties the daily values. False for a file that cannot be read or is
+    // shorter than a record: Data and the data sets then stay as they were.
+    bool ReadData(const std::string& fileName);
+    // The record at position 0 of the stream; PopData of a short stream takes what is there.
+    void PushData(TMemoryStream& stream) const;
+    void PopData(TMemoryStream& stream);
+    // Writes DataTpl as a defaults file; false for an empty name or a failed write.
+    bool SaveDataTpl(const std::string& fileName) const;
+    bool SaveDataTemplate() const { return SaveDataTpl(DataTplFile); }
+    bool DataToJSON(const std::string& fileName) const;
+    // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
+    // text that is not valid JSON.
+    bool ParseDD(std::string_view text);
+    bool PrintFieldNames() const;
 };
 
 }  // namespace tolvar

@@ -163,6 +163,34 @@ inline constexpr std::string_view InvalidDate = "'%1' ist kein gültiges Datum";
 inline constexpr std::string_view ValueOutOfRange =
     "%1 ist kein gültiger Wert für Feld '%2'. Der erlaubte Bereich ist %3 bis %4";
 inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
+inline constexpr std::string_view FieldTableMismatch =
+    "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
+
+// Fields of the general data set made from constants and codes.
+inline constexpr std::string_view ProgramName = "Tolvarin";
+inline constexpr std::string_view ProgramVersion = "Version 4.0";
+inline constexpr std::string_view GoalCarbonRemoval = "Kohlenstoffabbau";
+inline constexpr std::string_view GoalNitrification = "Nitrifikation";
+inline constexpr std::string_view GoalStabilisation = "Aerobe Schlammstabilisierung";
+// Indexed by the code; code 0 has no text.
+inline constexpr std::string_view PrecipitantTexts[] = {"", "Dreiwertiges Eisen", "Zweiwertiges Eisen",
+                                                        "Aluminium"};
+inline constexpr std::string_view TankTexts[] = {"", "Rundbecken", "Trichterbecken", "Rechteckbecken"};
+inline constexpr std::string_view ScraperTexts[] = {"", "Saugräumer", "Schildräumer", "Bandräumer"};
+inline constexpr std::string_view FlowHorizontal = "horizontal";
+inline constexpr std::string_view FlowVertical = "vertikal";
+inline constexpr std::string_view FlowTransition = "Übergangsbereich horiz./vertikal";
+inline constexpr std::string_view DenitrificationTexts[] = {
+    "",
+    "Vorgeschaltete Denitrifikation",
+    "Kaskadendenitrifikation (2 stufig)",
+    "Simultane Denitrifikation",
+    "Alternierende Denitrifikation",
+    "Intermittierende Denitrifikation",
+};
+inline constexpr std::string_view AerationType = "Druckbelüftung";
+// Indexed by the aerator's shape code.
+inline constexpr std::string_view AeratorShapeTexts[] = {"Rohr", "Teller", "Platte", "Fläche", "Schlauch"};
 }  // namespace data
 
 // ---------------------------------------------------------------------------------------

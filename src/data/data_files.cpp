@@ -1,0 +1,86 @@
+// The data module's files: the calculation file, the defaults file, the record stream of the
+// module commands, the JSON copy and the field-name list.
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "data/data_module.h"
+#include "data/field_name_list.h"
+#include "data/journal_result.h"
+#include "data/json_copy.h"
+#include "platform/file_io.h"
+
+namespace tolvar {
+namespace {
+
+std::string_view RecordBytes(const TData& data)
+{
+    return {reinterpret_cast<const char*>(&data), sizeof data};
+}
+
+std::string WithExtension(const std::string& fileName, const char* extension)
+{
+    return std::filesystem::path(fileName).replace_extension(extension).string();
+}
+
+}  // namespace
+
+bool TDataModul::SaveData(const std::string& fileName)
+{
+    if (!WriteFileAtomically(fileName, RecordBytes(Data))) return false;
+    DataChanges = false;
+    DataToJSON(WithExtension(fileName, ".gdj"));
+    return true;
+}
+
+bool TDataModul::ReadData(const std::string& fileName)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(fileName);
+    if (!bytes || bytes->size() < sizeof Data) return false;
+    std::memcpy(&Data, bytes->data(), sizeof Data);
+    // All load cases take their inflow in the same form as the design case.
+    const bool dailyLoads = Data.L[0].Flags & lcflags::DailyLoads;
+    for (int i = 1; i < LoadCaseCount; ++i) {
+        std::uint16_t& flags = Data.L[i].Flags;
+        flags = dailyLoads ? flags | lcflags::DailyLoads : flags & 0x7F;
+    }
+    dD.EmptyDataSet();
+    DataToSet();
+    DataChanges = false;
+    return true;
+}
+
+void TDataModul::PushData(TMemoryStream& stream) const
+{
+    stream.Seek(0);
+    stream.Write(&Data, sizeof Data);
+}
+
+void TDataModul::PopData(TMemoryStream& stream)
+{
+    stream.Seek(0);
+    stream.Read(&Data, sizeof Data);
+}
+
+bool TDataModul::SaveDataTpl(const std::string& fileName) const
+{
+    return !fileName.empty() && WriteFileAtomically(fileName, RecordBytes(DataTpl));
+}
+
+bool TDataModul::DataToJSON(const std::string& fileName) const
+{
+    return WriteFileAtomically(fileName, DataSetsToJSON(d, dL, dP, dX));
+}
+
+bool TDataModul::ParseDD(std::string_view text)
+{
+    return tolvar::ParseDD(text, dD);
+}
+
+bool TDataModul::PrintFieldNames() const
+{
+    return WriteFileAtomically(FieldNameListFile, FieldNameList({&d, &dX, &dL, &dP}));
+}
+
+}  // namespace tolvar

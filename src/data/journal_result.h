@@ -1,0 +1,18 @@
+#pragma once
+// The result of an operating-journal evaluation (".gdd", one line of JSON): every object inside
+// an array becomes a row of the daily values, its members name the fields.
+#include <string_view>
+
+#include "platform/data_set.h"
+
+namespace tolvar {
+
+// Appends the rows to `dD` after those already there. False for a text that is not valid
+// JSON; the data set is then as it was.
+bool ParseDD(std::string_view text, TDataSet& dD);
+
+// Sets a field of dD's current row from a value text in the user's locale. A name without a
+// field, or a value that does not convert, changes nothing.
+void SetDDField(TDataSet& dD, std::string_view name, std::string_view value);
+
+}  // namespace tolvar

@@ -1,0 +1,81 @@
+#include "data/json_copy.h"
+
+#include "platform/number_format.h"
+
+namespace tolvar {
+namespace {
+
+// Numbers are written the same way whatever the user's locale; dates in the user's format.
+std::string ValueText(const TField& field, std::size_t row)
+{
+    if (field.DataType() == TFieldType::Float && !field.IsNullAt(row)) {
+        TFormatSettings point = FormatSettings;
+        point.DecimalSeparator = '.';
+        return FloatToStr(field.AsFloatAt(row), point);
+    }
+    return field.AsStringAt(row);
+}
+
+void AppendRow(std::string& out, const TDataSet& set, const std::size_t* row)
+{
+    out += '{';
+    for (std::size_t i = 0; i < set.FieldCount(); ++i) {
+        const TField& field = set.Fields(i);
+        if (i > 0) out += ',';
+        out += '"';
+        AppendJSONEscaped(out, field.ComponentName());
+        out += "\":\"";
+        if (row) AppendJSONEscaped(out, ValueText(field, *row));
+        out += '"';
+    }
+    out += '}';
+}
+
+}  // namespace
+
+void AppendJSONEscaped(std::string& out, std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+}
+
+std::string DataSetToJSON(const TDataSet& set, std::string_view name)
+{
+    std::string out = "\"";
+    AppendJSONEscaped(out, name);
+    out += "\":[";
+    if (set.IsEmpty()) AppendRow(out, set, nullptr);
+    for (std::size_t row = 0; row < set.RecordCount(); ++row) {
+        if (row > 0) out += ',';
+        AppendRow(out, set, &row);
+    }
+    out += ']';
+    return out;
+}
+
+std::string DataSetsToJSON(const TDataSet& d, const TDataSet& dL, const TDataSet& dP,
+                           const TDataSet& dX)
+{
+    return '{' + DataSetToJSON(d, "Common") + ',' + DataSetToJSON(dL, "Loadcases") + ',' +
+           DataSetToJSON(dP, "Params") + ',' + DataSetToJSON(dX, "Aeration") + '}';
+}
+
+}  // namespace tolvar

@@ -1,0 +1,36 @@
+#pragma once
+// The calculation record as named data sets: the fields of the module's data sets, how each
+// is filled from the record, and which of them are written back.
+#include <span>
+#include <string_view>
+
+#include "data/record.h"
+#include "platform/data_set.h"
+
+namespace tolvar {
+
+// Field definitions, in the order in which templates, the JSON copy and the field-name list
+// see them.
+std::span<const TFieldDef> GeneralFields();      // d, one row
+std::span<const TFieldDef> LoadCaseFields();     // dL, seven rows
+std::span<const TFieldDef> ParameterFields();    // dP, one row
+std::span<const TFieldDef> AerationFields();     // dX, one row
+std::span<const TFieldDef> DailyValueFields();   // dD, rows of a journal evaluation
+std::span<const TFieldDef> HourlyValueFields();  // dF, no rows
+
+// Each replaces the rows of its data set by rows made from the record. The general data
+// also shows the module's template folder.
+void FillGeneral(const TData& data, std::string_view templPath, TDataSet& d);
+// One row per load case in case order; an inactive case's row holds only Aktiv = 0.
+void FillLoadCases(const TData& data, TDataSet& dL);
+void FillParameters(const TData& data, TDataSet& dP);
+void FillAeration(const TData& data, TDataSet& dX);
+
+// Each writes the editable fields back into the record; a data set without rows changes
+// nothing, and the load cases are written only into active cases.
+void StoreGeneral(const TDataSet& d, TData& data);
+void StoreLoadCases(const TDataSet& dL, TData& data);
+void StoreParameters(const TDataSet& dP, TData& data);
+void StoreAeration(const TDataSet& dX, TData& data);
+
+}  // namespace tolvar
