@@ -44,7 +44,8 @@ void ComputeAerationSOTR(TData& data);
 // The requirements' summary, the least number of aerators, the air volumes at the lowest,
 // the mean and the highest requirement, and the operating point of every selected
 // compressor (`QLV`, `PkV` written into its row of `selected`), found with `Q0` and `Qv100`
-// of the catalogue row of the same `ID`. Uses the `_SOTR` values as they stand.
+// of the catalogue row of the same `ID` (a compressor missing there delivers nothing).
+// Uses the `_SOTR` values as they stand; opens `selected` when it is closed.
 void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogue);
 
 }  // namespace tolvar

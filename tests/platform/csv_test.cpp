@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 #include "platform/csv.h"
+#include "platform/data_set.h"
+#include "platform/data_set_csv.h"
+#include "platform/date_time.h"
 
 using namespace tolvar;
 
@@ -73,4 +76,27 @@ TEST(Csv, NumberParsingRejectsWhatIsNotANumber)
         EXPECT_FALSE(ParseCsvNumber(text).has_value()) << text;
     EXPECT_THROW(FormatCsvNumber(std::numeric_limits<double>::infinity()), std::domain_error);
     EXPECT_THROW(FormatCsvNumber(std::nan("")), std::domain_error);
+}
+
+TEST(DataSetCsv, DatesAndOutOfRangeIntegers)
+{
+    const TFieldDef fields[] = {{"Datum", TFieldType::Date}, {"Code", TFieldType::SmallInt}};
+    TDataSet table("t", fields);
+    table.Append();
+    table.FieldByName("Datum").SetAsDateTime(EncodeDate(2024, 3, 5));
+    table.FieldByName("Code").SetAsInteger(-7);
+    table.Post();
+    const std::string text = DataSetToCsv(table);
+    EXPECT_EQ(text, "\"Datum\";\"Code\"\r\n\"05/03/2024\";\"-7\"\r\n");
+
+    TDataSet back("t", fields);
+    EXPECT_EQ(AppendCsvRecords(back, ParseCsv(text)), std::nullopt);
+    EXPECT_EQ(back.FieldByName("Datum").AsDateTime(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(back.FieldByName("Code").AsInteger(), -7);
+
+    const auto error = AppendCsvRecords(back, ParseCsv("code;x\r\n1;2\r\n40000;3\r\n"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Record, 2u);
+    EXPECT_EQ(error->FieldName, "Code");
+    EXPECT_EQ(error->Text, "40000");
 }
