@@ -28,6 +28,8 @@ public:
     bool DataChanges = false;
     std::string TemplPath;
 
+    // The compressor catalogue; its fields come from its file "comp1.dat".
+    TDataSet g{"g", {}, "All_Blowers"};
     TDataSet d{"d", GeneralFields()};
     TDataSet dL{"dL", LoadCaseFields()};
     TDataSet dP{"dP", ParameterFields()};
