@@ -225,12 +225,36 @@ inline constexpr std::string_view CompressorTableNotSaved =
 // Module dialogs and input fields
 // ---------------------------------------------------------------------------------------
 namespace module {
+// The paged input dialog of a calculation module.
+inline constexpr std::string_view DialogCaption = "Eingabe";
+inline constexpr std::string_view GenericTitle = "*** generic module ***";
+inline constexpr std::string_view ActionOK = "OK";
+inline constexpr std::string_view ActionCancel = "&Abbruch";
+inline constexpr std::string_view ActionNext = "&Weiter";
+inline constexpr std::string_view ActionPrevious = "&Zurück";
+inline constexpr std::string_view ActionRefresh = "Refresh";
+inline constexpr std::string_view HelpButton = "?";
+inline constexpr std::string_view HelpButtonHint = "Hilfe zu dieser Seite (F1)";
+inline constexpr std::string_view NoMessages = "Keine Meldungen.<br>";
+// Input frames: the caption until a page sets its own.
+inline constexpr std::string_view FrameCaption = "Bezeichnung";
 }  // namespace module
 
 // ---------------------------------------------------------------------------------------
 // Program start, folders and settings
 // ---------------------------------------------------------------------------------------
 namespace shell {
+inline constexpr std::string_view ApplicationTitle = "Tolvarin";
+// Folders dialog.
+inline constexpr std::string_view FoldersCaption = "Verzeichnisse";
+inline constexpr std::string_view DataFolderLabel = "Berechnungsdaten";
+inline constexpr std::string_view DataFolderBrowseTitle = "Verzeichnis für Berechnungsdaten";
+inline constexpr std::string_view TemplateFolderLabel = "Bildschirm-, Druck- und Exportvorlagen";
+inline constexpr std::string_view TemplateFolderBrowseTitle = "Verzeichnis für Vorlagen";
+inline constexpr std::string_view BrowseButtonHint = "Verzeichnis auswählen";
+inline constexpr std::string_view SettingsNotWritten =
+    "Die Einstellungsdatei '%1' konnte nicht geschrieben werden. "
+    "Die Verzeichnisse gelten nur bis zum Programmende.";
 }  // namespace shell
 
 // ---------------------------------------------------------------------------------------

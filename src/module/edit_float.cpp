@@ -1,0 +1,187 @@
+#include "module/edit_float.h"
+
+#include <cmath>
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include "platform/number_format.h"
+
+namespace tolvar {
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+constexpr char32_t kNoCharacter = 0;
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+constexpr char32_t kEscape = 27;
+constexpr char32_t kDelete = 127;
+
+// The character a key types, as a Windows edit receives it: Ctrl with a letter types a
+// control character, keys that move or delete type none.
+char32_t TypedCharacter(const QKeyEvent& event)
+{
+    const int key = event.key();
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier) &&
+                         !event.modifiers().testFlag(Qt::AltModifier);
+    switch (key) {
+    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEnter;
+    case Qt::Key_Backspace: return control ? kDelete : kBackspace;
+    default: break;
+    }
+    if (key >= Qt::Key_Escape) return kNoCharacter;
+    if (control) return key >= Qt::Key_At && key <= Qt::Key_Underscore ? char32_t(key - Qt::Key_At)
+                                                                       : kNoCharacter;
+    const QList<uint> text = event.text().toUcs4();
+    return text.isEmpty() ? kNoCharacter : char32_t(text.front());
+}
+
+bool PassesFilter(char32_t c)
+{
+    switch (c) {
+    case kBackspace: case U'#': case U'$': case U'%': case U'\'': case U',': case U'-':
+    case U'.':
+        return true;
+    default: return c >= U'0' && c <= U'9';
+    }
+}
+
+long double RoundToDecimals(long double bound, long double scale)
+{
+    return std::nearbyintl(bound * scale) / scale;
+}
+
+}  // namespace
+
+TEditFloat::TEditFloat(QWidget* parent) : QLineEdit(parent)
+{
+    FFontColor = palette().color(QPalette::Text);
+    FStdColor = palette().color(QPalette::Base);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resize(61, 19);
+}
+
+void TEditFloat::SetValue(long double value)
+{
+    // Nothing that is not a number is ever shown.
+    FValue = std::isfinite(value) ? value : FValueMissing;
+    setText(QString::fromStdString(FloatToStr(static_cast<double>(FValue))));
+    UpdateColors();
+}
+
+void TEditFloat::SetAsString(const QString& text)
+{
+    setText(text);
+    if (const auto number = TryStrToFloat(text.toStdString())) {
+        FValue = *number;
+        UpdateColors();
+    }
+}
+
+void TEditFloat::SetValueMissing(long double value) { FValueMissing = value; UpdateColors(); }
+void TEditFloat::SetValueMax(long double value) { FValueMax = value; UpdateColors(); }
+void TEditFloat::SetValueHi(long double value) { FValueHi = value; UpdateColors(); }
+void TEditFloat::SetValueLo(long double value) { FValueLo = value; UpdateColors(); }
+void TEditFloat::SetValueMin(long double value) { FValueMin = value; UpdateColors(); }
+
+void TEditFloat::SetLoHi(long double lo, long double hi)
+{
+    FValueLo = lo;
+    FValueHi = hi;
+    UpdateColors();
+}
+
+void TEditFloat::SetMinMax(long double min, long double max)
+{
+    FValueMin = min;
+    FValueMax = max;
+    UpdateColors();
+}
+
+void TEditFloat::SetLimits(long double min, long double lo, long double hi, long double max,
+                           int decimals)
+{
+    const long double scale = std::pow(10.0L, decimals);
+    SetValueMin(RoundToDecimals(min, scale));
+    SetValueLo(RoundToDecimals(lo, scale));
+    SetValueHi(RoundToDecimals(hi, scale));
+    SetValueMax(RoundToDecimals(max, scale));
+}
+
+void TEditFloat::keyPressEvent(QKeyEvent* event)
+{
+    const char32_t c = TypedCharacter(*event);
+    if (c == kNoCharacter) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Escape and Enter belong to the field: the dialog neither closes nor presses a button.
+    event->accept();
+    const QString current = text();
+    if (c == kEscape) {
+        setText(QString());
+    } else if (c == kEnter) {
+        ValidateText();
+    } else if (!PassesFilter(c)) {
+        return;
+    } else if (c == U',' || c == U'.') {
+        if (!current.contains(u',') && !current.contains(u'.'))
+            insert(QString(QChar(FormatSettings.DecimalSeparator)));
+    } else if (c != U'-' || !current.contains(u'-')) {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void TEditFloat::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching to another window or opening a menu does not leave the field.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return;
+    default: ValidateText();
+    }
+}
+
+void TEditFloat::ValidateText()
+{
+    if (const auto number = TryStrToFloat(text().toStdString())) FValue = *number;
+    else FValue = FValueMissing;
+    UpdateColors();
+    emit OnValidate(this);
+}
+
+void TEditFloat::UpdateColors()
+{
+    if (FHideMissing && FValue == FValueMissing) {
+        // An empty field judges nothing, whatever colour its previous value had.
+        setText(QString());
+        ApplyColors(FStdColor, FFontColor);
+        return;
+    }
+    const bool guideRange = FValueLo < FValueHi;
+    const bool hardRange = FValueMin < FValueMax;
+    QColor background = FStdColor;
+    if (guideRange && FValue < FValueLo * 0.999L && FValueMissing != FValueLo) background = kYellow;
+    if (hardRange && FValue < FValueMin && FValueMissing != FValueMin) background = kRed;
+    if (guideRange && FValue > FValueHi * 1.001L && FValueMissing != FValueHi) background = kYellow;
+    if (hardRange && FValue > FValueMax && FValueMissing != FValueMax) background = kRed;
+    ApplyColors(background, background == kRed ? kWhite : FFontColor);
+}
+
+void TEditFloat::ApplyColors(const QColor& background, const QColor& font)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, background);
+    colors.setColor(QPalette::Text, font);
+    setPalette(colors);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,73 @@
+#pragma once
+// The numeric input of every dialog: a line edit for one real number that filters the keys
+// typed, keeps the confirmed number apart from the text, colours itself yellow outside a
+// guide range and red outside a hard range, and reports each confirmation.
+#include <QColor>
+#include <QLineEdit>
+
+namespace tolvar {
+
+class TEditFloat : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEditFloat(QWidget* parent = nullptr);
+
+    // The last value confirmed or set, not the text being typed.
+    long double Value() const { return FValue; }
+    // Shows the value in the general number format; does not report a confirmation.
+    void SetValue(long double value);
+
+    QString AsString() const { return text(); }
+    // Takes the text's number as the value when it converts; otherwise keeps the value.
+    void SetAsString(const QString& text);
+
+    long double ValueMissing() const { return FValueMissing; }
+    long double ValueMax() const { return FValueMax; }
+    long double ValueHi() const { return FValueHi; }
+    long double ValueLo() const { return FValueLo; }
+    long double ValueMin() const { return FValueMin; }
+    void SetValueMissing(long double value);
+    void SetValueMax(long double value);
+    void SetValueHi(long double value);
+    void SetValueLo(long double value);
+    void SetValueMin(long double value);
+
+    // A range colours only while its lower bound lies below its upper bound.
+    void SetLoHi(long double lo, long double hi);
+    void SetMinMax(long double min, long double max);
+    // Rounds each bound to `decimals` decimals (halves to even) before setting it.
+    void SetLimits(long double min, long double lo, long double hi, long double max, int decimals);
+
+    // Show an empty text while the value is the missing value.
+    bool HideMissing() const { return FHideMissing; }
+    void SetHideMissing(bool hide) { FHideMissing = hide; }
+
+    // Confirms the text as if the user had pressed Enter.
+    void Validate() { ValidateText(); }
+
+signals:
+    // After every confirmation (Enter, leaving the field, Validate).
+    void OnValidate(tolvar::TEditFloat* sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ValidateText();
+    void UpdateColors();
+    void ApplyColors(const QColor& background, const QColor& font);
+
+    QColor FFontColor;
+    QColor FStdColor;
+    long double FValue = 0;
+    long double FValueMissing = 0;
+    long double FValueMax = 0;
+    long double FValueHi = 0;
+    long double FValueLo = 0;
+    long double FValueMin = 0;
+    bool FHideMissing = false;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,272 @@
+#include "module/main_dlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "module/edit_float.h"
+#include "module/page_navigation.h"
+#include "module/qt_string.h"
+#include "module/var_frame.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+QString ApplicationHelpFile;
+
+QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPixmap icon)
+{
+    return new QAction(qApp->style()->standardIcon(icon), ToQString(caption), parent);
+}
+
+// A flat button that, like a speed button, never takes the focus from the field being
+// edited, and follows its action's caption, hint, state and visibility.
+QPushButton* FlatButton(QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPushButton* ActionButton(QAction* action, QWidget* parent)
+{
+    QPushButton* button = FlatButton(parent);
+    const auto follow = [button, action] {
+        button->setText(action->text());
+        button->setIcon(action->icon());
+        button->setToolTip(action->toolTip());
+        button->setStatusTip(action->statusTip());
+        button->setEnabled(action->isEnabled());
+        button->setVisible(action->isVisible());
+    };
+    follow();
+    QObject::connect(action, &QAction::changed, button, follow);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+}  // namespace
+
+TMainDlg::TMainDlg(QWidget* parent)
+    : QDialog(parent),
+      PageControl1(new QStackedWidget(this)),
+      DlgOK(NewAction(this, texts::module::ActionOK, QStyle::SP_DialogOkButton)),
+      DlgCancel(NewAction(this, texts::module::ActionCancel, QStyle::SP_DialogCancelButton)),
+      DlgNext(NewAction(this, texts::module::ActionNext, QStyle::SP_ArrowRight)),
+      DlgPrevious(NewAction(this, texts::module::ActionPrevious, QStyle::SP_ArrowLeft)),
+      DlgRefresh(NewAction(this, texts::module::ActionRefresh, QStyle::SP_BrowserReload)),
+      FTitle(texts::module::GenericTitle),
+      FFileExt(".~gd")
+{
+    setWindowTitle(ToQString(texts::module::DialogCaption));
+    DlgRefresh->setVisible(false);
+    connect(DlgOK, &QAction::triggered, this, &TMainDlg::DlgOKExecute);
+    connect(DlgCancel, &QAction::triggered, this, &TMainDlg::DlgCancelExecute);
+    connect(DlgNext, &QAction::triggered, this, &TMainDlg::DlgNextExecute);
+    connect(DlgPrevious, &QAction::triggered, this, &TMainDlg::DlgPreviousExecute);
+    connect(DlgRefresh, &QAction::triggered, this, [this] { RefreshPage(); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { ShowHelp(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(CreateNavigationBar());
+}
+
+TMainDlg::~TMainDlg() = default;
+
+QWidget* TMainDlg::CreateNavigationBar()
+{
+    auto* pnlNavigate = new QWidget(this);
+    auto* row = new QHBoxLayout(pnlNavigate);
+    row->setContentsMargins(0, 0, 0, 0);
+    QPushButton* help = FlatButton(pnlNavigate);
+    help->setText(ToQString(texts::module::HelpButton));
+    help->setToolTip(ToQString(texts::module::HelpButtonHint));
+    help->setObjectName("BtnHelp");
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    row->addWidget(help);
+    row->addStretch(1);
+    const std::pair<QAction*, const char*> buttons[] = {{DlgCancel, "BtnCancel"},
+                                                        {DlgPrevious, "BtnPrevious"},
+                                                        {DlgNext, "BtnNext"},
+                                                        {DlgOK, "BtnOK"}};
+    for (const auto& [action, name] : buttons) {
+        QPushButton* button = ActionButton(action, pnlNavigate);
+        button->setObjectName(name);
+        row->addWidget(button);
+    }
+    return pnlNavigate;
+}
+
+bool TMainDlg::Execute(std::string_view aCmd, const TCommandParam& aParam, int aMode, int aPage)
+{
+    const auto command = FindCommand(aCmd);
+    if (!command) return false;
+    const auto args = CommandArgs(*command, aParam, aMode, aPage);
+    if (!args) return false;
+    return RunCommand(*command, *args);
+}
+
+bool TMainDlg::RunCommand(TModuleCommand, const TCommandArgs&) { return true; }
+
+std::string TMainDlg::GetData(const std::string&) { return "####"; }
+
+int TMainDlg::PageLoadCase(int) { return 0; }
+
+bool TMainDlg::ShowTopicMessages(const std::string&) { return false; }
+
+bool TMainDlg::CollectMessages(std::vector<std::string>& lines)
+{
+    lines.emplace_back(texts::module::NoMessages);
+    return true;
+}
+
+void TMainDlg::ShowPage() {}
+
+void TMainDlg::RefreshPage() {}
+
+void TMainDlg::ShowHelp()
+{
+    if (!HelpFile.isEmpty() && QFileInfo::exists(HelpFile))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
+}
+
+void TMainDlg::SetApplicationHelpFile(const QString& fileName) { ApplicationHelpFile = fileName; }
+
+int TMainDlg::AddPage(QWidget* page) { return PageControl1->addWidget(page); }
+
+int TMainDlg::PageCount() const { return PageControl1->count(); }
+
+int TMainDlg::ActivePage() const { return PageControl1->currentIndex(); }
+
+void TMainDlg::SetActivePage(int page) { PageControl1->setCurrentIndex(page); }
+
+bool TMainDlg::PageEnabled(int page) const
+{
+    const QWidget* widget = PageControl1->widget(page);
+    return widget && widget->isEnabledTo(PageControl1);
+}
+
+std::vector<bool> TMainDlg::EnabledPages() const
+{
+    std::vector<bool> enabled;
+    for (int i = 0; i < PageCount(); ++i) enabled.push_back(PageEnabled(i));
+    return enabled;
+}
+
+void TMainDlg::UpdatePages()
+{
+    const TPageRange range = ActivePageRange(EnabledPages());
+    FirstActivePage = range.FirstActivePage;
+    LastActivePage = range.LastActivePage;
+    UpdateNavigation();
+}
+
+void TMainDlg::UpdateNavigation()
+{
+    const TNavigationState state =
+        NavigationState({FirstActivePage, LastActivePage}, ActivePage(), Mode);
+    DlgPrevious->setEnabled(state.PreviousEnabled);
+    DlgNext->setEnabled(state.NextEnabled);
+    DlgOK->setVisible(state.OkVisible);
+}
+
+void TMainDlg::PageChanged()
+{
+    UpdateNavigation();
+    APage = ActivePage();
+    ShowPage();
+    RefreshPage();
+}
+
+int TMainDlg::PageOfControl(const QWidget* control) const
+{
+    for (const QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w->parentWidget() == PageControl1) return PageControl1->indexOf(w);
+    return -1;
+}
+
+void TMainDlg::FocusByName(const QString& name)
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+        const int page = PageOfControl(control);
+        if (page < 0) return;
+        SetActivePage(page);
+        if (auto* frame = qobject_cast<TVarFrame*>(control)) control = frame->Edit;
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void TMainDlg::showEvent(QShowEvent* event)
+{
+    HelpFile = ApplicationHelpFile;
+    SetActivePage(APage);
+    QDialog::showEvent(event);
+}
+
+// A value still being typed counts as confirmed before the page changes or the dialog
+// closes; otherwise it would be lost with the page.
+void TMainDlg::ConfirmFocusedEdit()
+{
+    auto* edit = qobject_cast<TEditFloat*>(focusWidget());
+    if (!edit || !PageControl1->isAncestorOf(edit)) return;
+    if (edit->hasFocus()) PageControl1->setFocus(Qt::OtherFocusReason);  // leaving confirms
+    else edit->Validate();
+}
+
+void TMainDlg::FocusFirstField()
+{
+    QWidget* page = PageControl1->currentWidget();
+    if (!page || focusWidget() != PageControl1) return;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TMainDlg::GoToPage(int page)
+{
+    SetActivePage(page);
+    PageChanged();
+    FocusFirstField();
+}
+
+void TMainDlg::DlgNextExecute()
+{
+    ConfirmFocusedEdit();
+    if (const auto page = NextEnabledPage(EnabledPages(), ActivePage())) GoToPage(*page);
+}
+
+void TMainDlg::DlgPreviousExecute()
+{
+    ConfirmFocusedEdit();
+    if (const auto page = PreviousEnabledPage(EnabledPages(), ActivePage())) GoToPage(*page);
+}
+
+void TMainDlg::DlgOKExecute()
+{
+    ConfirmFocusedEdit();
+    PageChanged();
+    accept();
+}
+
+void TMainDlg::DlgCancelExecute() { reject(); }
+
+}  // namespace tolvar

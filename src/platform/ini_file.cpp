@@ -1,0 +1,147 @@
+#include "platform/ini_file.h"
+
+#include <optional>
+
+#include "platform/codec.h"
+#include "platform/data_set.h"
+#include "platform/file_io.h"
+
+namespace tolvar {
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == npos) return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+struct TEntry {
+    std::string_view Key;
+    std::string_view Value;
+};
+
+std::optional<TEntry> Entry(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == npos || SectionName(line)) return std::nullopt;
+    return TEntry{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : Name(std::move(fileName))
+{
+    if (const auto bytes = ReadFileBytes(Name)) Text = SplitLines(DecodeText(*bytes));
+}
+
+std::size_t TIniFile::FindSection(std::string_view section) const
+{
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (const auto name = SectionName(Text[i]); name && SameTextAscii(*name, section)) return i;
+    return npos;
+}
+
+std::size_t TIniFile::SectionEnd(std::size_t header) const
+{
+    std::size_t i = header + 1;
+    while (i < Text.size() && !SectionName(Text[i])) ++i;
+    return i;
+}
+
+std::size_t TIniFile::FindKey(std::size_t header, std::string_view key) const
+{
+    const std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (const auto entry = Entry(Text[i]); entry && SameTextAscii(entry->Key, key)) return i;
+    return npos;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const
+{
+    const std::size_t header = FindSection(section);
+    if (header == npos) return std::string(defaultValue);
+    const std::size_t line = FindKey(header, key);
+    if (line == npos) return std::string(defaultValue);
+    return std::string(Entry(Text[line])->Value);
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(
+    std::string_view section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::size_t header = FindSection(section);
+    if (header == npos) return entries;
+    const std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (const auto entry = Entry(Text[i]))
+            entries.emplace_back(std::string(entry->Key), std::string(entry->Value));
+    return entries;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key,
+                           std::string_view value)
+{
+    std::string line = std::string(key) + '=' + std::string(value);
+    std::size_t header = FindSection(section);
+    if (header == npos) {
+        Text.push_back('[' + std::string(section) + ']');
+        Text.push_back(std::move(line));
+        return;
+    }
+    if (const std::size_t existing = FindKey(header, key); existing != npos) {
+        // The key keeps its spelling in the file.
+        Text[existing] = std::string(Entry(Text[existing])->Key) + '=' + std::string(value);
+        return;
+    }
+    // After the section's last entry, so that blank lines before the next section stay there.
+    std::size_t insertAt = header + 1;
+    for (std::size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
+        if (!TrimBlanks(Text[i]).empty()) insertAt = i + 1;
+    Text.insert(Text.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+}
+
+void TIniFile::EraseSection(std::string_view section)
+{
+    const std::size_t header = FindSection(section);
+    if (header == npos) return;
+    Text.erase(Text.begin() + static_cast<std::ptrdiff_t>(header),
+               Text.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+}
+
+bool TIniFile::UpdateFile() const
+{
+    std::string utf8;
+    for (const std::string& line : Text) utf8 += line + "\r\n";
+    const std::string win1252 = Utf8ToWin1252(utf8);
+    const bool lossless = Win1252ToUtf8(win1252) == utf8;
+    return WriteFileAtomically(Name, lossless ? win1252 : utf8);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,185 @@
+#include "shell/program_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include <unistd.h>
+
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+
+namespace tolvar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kDelimiter = '/';
+constexpr const char* kFolderName = "Tolvar4";
+// What stands for a per-user folder that cannot be found.
+constexpr const char* kUnknownFolder = "n/a";
+
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == kDelimiter; }
+
+// An XDG base folder: the variable when it holds an absolute path, else its default in HOME.
+std::optional<std::string> BaseFolder(const std::string& variable, const std::string& home,
+                                      const char* defaultInHome)
+{
+    if (IsAbsolute(variable)) return variable;
+    if (home.empty()) return std::nullopt;
+    return IncludeTrailingPathDelimiter(home) + defaultInHome;
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Dokumente" in user-dirs.dirs.
+std::optional<std::string> UserDirsDocuments(const std::string& configHome,
+                                             const std::string& home)
+{
+    const auto bytes = ReadFileBytes(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+    if (!bytes) return std::nullopt;
+    const std::string text = DecodeText(*bytes);
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    for (std::size_t pos = text.find(key); pos != std::string::npos;
+         pos = text.find(key, pos + 1)) {
+        if (pos != 0 && text[pos - 1] != '\n') continue;
+        const std::size_t start = pos + key.size();
+        const std::size_t end = text.find('"', start);
+        if (end == std::string::npos) return std::nullopt;
+        std::string value = text.substr(start, end - start);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (IsAbsolute(value)) return value;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string DocumentsFolder(const TEnvironment& env)
+{
+    if (env.Home.empty()) return kUnknownFolder;
+    if (const auto config = BaseFolder(env.ConfigHome, env.Home, ".config"))
+        if (const auto documents = UserDirsDocuments(*config, env.Home)) return *documents;
+    return IncludeTrailingPathDelimiter(env.Home) + "Documents";
+}
+
+std::string SharedDataFolder(const TEnvironment& env)
+{
+    return BaseFolder(env.DataHome, env.Home, ".local/share").value_or(kUnknownFolder);
+}
+
+std::string FolderPart(const std::string& fileName)
+{
+    const std::size_t slash = fileName.rfind(kDelimiter);
+    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+}
+
+std::string NamePart(const std::string& fileName)
+{
+    return fileName.substr(FolderPart(fileName).size());
+}
+
+void ReadSettings(TProgramFolders& folders)
+{
+    const TIniFile ini(folders.IniFileName);
+    folders.TplPath = ini.ReadString("Templates", "Path", folders.TplPath);
+    folders.TplDir = ExcludeTrailingPathDelimiter(folders.TplPath);
+    folders.AppDataPath = ini.ReadString("Data", "Path", folders.AppDataPath);
+    folders.AppDataDir = ExcludeTrailingPathDelimiter(folders.AppDataPath);
+}
+
+bool WriteSettings(const TProgramFolders& folders)
+{
+    TIniFile ini(folders.IniFileName);
+    ini.WriteString("Templates", "Path", folders.TplPath);
+    ini.WriteString("Data", "Path", folders.AppDataPath);
+    return ini.UpdateFile();
+}
+
+bool ReadOrCreateSettings(TProgramFolders& folders)
+{
+    if (FileExists(folders.IniFileName)) {
+        ReadSettings(folders);
+        return true;
+    }
+    return WriteSettings(folders);
+}
+
+// A program installed where users cannot write keeps its settings in the user's config folder.
+void OpenSettings(TProgramFolders& folders, const TEnvironment& env)
+{
+    if (ReadOrCreateSettings(folders)) return;
+    const auto config = BaseFolder(env.ConfigHome, env.Home, ".config");
+    if (!config) return;
+    const std::string folder = IncludeTrailingPathDelimiter(*config) + kFolderName;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    folders.IniFileName = folder + kDelimiter + NamePart(folders.IniFileName);
+    ReadOrCreateSettings(folders);
+}
+
+// Copies the shipped folder under a temporary name first, so that an interrupted copy is
+// never taken for a filled template folder.
+void FillTemplateFolder(const std::string& shipped, const std::string& target)
+{
+    std::error_code ec;
+    if (fs::exists(target, ec) || !fs::is_directory(shipped, ec)) return;
+    const fs::path temp = target + ".tmp" + std::to_string(::getpid());
+    fs::remove_all(temp, ec);
+    fs::create_directories(temp.parent_path(), ec);
+    fs::copy(shipped, temp, fs::copy_options::recursive, ec);
+    if (!ec) fs::rename(temp, target, ec);
+    if (ec) fs::remove_all(temp, ec);
+}
+
+}  // namespace
+
+std::string IncludeTrailingPathDelimiter(const std::string& path)
+{
+    return !path.empty() && path.back() == kDelimiter ? path : path + kDelimiter;
+}
+
+std::string ExcludeTrailingPathDelimiter(const std::string& path)
+{
+    return !path.empty() && path.back() == kDelimiter ? path.substr(0, path.size() - 1) : path;
+}
+
+TEnvironment ProcessEnvironment()
+{
+    return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};
+}
+
+TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env)
+{
+    TProgramFolders folders;
+    folders.ExePath = FolderPart(programFile);
+    folders.ModulePath = folders.ExePath;
+    folders.AppDataDir = IncludeTrailingPathDelimiter(DocumentsFolder(env)) + kFolderName;
+    folders.AppDataPath = folders.AppDataDir + kDelimiter;
+    folders.HelpPath = folders.ExePath + "help/";
+    folders.TplDir = IncludeTrailingPathDelimiter(SharedDataFolder(env)) + kFolderName;
+    folders.TplPath = folders.TplDir + kDelimiter;
+    folders.IniFileName = fs::path(programFile).replace_extension(".ini").string();
+
+    const std::string defaultTplPath = folders.TplPath;
+    OpenSettings(folders, env);
+    if (folders.TplPath == defaultTplPath)
+        FillTemplateFolder(folders.ExePath + "templates", folders.TplDir);
+    return folders;
+}
+
+bool StoreFolders(TProgramFolders& folders, const std::string& dataDir,
+                  const std::string& templDir)
+{
+    folders.AppDataDir = dataDir;
+    folders.AppDataPath = IncludeTrailingPathDelimiter(dataDir);
+    folders.TplDir = templDir;
+    folders.TplPath = IncludeTrailingPathDelimiter(templDir);
+    return !FileExists(folders.IniFileName) || WriteSettings(folders);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "module/edit_float.h"
+#include "module/var_frame.h"
+#include "platform/format_settings.h"
+
+using namespace tolvar;
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+QColor Background(const TEditFloat& edit) { return edit.palette().color(QPalette::Base); }
+QColor FontColor(const TEditFloat& edit) { return edit.palette().color(QPalette::Text); }
+
+QString Typed(const char* keys)
+{
+    TEditFloat edit;
+    QTest::keyClicks(&edit, keys);
+    return edit.text();
+}
+
+// Two edits in a shown, active window, for what happens when the focus moves.
+class FocusedEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&Window);
+        layout->addWidget(First = new TEditFloat);
+        layout->addWidget(Second = new TEditFloat);
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        First->setFocus();
+        ASSERT_TRUE(First->hasFocus());
+    }
+
+    QWidget Window;
+    TEditFloat* First = nullptr;
+    TEditFloat* Second = nullptr;
+};
+
+}  // namespace
+
+TEST(EditFloatKeys, FilterKeepsNumberCharacters)
+{
+    struct Case { const char* keys; const char* text; };
+    const Case cases[] = {
+        {"1.5", "1,5"},          // the point becomes the locale's separator
+        {"1,5.3,", "1,53"},      // one separator only
+        {".5", ",5"},
+        {"--5-", "-5"},          // one minus, wherever it stands
+        {"5-", "5-"},
+        {"1e5 a+2", "152"},      // letters, blanks and plus are refused
+        {"#$%'", "#$%'"},        // these pass the filter and validate to the missing value
+        {"3\b4", "4"},           // backspace edits
+    };
+    for (const auto& c : cases) EXPECT_EQ(Typed(c.keys), QString::fromUtf8(c.text)) << c.keys;
+}
+
+TEST(EditFloatKeys, SecondSeparatorRefusedAlsoOverSelectedFirst)
+{
+    TEditFloat edit;
+    QTest::keyClicks(&edit, "1,5");
+    edit.selectAll();
+    QTest::keyClick(&edit, '.');
+    EXPECT_EQ(edit.text(), "1,5");
+    edit.setCursorPosition(1);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClick(&edit, '.');
+    EXPECT_EQ(edit.text(), "1,5");
+}
+
+TEST(EditFloatKeys, SeparatorFollowsTheLocale)
+{
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings.DecimalSeparator = '.';
+    EXPECT_EQ(Typed("1,5"), "1.5");
+    TEditFloat edit;
+    QTest::keyClicks(&edit, "2,25");
+    edit.Validate();
+    EXPECT_EQ(edit.Value(), 2.25L);
+    FormatSettings = saved;
+}
+
+TEST(EditFloatKeys, ControlCharactersAreRefused)
+{
+    QGuiApplication::clipboard()->setText("99");
+    TEditFloat edit;
+    edit.SetAsString("12");
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12");
+    // Keys that move or delete are no characters and keep working.
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), "2");
+}
+
+TEST(EditFloatValidate, EnterConfirmsOnceAndTypingAloneChangesNothing)
+{
+    TEditFloat edit;
+    edit.SetValue(3);
+    QSignalSpy spy(&edit, &TEditFloat::OnValidate);
+    edit.clear();
+    QTest::keyClicks(&edit, "7,25");
+    EXPECT_EQ(edit.Value(), 3.0L);
+    EXPECT_EQ(spy.count(), 0);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.Value(), 7.25L);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<TEditFloat*>(), &edit);
+    QTest::keyClick(&edit, Qt::Key_Enter);
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(EditFloatValidate, TextThatDoesNotConvertGivesTheMissingValue)
+{
+    const char* texts[] = {"5-", "#", "", "-", ","};
+    for (const char* text : texts) {
+        TEditFloat edit;
+        edit.SetValueMissing(-1);
+        edit.SetValue(4);
+        edit.setText(text);
+        edit.Validate();
+        EXPECT_EQ(edit.Value(), -1.0L) << text;
+    }
+}
+
+TEST(EditFloatValidate, AsStringTakesOnlyANumber)
+{
+    TEditFloat edit;
+    edit.SetLoHi(1, 2);
+    edit.SetAsString("5,5");
+    EXPECT_EQ(edit.Value(), 5.5L);
+    EXPECT_EQ(Background(edit), kYellow);
+    edit.SetAsString("abc");
+    EXPECT_EQ(edit.text(), "abc");
+    EXPECT_EQ(edit.Value(), 5.5L);
+    EXPECT_EQ(Background(edit), kYellow);
+}
+
+TEST_F(FocusedEdits, LeavingTheFieldConfirmsEveryTime)
+{
+    QSignalSpy spy(First, &TEditFloat::OnValidate);
+    QTest::keyClicks(First, "12");
+    Second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(First->Value(), 12.0L);
+    EXPECT_EQ(spy.count(), 1);
+
+    // Enter and then leaving confirms twice.
+    First->setFocus();
+    QTest::keyClick(First, Qt::Key_Return);
+    Second->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(spy.count(), 3);
+}
+
+TEST_F(FocusedEdits, EscapeEmptiesAndLeavingStoresTheMissingValue)
+{
+    First->SetValueMissing(-99);
+    First->SetValue(5);
+    QSignalSpy spy(First, &TEditFloat::OnValidate);
+    QTest::keyClick(First, Qt::Key_Escape);
+    EXPECT_EQ(First->text(), "");
+    EXPECT_EQ(First->Value(), 5.0L);
+    EXPECT_EQ(spy.count(), 0);
+    Second->setFocus();
+    EXPECT_EQ(First->Value(), -99.0L);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(FocusedEdits, OtherWindowsAndMenusDoNotLeaveTheField)
+{
+    QSignalSpy spy(First, &TEditFloat::OnValidate);
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(First, &out);
+    }
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(EditFloatColors, GuideRangeWithTolerance)
+{
+    TEditFloat edit;
+    const QColor standard = Background(edit);
+    edit.SetLoHi(1.5, 2.5);
+    struct Case { long double value; QColor background; };
+    const Case cases[] = {{1.499L, standard}, {2.502L, standard}, {1.49L, kYellow},
+                          {2.51L, kYellow}, {2.0L, standard}};
+    for (const auto& c : cases) {
+        edit.SetValue(c.value);
+        EXPECT_EQ(Background(edit), c.background) << double(c.value);
+    }
+}
+
+TEST(EditFloatColors, HardLimitsAndBoundsEqualToTheMissingValue)
+{
+    TEditFloat edit;
+    const QColor standard = Background(edit);
+    const QColor font = FontColor(edit);
+    edit.SetMinMax(0, 0.75);
+    edit.SetValue(0.76L);
+    EXPECT_EQ(Background(edit), kRed);
+    EXPECT_EQ(FontColor(edit), kWhite);
+    edit.SetValue(0.75L);
+    EXPECT_EQ(Background(edit), standard);
+    EXPECT_EQ(FontColor(edit), font);
+    edit.SetValue(-0.1L);  // the lower limit is the missing value
+    EXPECT_EQ(Background(edit), standard);
+
+    TEditFloat guide;
+    guide.SetLoHi(0, 150);
+    guide.SetValue(-5);
+    EXPECT_EQ(Background(guide), standard);
+}
+
+TEST(EditFloatColors, RedWinsOverYellowAndRangesNeedOrderedBounds)
+{
+    TEditFloat edit;
+    const QColor standard = Background(edit);
+    edit.SetLimits(1, 2, 8, 9, 2);
+    struct Case { long double value; QColor background; };
+    const Case cases[] = {{0.5L, kRed}, {1.5L, kYellow}, {5, standard}, {8.5L, kYellow},
+                          {9.5L, kRed}};
+    for (const auto& c : cases) {
+        edit.SetValue(c.value);
+        EXPECT_EQ(Background(edit), c.background) << double(c.value);
+    }
+    // Only a lower bound: no range, never coloured.
+    TEditFloat onlyMin;
+    onlyMin.SetLimits(10, 0, 0, 0, 1);
+    for (const long double value : {-1e6L, 5.0L, 1e6L}) {
+        onlyMin.SetValue(value);
+        EXPECT_EQ(Background(onlyMin), standard);
+    }
+}
+
+TEST(EditFloatLimits, BoundsRoundHalfToEven)
+{
+    TEditFloat edit;
+    edit.SetLimits(0, 0.125L, 0.375L, 0, 2);
+    EXPECT_EQ(edit.ValueLo(), 12.0L / 100);
+    EXPECT_EQ(edit.ValueHi(), 38.0L / 100);
+    edit.SetLimits(2.5L, 3.5L, 0, 0, 0);
+    EXPECT_EQ(edit.ValueMin(), 2.0L);
+    EXPECT_EQ(edit.ValueLo(), 4.0L);
+}
+
+TEST(EditFloatDisplay, GeneralNumberFormat)
+{
+    struct Case { long double value; const char* text; };
+    const Case cases[] = {
+        {1e20L, "1E20"},           {1.5e-6L, "1,5E-6"},   {0.00001L, "0,00001"},
+        {1.0L / 3, "0,333333333333333"}, {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},           {-2.5L, "-2,5"},       {0, "0"},
+        {100, "100"},              {1234.5678L, "1234,5678"},
+    };
+    for (const auto& c : cases) {
+        TEditFloat edit;
+        edit.SetValue(c.value);
+        EXPECT_EQ(edit.text(), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST(EditFloatDisplay, HiddenMissingValueShowsNothing)
+{
+    TEditFloat edit;
+    const QColor standard = Background(edit);
+    edit.SetMinMax(1, 2);
+    edit.SetValue(0.5L);
+    ASSERT_EQ(Background(edit), kRed);
+    edit.SetHideMissing(true);
+    edit.SetValue(0);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(Background(edit), standard);
+    edit.SetValue(1.5L);
+    EXPECT_EQ(edit.text(), "1,5");
+}
+
+TEST(VarFrames, TextsValueAndLimits)
+{
+    TVarFrame3 frame;
+    EXPECT_EQ(frame.Bezeichnung(), "Bezeichnung");
+    frame.SetBezeichnung("Q<SUB>d</SUB>");
+    frame.SetPrompt("QD =");
+    frame.SetEinheit("m<SUP>3</SUP>/d");
+    frame.SetValue(2.5L);
+    EXPECT_EQ(frame.Edit->text(), "2,5");
+    frame.SetLimits("Richtwert: 1 bis 2", 0, 1, 2, 0, 1);
+    EXPECT_EQ(frame.Hinweis(), "Richtwert: 1 bis 2");
+    EXPECT_EQ(frame.Edit->ValueHi(), 2.0L);
+    EXPECT_EQ(Background(*frame.Edit), kYellow);
+    EXPECT_EQ(frame.Prompt(), "QD =");
+    EXPECT_EQ(frame.Einheit(), "m<SUP>3</SUP>/d");
+    frame.Edit->SetValue(1.5L);
+    EXPECT_EQ(frame.Value(), 1.5L);
+}

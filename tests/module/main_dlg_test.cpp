@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "module/edit_float.h"
+#include "module/main_dlg.h"
+#include "module/var_frame.h"
+
+using namespace tolvar;
+
+namespace {
+
+// A module with plain pages that records what the dialog asks of it.
+class TTestDlg : public TMainDlg {
+public:
+    explicit TTestDlg(int pages)
+    {
+        for (int i = 0; i < pages; ++i) AddPage(new QWidget);
+    }
+
+    void EnableOnly(std::initializer_list<int> pages)
+    {
+        for (int i = 0; i < PageCount(); ++i) PageControl1->widget(i)->setEnabled(false);
+        for (const int page : pages) PageControl1->widget(page)->setEnabled(true);
+    }
+    void Start(int page, int mode)
+    {
+        Mode = mode;
+        SetActivePage(page);
+        UpdatePages();
+        PageChanged();
+    }
+    QWidget* Page(int page) const { return PageControl1->widget(page); }
+    QPushButton* Button(const char* name) const { return findChild<QPushButton*>(name); }
+
+    using TMainDlg::ActivePage;
+    using TMainDlg::CollectMessages;
+    using TMainDlg::FirstActivePage;
+    using TMainDlg::LastActivePage;
+    using TMainDlg::PageOfControl;
+    using TMainDlg::UpdatePages;
+    using TMainDlg::DlgCancel;
+    using TMainDlg::DlgNext;
+    using TMainDlg::DlgOK;
+    using TMainDlg::DlgPrevious;
+    using TMainDlg::DlgRefresh;
+
+    std::vector<std::string> Events;
+    std::optional<TModuleCommand> LastCommand;
+    TCommandArgs LastArgs;
+    int HelpShown = 0;
+
+protected:
+    bool RunCommand(TModuleCommand command, const TCommandArgs& args) override
+    {
+        LastCommand = command;
+        LastArgs = args;
+        return true;
+    }
+    void ShowPage() override { Events.push_back("show " + std::to_string(APage)); }
+    void RefreshPage() override { Events.push_back("refresh"); }
+    void ShowHelp() override { ++HelpShown; }
+};
+
+struct TNavigationSeen {
+    bool Previous, Next, Ok;
+    bool operator==(const TNavigationSeen&) const = default;
+};
+
+TNavigationSeen Seen(const TTestDlg& dlg)
+{
+    return {dlg.DlgPrevious->isEnabled(), dlg.DlgNext->isEnabled(), dlg.DlgOK->isVisible()};
+}
+
+// A dialog shown without a modal loop, active, with one float edit on each of three pages.
+class ShownDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            Edits[i] = new TEditFloat(Dlg.Page(i));
+            Edits[i]->setObjectName(QString("ed%1").arg(i));
+            QObject::connect(Edits[i], &TEditFloat::OnValidate, &Dlg, [this, i] {
+                Dlg.Events.push_back("validate " + std::to_string(i));
+            });
+        }
+        Dlg.Start(0, 1);
+        Dlg.show();
+        Dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg));
+        Edits[0]->setFocus();
+        ASSERT_TRUE(Edits[0]->hasFocus());
+        Dlg.Events.clear();
+    }
+
+    TTestDlg Dlg{3};
+    TEditFloat* Edits[3] = {};
+};
+
+}  // namespace
+
+TEST(MainDlgNavigation, SkipsDisabledPagesAndShowsOkPerMode)
+{
+    TTestDlg dlg(7);
+    dlg.EnableOnly({0, 1, 2, 6});
+    dlg.Start(0, 0);
+    EXPECT_EQ(dlg.FirstActivePage, 0);
+    EXPECT_EQ(dlg.LastActivePage, 6);
+    EXPECT_EQ(Seen(dlg), (TNavigationSeen{false, true, false}));
+    dlg.DlgNext->trigger();
+    dlg.DlgNext->trigger();
+    EXPECT_EQ(dlg.ActivePage(), 2);
+    EXPECT_EQ(Seen(dlg), (TNavigationSeen{true, true, false}));
+
+    dlg.Events.clear();
+    dlg.DlgNext->trigger();
+    EXPECT_EQ(dlg.ActivePage(), 6);
+    EXPECT_EQ(dlg.Events, (std::vector<std::string>{"show 6", "refresh"}));
+    EXPECT_EQ(Seen(dlg), (TNavigationSeen{true, false, true}));
+    EXPECT_FALSE(dlg.Button("BtnNext")->isEnabled());
+    EXPECT_FALSE(dlg.Button("BtnOK")->isHidden());
+
+    dlg.DlgPrevious->trigger();
+    EXPECT_EQ(dlg.ActivePage(), 2);
+    EXPECT_TRUE(dlg.Button("BtnOK")->isHidden());
+
+    dlg.Start(2, 1);
+    EXPECT_EQ(Seen(dlg), (TNavigationSeen{true, true, true}));
+}
+
+TEST(MainDlgNavigation, SingleOrNoEnabledPage)
+{
+    TTestDlg dlg(4);
+    dlg.EnableOnly({0});
+    for (const int mode : {0, 1}) {
+        dlg.Start(0, mode);
+        EXPECT_EQ(Seen(dlg), (TNavigationSeen{false, false, true})) << mode;
+    }
+    dlg.EnableOnly({});
+    dlg.UpdatePages();
+    EXPECT_EQ(dlg.FirstActivePage, 4);
+    EXPECT_EQ(dlg.LastActivePage, 0);
+    // Navigating with no enabled page beyond stays where it is.
+    dlg.DlgNext->setEnabled(true);
+    dlg.DlgNext->trigger();
+    EXPECT_EQ(dlg.ActivePage(), 0);
+}
+
+TEST(MainDlgNavigation, OkRecalculatesThenAcceptsAndCancelRejects)
+{
+    TTestDlg dlg(2);
+    dlg.Start(1, 1);
+    dlg.Events.clear();
+    QSignalSpy finished(&dlg, &QDialog::finished);
+    dlg.DlgOK->trigger();
+    EXPECT_EQ(dlg.Events, (std::vector<std::string>{"show 1", "refresh"}));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Accepted);
+
+    dlg.DlgCancel->trigger();
+    EXPECT_EQ(finished.at(1).at(0).toInt(), QDialog::Rejected);
+    dlg.DlgRefresh->trigger();
+    EXPECT_EQ(dlg.Events.back(), "refresh");
+}
+
+TEST(MainDlgCommands, WordsMatchWithoutCaseAndUnknownOnesAnswerFalse)
+{
+    TTestDlg dlg(1);
+    for (const char* word : {"edit", "Edit", "EDIT", "eDiT"}) {
+        dlg.LastCommand.reset();
+        EXPECT_TRUE(dlg.Execute(word, std::string("VBB"), 1, 3)) << word;
+        EXPECT_EQ(dlg.LastCommand, TModuleCommand::Edit);
+        EXPECT_EQ(dlg.LastArgs.Text, "VBB");
+        EXPECT_EQ(dlg.LastArgs.Mode, 1);
+        EXPECT_EQ(dlg.LastArgs.Page, 3);
+    }
+    EXPECT_TRUE(dlg.Execute("EditVerdichter"));
+    EXPECT_EQ(dlg.LastCommand, TModuleCommand::EditVerdichter);
+    dlg.LastCommand.reset();
+    for (const char* word : {"EDITX", "", " EDIT", "EDIT ", "EDI", "Calculat"})
+        EXPECT_FALSE(dlg.Execute(word, std::string("x"))) << word;
+    EXPECT_FALSE(dlg.LastCommand);
+}
+
+TEST(MainDlgCommands, ParameterMustBeOfTheCommandsKind)
+{
+    TTestDlg dlg(1);
+    std::vector<std::string> lines{"RZ;VE"};
+    TMemoryStream stream;
+    struct Case { const char* word; TCommandParam param; bool accepted; };
+    const Case cases[] = {
+        {"ReadData", std::string("a.gde"), true},
+        {"ReadData", {}, true},                         // no name reads as an empty one
+        {"ReadData", &lines, false},
+        {"SaveData", &stream, false},
+        {"CheckTopics", &lines, true},
+        {"CheckTopics", std::string("RZ"), false},
+        {"CheckTopics", static_cast<std::vector<std::string>*>(nullptr), false},
+        {"PushData", &stream, true},
+        {"PopData", &lines, false},
+        {"PopData", static_cast<TMemoryStream*>(nullptr), false},
+        {"PopData", {}, false},
+        {"EditParams", {}, true},
+        {"EditParams", std::string("ignored"), true},   // commands without one ignore it
+    };
+    for (const auto& c : cases) {
+        dlg.LastCommand.reset();
+        EXPECT_EQ(dlg.Execute(c.word, c.param), c.accepted) << c.word;
+        EXPECT_EQ(dlg.LastCommand.has_value(), c.accepted) << c.word;
+    }
+    dlg.Execute("CHECKTOPICS", &lines);
+    EXPECT_EQ(dlg.LastArgs.Lines, &lines);
+    dlg.Execute("pushdata", &stream);
+    EXPECT_EQ(dlg.LastArgs.Stream, &stream);
+    dlg.Execute("INITDATA");
+    EXPECT_EQ(dlg.LastArgs.Text, "");
+}
+
+TEST(MainDlgBase, AnswersOfTheGenericModule)
+{
+    TMainDlg dlg;
+    EXPECT_EQ(dlg.Title(), "*** generic module ***");
+    EXPECT_EQ(dlg.FileExt(), ".~gd");
+    EXPECT_EQ(dlg.windowTitle(), "Eingabe");
+    EXPECT_TRUE(dlg.Execute("CALCULATE"));
+    EXPECT_FALSE(dlg.Execute("RECHNEN"));
+    EXPECT_EQ(dlg.GetData("QD"), "####");
+    EXPECT_EQ(dlg.GetData(""), "####");
+    EXPECT_FALSE(dlg.DataChanges);
+    dlg.SetHomePath("/opt/tolvar/");
+    EXPECT_EQ(dlg.HomePath(), "/opt/tolvar/");
+
+    TTestDlg test(1);
+    std::vector<std::string> lines{"RZ"};
+    EXPECT_TRUE(test.CollectMessages(lines));
+    EXPECT_EQ(lines.back(), "Keine Meldungen.<br>");
+}
+
+TEST(MainDlgFocus, FocusByNameShowsThePageAndFocusesTheEdit)
+{
+    TTestDlg dlg(10);
+    auto* panel = new QWidget(dlg.Page(3));
+    auto* edit = new TEditFloat(panel);
+    auto* frame = new TVarFrame3(dlg.Page(9));
+    frame->setObjectName("VarTSZN");
+    EXPECT_EQ(dlg.PageOfControl(edit), 3);
+    EXPECT_EQ(dlg.PageOfControl(dlg.Button("BtnOK")), -1);
+    EXPECT_EQ(dlg.PageOfControl(dlg.Page(3)), -1);
+
+    dlg.Start(0, 1);
+    dlg.Events.clear();
+    dlg.FocusByName("vartszn");
+    EXPECT_EQ(dlg.ActivePage(), 9);
+    EXPECT_EQ(dlg.focusWidget(), frame->Edit);
+    EXPECT_TRUE(dlg.Events.empty());  // no page change runs
+
+    dlg.FocusByName("Unbekannt");
+    EXPECT_EQ(dlg.ActivePage(), 9);
+    EXPECT_EQ(dlg.focusWidget(), frame->Edit);
+}
+
+TEST_F(ShownDialog, EnterAndEscapeInAnEditKeepTheDialogOpen)
+{
+    QSignalSpy finished(&Dlg, &QDialog::finished);
+    QTest::keyClicks(Edits[0], "5");
+    QTest::keyClick(Edits[0], Qt::Key_Return);
+    QTest::keyClick(Edits[0], Qt::Key_Escape);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(Dlg.isVisible());
+    EXPECT_EQ(Edits[0]->Value(), 5.0L);
+    EXPECT_EQ(Edits[0]->text(), "");
+}
+
+TEST_F(ShownDialog, ClosingTheWindowIsCancel)
+{
+    QSignalSpy finished(&Dlg, &QDialog::finished);
+    Dlg.close();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected);
+}
+
+TEST_F(ShownDialog, NavigationConfirmsTheValueBeingTypedOnce)
+{
+    QTest::keyClicks(Edits[0], "42");
+    Dlg.DlgNext->trigger();
+    EXPECT_EQ(Edits[0]->Value(), 42.0L);
+    EXPECT_EQ(Dlg.Events, (std::vector<std::string>{"validate 0", "show 1", "refresh"}));
+    EXPECT_EQ(QApplication::focusWidget(), Edits[1]);
+
+    Dlg.Events.clear();
+    QTest::keyClicks(Edits[1], "7");
+    Dlg.DlgPrevious->trigger();
+    EXPECT_EQ(Edits[1]->Value(), 7.0L);
+    EXPECT_EQ(Dlg.Events, (std::vector<std::string>{"validate 1", "show 0", "refresh"}));
+
+    // Entering a page selects its first field's text, so typing replaces it.
+    Dlg.Events.clear();
+    QTest::keyClicks(Edits[0], "1");
+    Dlg.DlgOK->trigger();
+    EXPECT_EQ(Edits[0]->Value(), 1.0L);
+    EXPECT_EQ(Dlg.Events, (std::vector<std::string>{"validate 0", "show 0", "refresh"}));
+    EXPECT_EQ(Dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ShownDialog, F1AndTheHelpButtonAskForHelp)
+{
+    QTest::keyClick(Edits[0], Qt::Key_F1);
+    EXPECT_EQ(Dlg.HelpShown, 1);
+    Dlg.Button("BtnHelp")->click();
+    EXPECT_EQ(Dlg.HelpShown, 2);
+}

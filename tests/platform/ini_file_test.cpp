@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+
+using namespace tolvar;
+namespace fs = std::filesystem;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = fs::temp_directory_path() /
+              ("tolvar_ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        File = (Dir / "tolvarine.ini").string();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    void Store(const std::string& bytes) { ASSERT_TRUE(WriteFileAtomically(File, bytes)); }
+    std::string Stored() const { return ReadFileBytes(File).value_or("<missing>"); }
+
+    fs::path Dir;
+    std::string File;
+};
+
+}  // namespace
+
+TEST_F(IniFileTest, NewFileHoldsSectionsInTheOrderWritten)
+{
+    TIniFile ini(File);
+    ini.WriteString("Templates", "Path", "/home/u/.local/share/Tolvar4/");
+    ini.WriteString("Data", "Path", "/home/u/Dokumente/Tolvar4/");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(Stored(),
+              "[Templates]\r\nPath=/home/u/.local/share/Tolvar4/\r\n"
+              "[Data]\r\nPath=/home/u/Dokumente/Tolvar4/\r\n");
+}
+
+TEST_F(IniFileTest, RewritingKeepsOrderCommentsAndUnknownEntries)
+{
+    Store("; von Hand\n[Files]\n1=b.gde\n0=a.gde\n\n[Templates]\nPATH = D:\\V\nExtra=\"q\"\n");
+    TIniFile ini(File);
+    EXPECT_EQ(ini.ReadString("templates", "path", "-"), "D:\\V");
+    ini.WriteString("Templates", "Path", "E:\\Neu\\");
+    ini.WriteString("Files", "2", "c.gde");
+    ini.WriteString("Data", "Path", "x");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(Stored(),
+              "; von Hand\r\n[Files]\r\n1=b.gde\r\n0=a.gde\r\n2=c.gde\r\n\r\n"
+              "[Templates]\r\nPATH=E:\\Neu\\\r\nExtra=\"q\"\r\n[Data]\r\nPath=x\r\n");
+}
+
+TEST_F(IniFileTest, ValuesComeBackVerbatim)
+{
+    TIniFile ini(File);
+    const std::string values[] = {"", "a=b=c", "\"quoted\"", "C:\\Pfad mit Blank\\", "50%;#1"};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        ini.WriteString("S", std::to_string(i), values[i]);
+    ASSERT_TRUE(ini.UpdateFile());
+    TIniFile again(File);
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(again.ReadString("S", std::to_string(i), "<default>"), values[i]);
+    EXPECT_EQ(again.ReadString("S", "missing", "<default>"), "<default>");
+    EXPECT_EQ(again.ReadString("Missing", "0", "<default>"), "<default>");
+}
+
+TEST_F(IniFileTest, SectionReadAndErasedInFileOrder)
+{
+    Store("[Files]\r\n3=c\r\n0=a\r\nkein Eintrag\r\n[Data]\r\nPath=d\r\n");
+    TIniFile ini(File);
+    const std::vector<std::pair<std::string, std::string>> expected = {{"3", "c"}, {"0", "a"}};
+    EXPECT_EQ(ini.ReadSection("FILES"), expected);
+    ini.EraseSection("Files");
+    EXPECT_TRUE(ini.ReadSection("Files").empty());
+    EXPECT_EQ(ini.ReadString("Data", "Path", ""), "d");
+}
+
+TEST_F(IniFileTest, EncodingOnReadAndWrite)
+{
+    Store("[Data]\r\nPath=C:\\B\xFC" "ro\\\r\n");
+    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "C:\\Büro\\");
+    Store("[Data]\r\nPath=/home/ü/\r\n");
+    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "/home/ü/");
+
+    TIniFile ini(File);
+    ini.WriteString("Data", "Path", "/home/Müller/");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(Stored(), "[Data]\r\nPath=/home/M\xFCller/\r\n");
+
+    // A name Windows-1252 cannot hold is written as UTF-8 rather than lost.
+    ini.WriteString("Data", "Path", "/home/Иван/");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "/home/Иван/");
+}
+
+TEST_F(IniFileTest, UnwritablePlaceReportsFailure)
+{
+    Store("kein Ordner");
+    TIniFile ini(File + "/tolvarine.ini");
+    ini.WriteString("Data", "Path", "x");
+    EXPECT_FALSE(ini.UpdateFile());
+}
