@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +58,48 @@ private:
     bool InArray = false;
 };
 
+// A character iterator that counts how far the parser has read, so that the values that follow
+// one another on the line can be read one after the other.
+struct TCountingIterator {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* Position;
+    std::size_t* Consumed;
+
+    reference operator*() const { return *Position; }
+    TCountingIterator& operator++()
+    {
+        ++Position;
+        ++*Consumed;
+        return *this;
+    }
+    TCountingIterator operator++(int)
+    {
+        TCountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TCountingIterator& other) const { return Position == other.Position; }
+};
+
+bool ReadValues(std::string_view text, TJournalReader& reader)
+{
+    std::size_t offset = 0;
+    for (;;) {
+        while (offset < text.size() && std::isspace(static_cast<unsigned char>(text[offset]))) ++offset;
+        if (offset == text.size()) return true;
+        std::size_t consumed = 0;
+        const TCountingIterator first{text.data() + offset, &consumed};
+        const TCountingIterator last{text.data() + text.size(), &consumed};
+        if (!json::sax_parse(first, last, &reader, json::input_format_t::json, false)) return false;
+        offset += consumed;
+    }
+}
+
 }  // namespace
 
 void SetDDField(TDataSet& dD, std::string_view name, std::string_view value)
@@ -73,7 +117,7 @@ bool ParseDD(std::string_view text, TDataSet& dD)
 {
     const std::size_t rowsBefore = dD.RecordCount();
     TJournalReader reader(dD);
-    if (json::sax_parse(text, &reader)) return true;
+    if (ReadValues(text, reader)) return true;
     dD.Post();
     while (dD.RecordCount() > rowsBefore) {
         dD.SetRecNo(dD.RecordCount());

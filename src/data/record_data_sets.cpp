@@ -30,6 +30,16 @@ void SetFinite(TField& field, long double value)
     if (std::isfinite(value)) field.SetAsFloat(static_cast<double>(value));
 }
 
+// A record value that the field cannot take (a date beyond the calendar, a count beyond its
+// range) is left out as well.
+void SetIfValid(TField& field, void (TField::*set)(double), double value)
+{
+    try {
+        (field.*set)(value);
+    } catch (const std::exception&) {
+    }
+}
+
 void SetText(TField& field, std::string_view text)
 {
     if (!text.empty()) field.SetAsString(text);
@@ -167,7 +177,7 @@ const std::vector<TBinding<TData>>& GeneralBindings()
         G::TextIO("Projekt", 255, MEMBER(F.Projekt)),
         G::TextIO("Bearbeiter", 255, MEMBER(F.Bearbeiter)),
         {{"Datum", Type::Date},
-         [](const TData& r, TField& f) { f.SetAsDateTime(r.F.Datum); },
+         [](const TData& r, TField& f) { SetIfValid(f, &TField::SetAsDateTime, r.F.Datum); },
          [](const TField& f, std::size_t row, TData& r) { r.F.Datum = f.AsDateTimeAt(row); }},
         G::None("ID", Type::Integer),
         G::None("PATH", Type::String, 255),  // the module's template folder
@@ -487,7 +497,7 @@ const std::vector<TBinding<TData>>& AerationBindings()
         G::None("_QLmin"),
         G::Float("hD", MEMBER(A.hE)),
         {{"VCount", Type::SmallInt},
-         [](const TData& r, TField& f) { SetFinite(f, std::trunc(r.A.VCount)); }},
+         [](const TData& r, TField& f) { SetIfValid(f, &TField::SetAsFloat, std::trunc(r.A.VCount)); }},
         G::Float("HGEO", MEMBER(F.hGeo)),
         G::Float("Pamb", MEMBER(A.Pa)),
         G::Float("Tamb", MEMBER(A.Ta)),

@@ -182,6 +182,11 @@ std::string TField::DisplayText() const { Owner.RequireRow(); return DisplayText
 void TField::StoreNumber(double value)
 {
     if (!std::isfinite(value)) throw std::invalid_argument(FormatText(msg::NotANumber, {Name}));
+    // Dates are shown with four-digit years.
+    static const double firstDate = EncodeDate(100, 1, 1);
+    static const double afterLastDate = EncodeDate(9999, 12, 31) + 1;
+    if (Type == TFieldType::Date && (value < firstDate || value >= afterLastDate))
+        throw std::range_error(FormatText(msg::InvalidDate, {FloatToStr(value)}));
     if (Type == TFieldType::SmallInt || Type == TFieldType::Integer) {
         value = static_cast<double>(InRange(Round(value), RangeOf(Type), Name));
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -33,6 +34,7 @@ TData FullRecord()
         r.L[i].Flags = static_cast<std::uint16_t>((i == 0 || i == 2 || i == 5) ? 0x8F03 : 0x8F02);
     }
     r.A.VCount = 3.75;
+    r.F.Datum = 45356;
     return r;
 }
 
@@ -68,6 +70,21 @@ TEST(DataModule, RoundTripChangesOnlyTheGoalOptionsAndTheAerationType)
     const auto* a = reinterpret_cast<const unsigned char*>(&after);
     const auto* e = reinterpret_cast<const unsigned char*>(&expected);
     for (std::size_t i = 0; i < sizeof(TData); ++i) ASSERT_EQ(a[i], e[i]) << "byte " << i;
+}
+
+TEST(DataModule, ValuesTheFieldsCannotTakeAreLeftOut)
+{
+    TDataModul m;
+    m.InitData("");
+    m.Data.F.Datum = 1e300;
+    m.Data.F.VBB = std::numeric_limits<double>::quiet_NaN();
+    m.Data.A.VCount = 1e6;
+    m.Data.A.dPmax = 12;
+    m.DataToSet();
+    EXPECT_TRUE(m.d.FieldByName("Datum").IsNullAt(0));
+    EXPECT_TRUE(m.d.FieldByName("VBB").IsNullAt(0));
+    EXPECT_TRUE(m.dX.FieldByName("VCount").IsNullAt(0));
+    EXPECT_EQ(m.dX.FieldByName("dPmax").AsFloatAt(0), 12);  // the copy went on
 }
 
 TEST(DataModule, IrregularFieldsShowTheirRecordMembers)

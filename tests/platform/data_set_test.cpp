@@ -205,6 +205,7 @@ TEST(DataSet, BadValuesThrowAndKeepTheOldValue)
         {"QD", [](TField& f) { f.SetAsFloat(std::numeric_limits<double>::infinity()); }},
         {"QD", [](TField& f) { f.SetAsFloat(std::numeric_limits<double>::quiet_NaN()); }},
         {"Datum", [](TField& f) { f.SetAsString("31.02.2024"); }},
+        {"Datum", [](TField& f) { f.SetAsDateTime(1e9); }},
     };
     for (const auto& [name, set] : cases) {
         SCOPED_TRACE(name);

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "data/data_module.h"
+#include "data/json_copy.h"
+#include "platform/date_time.h"
+#include "platform/file_io.h"
+
+using namespace tolvar;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir()
+        : Path(fs::temp_directory_path() /
+               ("tolvar_files_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::create_directories(Path);
+    }
+    ~TempDir() { fs::remove_all(Path); }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+    const fs::path& Folder() const { return Path; }
+
+private:
+    fs::path Path;
+};
+
+std::string_view BytesOf(const TData& d)
+{
+    return {reinterpret_cast<const char*>(&d), sizeof d};
+}
+
+// A new calculation, as the module starts one, with a few values of its own.
+void NewCalculation(TDataModul& m)
+{
+    m.InitData("");
+    m.Data.F.Projekt.Set("Kläranlage Nord");
+    m.Data.F.Datum = EncodeDate(2024, 3, 5);
+    m.Data.L[0].QD = 1234.5;
+    m.DataToSet();
+}
+
+}  // namespace
+
+TEST(DataFiles, SaveAndReadBackGiveTheSameRecord)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    m.Data.L[0].Flags |= lcflags::DailyLoads;  // every case follows case 0's load mode
+    for (int i = 1; i < LoadCaseCount; ++i) m.Data.L[i].Flags |= lcflags::DailyLoads;
+    m.Data.L[3].Reserved516[2] = 0x77;
+    m.DataChanges = true;
+    const TData saved = m.Data;
+
+    ASSERT_TRUE(m.SaveData(dir.File("anlage.gde")));
+    EXPECT_FALSE(m.DataChanges);
+    EXPECT_EQ(fs::file_size(dir.File("anlage.gde")), RecordSize);
+    EXPECT_TRUE(fs::exists(dir.File("anlage.gdj")));
+
+    TDataModul other;
+    other.InitData("");
+    other.DataChanges = true;
+    ASSERT_TRUE(other.ReadData(dir.File("anlage.gde")));
+    EXPECT_TRUE(SameRecord(other.Data, saved));
+    EXPECT_FALSE(other.DataChanges);
+    EXPECT_EQ(other.d.FieldByName("Projekt").AsString(), "Kläranlage Nord");
+}
+
+TEST(DataFiles, ReadingLetsTheLoadCasesFollowTheDesignCasesLoadMode)
+{
+    TempDir dir;
+    TDataModul m;
+    m.InitData("");
+    m.Data.L[2].Flags = 0x0381;
+    m.Data.L[4].Flags = 0x0100;
+    ASSERT_TRUE(m.SaveData(dir.File("a.gde")));
+    ASSERT_TRUE(m.ReadData(dir.File("a.gde")));
+    EXPECT_EQ(m.Data.L[2].Flags, 0x01);  // bits 7 to 15 cleared
+    EXPECT_EQ(m.Data.L[4].Flags, 0x00);
+
+    m.Data.L[0].Flags |= lcflags::DailyLoads;
+    ASSERT_TRUE(m.SaveData(dir.File("a.gde")));
+    ASSERT_TRUE(m.ReadData(dir.File("a.gde")));
+    for (int i = 1; i < LoadCaseCount; ++i) EXPECT_TRUE(m.Data.L[i].Flags & lcflags::DailyLoads) << i;
+}
+
+TEST(DataFiles, AFailedSaveIsReportedAndChangesNothing)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    m.DataChanges = true;
+    // A folder that does not exist, and a folder where the file should be.
+    fs::create_directory(dir.File("folder.gde"));
+    for (const std::string& name : {dir.File("missing/anlage.gde"), dir.File("folder.gde")}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(m.SaveData(name));
+        EXPECT_TRUE(m.DataChanges);
+    }
+    EXPECT_FALSE(fs::exists(dir.File("folder.gdj")));
+    EXPECT_TRUE(fs::is_directory(dir.File("folder.gde")));
+    EXPECT_FALSE(m.SaveDataTpl(""));
+    EXPECT_FALSE(m.SaveDataTpl(dir.File("missing/Tolvar4.gdv")));
+}
+
+TEST(DataFiles, AShortOrMissingFileLeavesEverythingAsItWas)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    m.DataChanges = true;
+    const TData before = m.Data;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("short.gde"), std::string(RecordSize - 1, '\x02')));
+    for (const std::string& name : {dir.File("short.gde"), dir.File("missing.gde"), dir.Folder().string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(m.ReadData(name));
+        EXPECT_TRUE(SameRecord(m.Data, before));
+        EXPECT_TRUE(m.DataChanges);
+        EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 1234.5);
+    }
+}
+
+TEST(DataFiles, ALongerFileGivesItsFirstRecord)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    const TData saved = m.Data;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("long.gde"), std::string(BytesOf(saved)) + "tail"));
+    m.InitData("");
+    ASSERT_TRUE(m.ReadData(dir.File("long.gde")));
+    EXPECT_TRUE(SameRecord(m.Data, saved));
+}
+
+TEST(DataFiles, DefaultsFileRoundTrip)
+{
+    TempDir dir;
+    TDataModul m;
+    m.InitData("");
+    m.DataTpl.P.aTh = 1.08;
+    ASSERT_TRUE(m.SaveDataTpl(dir.File("Tolvar4.gdv")));
+    EXPECT_EQ(*ReadFileBytes(dir.File("Tolvar4.gdv")), BytesOf(m.DataTpl));
+    m.DataTplFile = dir.File("other.gdv");
+    ASSERT_TRUE(m.SaveDataTemplate());
+    EXPECT_TRUE(fs::exists(dir.File("other.gdv")));
+}
+
+TEST(DataFiles, PushAndPopTheRecordStream)
+{
+    TDataModul m;
+    NewCalculation(m);
+    const TData pushed = m.Data;
+    TMemoryStream stream;
+    stream.Write("previous");
+    m.PushData(stream);
+    EXPECT_EQ(stream.Data(), BytesOf(pushed));
+
+    m.InitData("");
+    m.DataChanges = true;
+    stream.Seek(stream.Size());
+    m.PopData(stream);
+    EXPECT_TRUE(SameRecord(m.Data, pushed));
+    EXPECT_TRUE(m.DataChanges);
+
+    // A short stream replaces only the bytes it holds.
+    TMemoryStream shortStream(std::string(1, '\x07'));
+    m.PopData(shortStream);
+    EXPECT_EQ(m.Data.Magic, 7);
+    EXPECT_EQ(m.Data.L[0].QD, 1234.5);
+}
+
+TEST(JsonCopy, DefaultRecordParsesBackInOrder)
+{
+    TDataModul m;
+    NewCalculation(m);
+    const std::string text = DataSetsToJSON(m.d, m.dL, m.dP, m.dX);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.rfind("{\"Common\":[{\"dProgram\":\"Tolvarin\",\"dVersion\":\"Version 4.0\",", 0), 0u);
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
+
+    const auto json = nlohmann::ordered_json::parse(text);
+    std::string members;
+    for (const auto& [key, value] : json.items()) members += key + " ";
+    EXPECT_EQ(members, "Common Loadcases Params Aeration ");
+
+    const std::pair<const char*, const TDataSet*> sets[] = {
+        {"Common", &m.d}, {"Loadcases", &m.dL}, {"Params", &m.dP}, {"Aeration", &m.dX}};
+    for (const auto& [member, set] : sets) {
+        SCOPED_TRACE(member);
+        ASSERT_EQ(json[member].size(), set->RecordCount());
+        std::size_t i = 0;
+        for (const auto& [key, value] : json[member][0].items()) {
+            ASSERT_LT(i, set->FieldCount());
+            EXPECT_EQ(key, set->Fields(i++).ComponentName());
+            EXPECT_TRUE(value.is_string());
+        }
+        EXPECT_EQ(i, set->FieldCount());
+    }
+    const auto& common = json["Common"][0];
+    EXPECT_EQ(common["dProjekt"], "Kläranlage Nord");
+    EXPECT_EQ(common["dDatum"], "05.03.2024");
+    EXPECT_EQ(common["dNT"], "1");
+    EXPECT_EQ(common["dFile"], "");
+    const auto& design = json["Loadcases"][0];
+    EXPECT_EQ(design["dLQD"], "1234.5");
+    EXPECT_EQ(design["dLT"], "12");
+    EXPECT_EQ(design["dLLNR"], "1");
+    ASSERT_EQ(json["Loadcases"].size(), 7u);
+    EXPECT_EQ(json["Loadcases"][6]["dLAktiv"], "0");
+    EXPECT_EQ(json["Loadcases"][6]["dLQD"], "");
+    EXPECT_EQ(json["Params"][0]["dPfTh"], "1.072");
+    EXPECT_EQ(json["Aeration"][0]["dXPamb"], "1013.25");
+}
+
+TEST(JsonCopy, TextsAreEscapedAndEmptyDataSetsGiveOneRow)
+{
+    TDataModul m;
+    const std::string project = "Anlage \"Süd\" C:\\Daten\n\tTeil\x01";
+    m.InitData("");
+    m.Data.F.Projekt.Set(project);
+    m.DataToSet();
+    const auto json = nlohmann::json::parse(DataSetsToJSON(m.d, m.dL, m.dP, m.dX));
+    EXPECT_EQ(json["Common"][0]["dProjekt"], project);
+
+    TDataModul fresh;
+    EXPECT_EQ(DataSetToJSON(fresh.dF, "Hourly"),
+              R"("Hourly":[{"dFId":"","dFQh":"","dFCCSB":"","dFSCSB":"","dFCN":"","dFSNH4":"","dFSNO3":""}])");
+}
+
+TEST(JournalResult, RowsFromTheFirstLine)
+{
+    const auto bytes = ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/journal_result.gdd");
+    ASSERT_TRUE(bytes);
+    const std::string firstLine = bytes->substr(0, bytes->find('\n'));
+    TDataModul m;
+    m.dD.Append();
+    m.dD.FieldByName("Id").SetAsInteger(42);
+    m.dD.Post();
+
+    ASSERT_TRUE(m.ParseDD(firstLine));
+    ASSERT_EQ(m.dD.RecordCount(), 4u);
+    const TField& id = m.dD.FieldByName("Id");
+    EXPECT_EQ(id.AsIntegerAt(0), 42);
+    EXPECT_EQ(id.AsIntegerAt(1), 1);
+    EXPECT_EQ(id.AsIntegerAt(2), 2);
+    EXPECT_EQ(id.AsIntegerAt(3), 3);
+    EXPECT_EQ(m.dD.FieldByName("Temp").AsFloatAt(1), 12.5);
+    EXPECT_TRUE(m.dD.FieldByName("Qd").IsNullAt(1));
+    EXPECT_EQ(m.dD.FieldByName("QtMin").AsFloatAt(1), 300);
+    EXPECT_TRUE(m.dD.FieldByName("SNH4").IsNullAt(1));  // "1.5" is no number in German
+    EXPECT_TRUE(m.dD.FieldByName("BdN").IsNullAt(1));
+    EXPECT_EQ(m.dD.FieldByName("CCSB").AsFloatAt(2), -400);
+}
+
+TEST(JournalResult, MalformedTextAddsNothingAndReadDataEmptiesTheRows)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    ASSERT_TRUE(m.ParseDD(R"([{"Id":1}])"));
+    for (const char* text : {R"([{"Id":2},{"Id":3)", "[{\"Id\":4}]]", "[{\"Id\":5}] x"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(m.ParseDD(text));
+        EXPECT_EQ(m.dD.RecordCount(), 1u);
+    }
+    ASSERT_TRUE(m.SaveData(dir.File("a.gde")));
+    ASSERT_TRUE(m.ReadData(dir.File("a.gde")));
+    EXPECT_EQ(m.dD.RecordCount(), 0u);
+    m.ParseDD(R"([{"Id":1}])");
+    m.InitData("");
+    EXPECT_EQ(m.dD.RecordCount(), 0u);
+}
+
+TEST(FieldNameList, WrittenToTheCurrentFolder)
+{
+    TempDir dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Folder());
+    {
+        TDataModul m;
+        const auto text = ReadFileBytes("KV_FNam.txt");
+        ASSERT_TRUE(text);
+        std::size_t lines = 0;
+        for (const char c : *text) lines += c == '\n';
+        EXPECT_EQ(lines, 4 + m.d.FieldCount() + m.dX.FieldCount() + m.dL.FieldCount() + m.dP.FieldCount());
+        EXPECT_EQ(text->rfind("---------- d ----------\r\ndProgram\r\ndVersion\r\n", 0), 0u);
+        EXPECT_NE(text->find("dfBioP\r\n---------- dX ---------\r\ndXID\r\n"), std::string::npos);
+        EXPECT_NE(text->find("dXdPmax\r\n---------- dL ---------\r\ndLBezeichn\r\n"), std::string::npos);
+        EXPECT_NE(text->find("dLrFamb\r\n---------- dP ---------\r\ndPParamBez\r\n"), std::string::npos);
+        EXPECT_TRUE(text->ends_with("dPfhd\r\n"));
+    }
+    // A list that cannot be written does not stop the module.
+    fs::remove("KV_FNam.txt");
+    fs::create_directory("KV_FNam.txt");
+    TDataModul m;
+    EXPECT_FALSE(m.PrintFieldNames());
+    fs::current_path(previous);
+}
