@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -268,6 +270,18 @@ TEST(EditFloatDisplay, GeneralNumberFormat)
         TEditFloat edit;
         edit.SetValue(c.value);
         EXPECT_EQ(edit.text(), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
+TEST(EditFloatDisplay, NonNumbersAreNeverShown)
+{
+    TEditFloat edit;
+    edit.SetValueMissing(-1);
+    for (const long double value : {std::numeric_limits<long double>::quiet_NaN(),
+                                    std::numeric_limits<long double>::infinity()}) {
+        edit.SetValue(value);
+        EXPECT_EQ(edit.Value(), -1.0L);
+        EXPECT_EQ(edit.text(), "-1");
     }
 }
 

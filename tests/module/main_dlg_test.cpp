@@ -306,6 +306,22 @@ TEST_F(ShownDialog, NavigationConfirmsTheValueBeingTypedOnce)
     EXPECT_EQ(Dlg.result(), QDialog::Accepted);
 }
 
+TEST(MainDlgNavigation, ValueBeingTypedIsConfirmedAlsoWithoutAnActiveWindow)
+{
+    TTestDlg dlg(2);
+    auto* edit = new TEditFloat(dlg.Page(0));
+    int validations = 0;
+    QObject::connect(edit, &TEditFloat::OnValidate, [&validations] { ++validations; });
+    dlg.Start(0, 0);
+    edit->setFocus();
+    ASSERT_EQ(dlg.focusWidget(), edit);
+    QTest::keyClicks(edit, "42");
+    dlg.DlgNext->trigger();
+    EXPECT_EQ(edit->Value(), 42.0L);
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(dlg.ActivePage(), 1);
+}
+
 TEST_F(ShownDialog, F1AndTheHelpButtonAskForHelp)
 {
     QTest::keyClick(Edits[0], Qt::Key_F1);
