@@ -19,9 +19,27 @@ constexpr std::size_t kMaxPlaceholderLength = 255;
 constexpr int kDefaultWidth = 8;
 constexpr int kDefaultDecimals = 2;
 
-// A placeholder that holds any of these is an expression.
-constexpr std::array<std::string_view, 13> kExpressionMarkers = {
-    "+", "-", "*", "/", "^", "_", "ABS(", "EXP(", "INT(", "LN(", "SQR(", "SQRT(", "SQRT3("};
+// A placeholder that holds an operator or a function name directly before "(" is an
+// expression.
+constexpr std::string_view kOperatorMarkers = "+-*/^_";
+constexpr std::array<std::string_view, 7> kFunctionMarkers = {"ABS",  "EXP",  "INT",  "LN",
+                                                              "SQR",  "SQRT", "SQRT3"};
+
+bool IsExpression(std::string_view text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            return kOperatorMarkers.find(c) != std::string_view::npos;
+        }))
+        return true;
+    for (std::size_t paren = text.find('('); paren != std::string_view::npos;
+         paren = text.find('(', paren + 1)) {
+        const std::string_view before = text.substr(0, paren);
+        if (std::any_of(kFunctionMarkers.begin(), kFunctionMarkers.end(),
+                        [before](std::string_view name) { return before.ends_with(name); }))
+            return true;
+    }
+    return false;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,18 +101,16 @@ std::string TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
         run.LineHeldDirective = true;
         return {};
     }
-    const bool expression = std::any_of(
-        kExpressionMarkers.begin(), kExpressionMarkers.end(),
-        [text](std::string_view marker) { return text.find(marker) != std::string_view::npos; });
+    const bool expression = IsExpression(text);
 
     // name, width, decimals; further parts are ignored
     std::array<std::string, 3> parts;
     std::size_t partCount = 0;
     for (std::size_t start = 0; partCount < parts.size();) {
-        const std::size_t end = text.find_first_of(",:", start);
+        const std::size_t end = FindEither(text, ',', ':', start);
         parts[partCount] = FilterPart(text.substr(start, end - start), expression && partCount == 0);
         ++partCount;
-        if (end == std::string_view::npos) break;
+        if (end == text.size()) break;
         start = end + 1;
     }
     std::string& name = parts[0];

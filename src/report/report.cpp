@@ -148,7 +148,7 @@ std::string TReport::ProcessLine(std::string_view line, TExecution& run)
             out += ExpandPlaceholder(text, run);
             p = close + 1;
         } else {
-            const std::size_t next = std::min(line.find_first_of("$|", p + 1), line.size());
+            const std::size_t next = FindEither(line, '$', '|', p + 1);
             if (run.OutputEnabled) out += line.substr(p, next - p);
             p = next;
         }

@@ -1,5 +1,7 @@
 #include "report/template_text.h"
 
+#include <algorithm>
+
 namespace tolvar {
 namespace {
 
@@ -19,6 +21,12 @@ std::size_t OffsetOfChar(std::string_view text, std::size_t index)
 }
 
 }  // namespace
+
+std::size_t FindEither(std::string_view text, char a, char b, std::size_t from)
+{
+    while (from < text.size() && text[from] != a && text[from] != b) ++from;
+    return std::min(from, text.size());
+}
 
 std::string UpperAscii(std::string_view text)
 {
