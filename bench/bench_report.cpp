@@ -206,30 +206,29 @@ void BM_TemplateEngine(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateEngine)->Unit(benchmark::kMillisecond);
 
-void BM_TemplateMustacheRender(benchmark::State& state)
+template <typename Render>
+void RunPeer(benchmark::State& state, Render render)
 {
-    TBenchSetup& setup = Setup();
-    kainjow::mustache::mustache peer(setup.MustacheText);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out = peer.render(setup.Values);
+        const std::string out = render();
         bytes = out.size();
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
+
+void BM_TemplateMustacheRender(benchmark::State& state)
+{
+    TBenchSetup& setup = Setup();
+    kainjow::mustache::mustache peer(setup.MustacheText);
+    RunPeer(state, [&] { return peer.render(setup.Values); });
+}
 BENCHMARK(BM_TemplateMustacheRender)->Unit(benchmark::kMillisecond);
 
 void BM_TemplateMustacheParseAndRender(benchmark::State& state)
 {
-    TBenchSetup& setup = Setup();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string out = MustacheParseAndRender(setup);
-        bytes = out.size();
-        benchmark::DoNotOptimize(out);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    RunPeer(state, [] { return MustacheParseAndRender(Setup()); });
 }
 BENCHMARK(BM_TemplateMustacheParseAndRender)->Unit(benchmark::kMillisecond);
 

@@ -96,7 +96,7 @@ void TReport::SetTranslation(const std::string& fileName)
     const std::string text = DecodeText(*bytes);
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::size_t end = FindEither(text, '\r', '\n', pos);
         const std::string_view line = std::string_view(text).substr(pos, end - pos);
         pos = end + 1;
         const std::size_t equals = line.find('=');
