@@ -24,8 +24,9 @@ void CalcLoadCase(TData& data, int caseIndex);
 double ProcessFactor(double SNH4uew, double fN, double B);
 
 // Sizes and checks the secondary clarifiers and their inlet structure with the outflow sludge
-// concentration of load case `index`. Faults in its three blocks end that block silently;
-// one in the common start (a return sludge ratio that is not a number) is raised.
+// concentration of load case `index`. A fault in one of its three blocks (zones and surface,
+// loads present, inlet structure) ends that block silently; one in the common start, which
+// only inputs that are not numbers can cause, is raised.
 void CalcClarifier(TData& data, std::uint8_t index);
 
 // Share of vertical flow for the ratio of inlet depth to flow length: 0 up to 1/3, 1 from

@@ -62,7 +62,9 @@ Real CircularArea(const TNData& N) {
 }
 
 void CalcCircularTank(TNData& N, const TZoneVolumes& zones) {
-    Store(N.kFlow, N.dNB > 0 ? FlowShare(ToDouble(Div(2 * Real(N.HEinl), Real(N.dNB) - N.dEB))) : 0);
+    // The inlet depth over half the flow path from the inlet structure to the wall.
+    const auto ratio = [&N] { return ToDouble(Div(2 * Real(N.HEinl), Real(N.dNB) - N.dEB)); };
+    Store(N.kFlow, N.dNB > 0 ? FlowShare(ratio()) : 0);
     SetPermittedLoads(N);
     Store(N.dNB_, Sqrt(Div(4 * Real(N.ANB_), N.a * Pi) + Real(N.dEB) * N.dEB));
     Store(N.ANB, CircularArea(N));
@@ -99,7 +101,9 @@ void CalcFunnelTank(TNData& N, const TZoneVolumes& zones) {
     const Real perArea = N.dNB > 0 ? Div(1, Pi / 4 * N.dNB * N.dNB) : 0;
     const auto heightOf = [&](Real volume) {
         Real height = Pow(Div(3 * volume * N.xNB * N.xNB, Pi), 1.0L / 3) - tipHeight;
-        if (height > funnelHeight && perArea > 0) height = (volume - coneVolume) * perArea + funnelHeight;
+        if (height > funnelHeight && perArea > 0) {
+            height = (volume - coneVolume) * perArea + funnelHeight;
+        }
         return height;
     };
     Real volume = Div(zones.thickening, N.a) + tipVolume;
@@ -146,11 +150,11 @@ void CalcLoadsPresent(TNData& N) {
 void CalcInletStructure(TData& D, double tankSludge) {
     TNData& N = D.N;
     TEData& E = D.E;
-    const bool round = N.NT == nt::Circular || N.NT == nt::Funnel;
+    const bool circular = N.NT == nt::Circular || N.NT == nt::Funnel;
     const Real perTank = Div(Real(N.QNB) / 3600 * (1 + Real(N.RV)), N.a);  // m³/s
     Store(E.VEB, E.taEB * perTank);
     if (N.HEinl > 0) {
-        if (round) {
+        if (circular) {
             Store(E.dEB_, Sqrt(Div(Div(Real(E.VEB) * 4, Pi), N.HEinl)));
         } else if (N.bNB > 0) {
             Store(E.lEB_, Div(Div(E.VEB, N.HEinl), N.bNB));
@@ -165,7 +169,7 @@ void CalcInletStructure(TData& D, double tankSludge) {
     Store(N.mue, (0.6233L * T * T - 51.555L * T + 1774.7L) * 1e-6L);
     if (E.VEB > 0) Store(E.GEB, Sqrt(Div(Div(E.PEB, N.mue), E.VEB)));
     const Real reducedGravityHeight = Div(mixture - water, water) * 9.81L * E.hsEB;
-    const Real width = (round ? Pi * N.dEB : Real(N.bNB)) * N.lSEB / 100;
+    const Real width = (circular ? Pi * N.dEB : Real(N.bNB)) * N.lSEB / 100;
     if (width > 0 && E.hsEB > 0) {
         const Real velocity = Div(Div(perTank, width), E.hsEB);
         Store(E.FrD, Div(velocity, Sqrt(reducedGravityHeight)));

@@ -110,7 +110,8 @@ void Denitrify(TLoadCaseRun& run) {
     Store(L.OVc, carbon);  // a concentration until the oxygen demand replaces it
     const Real dosed = (1 - Real(P.YhXc)) * L.SCSBdos;
     const Real readily = (1 - Real(P.Yhc)) * L.CCSBrab + dosed;
-    const Real usable = P.fOVd * OxygenForDenitrification(run.procedure, L.VdV, carbon, readily, dosed);
+    const Real usable =
+        P.fOVd * OxygenForDenitrification(run.procedure, L.VdV, carbon, readily, dosed);
     Store(L.SNO3dmax, usable / OxygenPerNitrate);
     Store(L.SNO3d, L.SNO3dmax < L.SNO3d0 ? L.SNO3dmax : L.SNO3d0);
     Store(L.SNO3an, Real(L.SNO3d0) - L.SNO3d);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <stdexcept>
 
 #include "data/calculation.h"
 #include "data/load_case_run.h"
@@ -242,11 +243,18 @@ void SetProcessFactorPresent(TLoadCaseRun& run) {
     Store(L.PF, Real(L.TTSa) * run.D.P.MUEamax * L.fTempA / 1.6L);
 }
 
+TLoadCase& CheckedLoadCase(TData& data, int caseIndex) {
+    if (caseIndex < 0 || caseIndex >= LoadCaseCount) {
+        throw std::out_of_range("CalcLoadCase: load case index");
+    }
+    return data.L[caseIndex];
+}
+
 }  // namespace
 
 TLoadCaseRun::TLoadCaseRun(TData& data, int caseIndex)
     : D(data),
-      L(data.L[caseIndex]),
+      L(CheckedLoadCase(data, caseIndex)),
       index(caseIndex),
       goal(data.F.RZ & rz::GoalMask),
       nitrification(data.F.RZ & rz::Nitrification),

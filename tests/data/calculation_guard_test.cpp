@@ -19,7 +19,8 @@ using plants::SmallPlant;
 // among them read as tiny numbers, so any non-finite word is a stored inf or NaN.
 template <typename Part>
 void ExpectFiniteWords(const Part& part, std::size_t from, const char* what) {
-    for (std::size_t offset = from; offset + sizeof(double) <= sizeof(Part); offset += sizeof(double)) {
+    for (std::size_t offset = from; offset + sizeof(double) <= sizeof(Part);
+         offset += sizeof(double)) {
         double value;
         std::memcpy(&value, reinterpret_cast<const char*>(&part) + offset, sizeof value);
         EXPECT_TRUE(std::isfinite(value)) << what << " at offset " << offset;

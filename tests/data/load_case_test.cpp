@@ -1,7 +1,9 @@
 // Rules of a load case's calculation that the whole-plant references do not pin down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "data/calculation.h"
@@ -156,8 +158,15 @@ TEST(Phosphorus, BiologicalRemovalFactor) {
         L.CCSBzb = 1000;
         L.CPzb = 100;
         CalcLoadCase(data, 2);
-        EXPECT_NEAR(L.XPBIOP, row.factor * 1000, 1e-9) << int(row.VE) << " " << int(row.DV) << " " << row.T;
+        EXPECT_NEAR(L.XPBIOP, row.factor * 1000, 1e-9)
+            << int(row.VE) << " " << int(row.DV) << " " << row.T;
     }
+}
+
+TEST(LoadCase, RejectsAnIndexOutsideTheRecord) {
+    TData data = OneCase(rz::CarbonRemoval);
+    EXPECT_THROW(CalcLoadCase(data, LoadCaseCount), std::out_of_range);
+    EXPECT_THROW(CalcLoadCase(data, -1), std::out_of_range);
 }
 
 TEST(DosedCarbon, FollowsTheCarbonSource) {
@@ -244,8 +253,9 @@ TEST(Denitrification, CapacityByProcedure) {
         double VdV, SNO3dmax;
     };
     const TRow rows[] = {
-        {dv::Upstream, 0.3, 50.13},     {dv::Cascade, 0.3, 50.13},      {dv::Simultaneous, 0.3, 31.47},
-        {dv::Intermittent, 0.3, 31.47}, {dv::Alternating, 0.3, 43.22},  {dv::Upstream, 0.2, 39.72},
+        {dv::Upstream, 0.3, 50.13},     {dv::Cascade, 0.3, 50.13},
+        {dv::Simultaneous, 0.3, 31.47}, {dv::Intermittent, 0.3, 31.47},
+        {dv::Alternating, 0.3, 43.22},  {dv::Upstream, 0.2, 39.72},
         {dv::Simultaneous, 0.2, 20.98}, {dv::Alternating, 0.2, 33.12},
         // Procedures without a rule have no capacity.
         {dv::None, 0.3, 0}, {7, 0.3, 0}, {15, 0.3, 0},
