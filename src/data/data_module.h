@@ -39,6 +39,15 @@ public:
     // dX, d, dL, dP.
     std::vector<TDataSet*> DataSets;
 
+    // The names under which ImportData finds the fields, as InitMapping made them.
+    struct TMappedField {
+        std::string Name;
+        TField* Field = nullptr;
+    };
+    std::vector<TMappedField> LMap;
+    // True once InitMapping has read a line of a map file.
+    bool Mapped = false;
+
     // Builds DataTpl from the built-in defaults overlaid by the defaults file `templateFile`,
     // and makes a copy of it, dated today, the current record. Empties the daily values.
     void InitData(const std::string& templateFile);
@@ -75,6 +84,16 @@ public:
     // text that is not valid JSON.
     bool ParseDD(std::string_view text);
     bool PrintFieldNames() const;
+
+    // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
+    // data sets back into Data and marks it changed. False, without writing back, when a line
+    // names a row that is no digit or a value does not convert; the lines before stay applied.
+    bool ImportData(const std::string& fileName);
+    // Adds every field of DataSets to LMap under its field name and lists the names in
+    // "LMAP.TXT" in the current folder; a map file's lines "name=alias" rename entries.
+    void InitMapping(const std::string& mapFile);
+    // Nothing to export from this module.
+    bool ExportData(const std::string&) const { return false; }
 };
 
 }  // namespace tolvar
