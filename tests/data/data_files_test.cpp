@@ -110,6 +110,17 @@ TEST(DataFiles, AFailedSaveIsReportedAndChangesNothing)
     }
     EXPECT_FALSE(fs::exists(dir.File("folder.gdj")));
     EXPECT_TRUE(fs::is_directory(dir.File("folder.gde")));
+
+    // An existing calculation keeps its bytes when the new one cannot be written beside it
+    // (the temporary file's place is taken by a folder).
+    const std::string existing = dir.File("anlage.gde");
+    ASSERT_TRUE(WriteFileAtomically(existing, "old contents"));
+    fs::create_directory(existing + ".tmp" + std::to_string(::getpid()));
+    EXPECT_FALSE(m.SaveData(existing));
+    EXPECT_EQ(*ReadFileBytes(existing), "old contents");
+    EXPECT_FALSE(fs::exists(dir.File("anlage.gdj")));
+    EXPECT_TRUE(m.DataChanges);
+
     EXPECT_FALSE(m.SaveDataTpl(""));
     EXPECT_FALSE(m.SaveDataTpl(dir.File("missing/Tolvar4.gdv")));
 }
