@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/ascii_case.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
 
@@ -312,13 +313,6 @@ constexpr TopicBlock kTopicBlocks[] = {
     {"ENB", CheckInletFroude},
     {"SOTR", CheckOxygenTransfer},
 };
-
-std::string UpperAscii(std::string text)
-{
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
-}
 
 }  // namespace
 

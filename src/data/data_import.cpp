@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/data_module.h"
+#include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 

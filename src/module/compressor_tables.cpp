@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"

@@ -1,6 +1,6 @@
 #include "module/module_command.h"
 
-#include "platform/data_set.h"
+#include "platform/ascii_case.h"
 
 namespace tolvar {
 namespace {

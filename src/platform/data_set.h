@@ -175,8 +175,4 @@ private:
     TDataSetState CurrentState = TDataSetState::Browse;
 };
 
-// ASCII-only case folding, as field names are compared.
-std::string LowerAscii(std::string_view text);
-bool SameTextAscii(std::string_view a, std::string_view b);
-
 }  // namespace tolvar

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/codec.h"
-#include "platform/data_set.h"
+#include "platform/ascii_case.h"
 #include "platform/file_io.h"
 
 namespace tolvar {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "report/template_text.h"
 #include "resources/texts.h"

@@ -1,5 +1,6 @@
 #include "report/field_map.h"
 
+#include "platform/ascii_case.h"
 #include "platform/data_set.h"
 
 namespace tolvar {

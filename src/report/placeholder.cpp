@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/ascii_case.h"
 #include "platform/data_set.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"

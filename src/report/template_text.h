@@ -10,7 +10,6 @@ namespace tolvar {
 // Position of the first `a` or `b` from `from` on, or the text's size.
 std::size_t FindEither(std::string_view text, char a, char b, std::size_t from = 0);
 
-std::string UpperAscii(std::string_view text);
 
 // Without blanks and control characters at either end.
 std::string_view TrimBlanks(std::string_view text);
