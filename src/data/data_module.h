@@ -12,6 +12,8 @@
 
 namespace tolvar {
 
+inline constexpr std::string_view CompressorCatalogueTableName = "All_Blowers";
+
 class TDataModul {
 public:
     // `templPath` is the module's template folder, shown as field PATH. Writes the field-name
@@ -29,7 +31,7 @@ public:
     std::string TemplPath;
 
     // The compressor catalogue; its fields come from its file "comp1.dat".
-    TDataSet g{"g", {}, "All_Blowers"};
+    TDataSet g{"g", {}, std::string(CompressorCatalogueTableName)};
     TDataSet d{"d", GeneralFields()};
     TDataSet dL{"dL", LoadCaseFields()};
     TDataSet dP{"dP", ParameterFields()};

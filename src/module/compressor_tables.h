@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_module.h"
 #include "platform/data_set.h"
 
 namespace tolvar {
 
 inline constexpr std::string_view SelectedBlowersTableName = "SelectedBlowers";
-inline constexpr std::string_view CompressorCatalogueTableName = "All_Blowers";
 inline constexpr std::string_view CompressorCatalogueFileName = "comp1.dat";
 inline constexpr std::string_view SelectedCompressorsExtension = ".vda";
 
