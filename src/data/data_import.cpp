@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/data_module.h"
-#include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 
@@ -40,13 +39,6 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& fileName)
     return lines;
 }
 
-TDataModul::TMappedField* FindMapped(std::vector<TDataModul::TMappedField>& map, std::string_view name)
-{
-    for (TDataModul::TMappedField& entry : map)
-        if (SameTextAscii(entry.Name, name)) return &entry;
-    return nullptr;
-}
-
 // Moves a data set of several rows to row `row` (0-based); a row beyond the last means the first.
 void GoToRow(TDataSet& set, std::size_t row)
 {
@@ -73,13 +65,13 @@ bool TDataModul::ImportData(const std::string& fileName)
                 row = static_cast<std::size_t>(name[hash + 1] - '0');
                 name.erase(hash);
             }
-            const TMappedField* entry = FindMapped(LMap, Trim(name));
-            if (!entry) continue;
-            TDataSet& set = entry->Field->DataSet();
+            TField* field = LMap.Find(Trim(name));
+            if (!field) continue;
+            TDataSet& set = field->DataSet();
             set.Open();
             GoToRow(set, row);
             set.Edit();
-            entry->Field->SetAsString(value);
+            field->SetAsString(value);
             set.Post();
         }
         SetToData();
@@ -92,14 +84,9 @@ bool TDataModul::ImportData(const std::string& fileName)
 
 void TDataModul::InitMapping(const std::string& mapFile)
 {
+    LMap.Build(DataSets);
     std::string list;
-    for (TDataSet* set : DataSets) {
-        for (std::size_t i = 0; i < set->FieldCount(); ++i) {
-            TField& field = set->Fields(i);
-            LMap.push_back({field.FieldName(), &field});
-        }
-    }
-    for (const TMappedField& entry : LMap) list += entry.Name + "\r\n";
+    for (const std::string& name : LMap.Names()) list += name + "\r\n";
     WriteFileAtomically(MapListFile, Utf8ToWin1252(list));
 
     if (mapFile.empty()) return;
@@ -109,8 +96,8 @@ void TDataModul::InitMapping(const std::string& mapFile)
         Mapped = true;
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        if (TMappedField* entry = FindMapped(LMap, Trim(std::string_view(line).substr(0, equals))))
-            entry->Name = Trim(std::string_view(line).substr(equals + 1));
+        LMap.Rename(Trim(std::string_view(line).substr(0, equals)),
+                    Trim(std::string_view(line).substr(equals + 1)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/record_data_sets.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
+#include "platform/field_map.h"
 
 namespace tolvar {
 
@@ -42,11 +43,7 @@ public:
     std::vector<TDataSet*> DataSets;
 
     // The names under which ImportData finds the fields, as InitMapping made them.
-    struct TMappedField {
-        std::string Name;
-        TField* Field = nullptr;
-    };
-    std::vector<TMappedField> LMap;
+    TFieldMap LMap;
     // True once InitMapping has read a line of a map file.
     bool Mapped = false;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/expression.h"
-#include "report/field_map.h"
+#include "platform/field_map.h"
 
 namespace tolvar {
 

@@ -1,4 +1,4 @@
-#include "report/field_map.h"
+#include "platform/field_map.h"
 
 #include "platform/ascii_case.h"
 #include "platform/data_set.h"
@@ -28,6 +28,14 @@ bool TFieldMap::Rename(std::string_view name, std::string_view newName)
         }
     }
     return false;
+}
+
+std::vector<std::string> TFieldMap::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(Entries.size());
+    for (const TEntry& entry : Entries) names.push_back(entry.Name);
+    return names;
 }
 
 TField* TFieldMap::Find(std::string_view name)

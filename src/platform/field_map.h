@@ -1,6 +1,6 @@
 #pragma once
-// The names under which templates address the fields of the data sets. A dictionary may give
-// a field another name; the field then answers only to that name.
+// The names under which templates and imports address the fields of the data sets. A
+// dictionary or map file may give a field another name; the field then answers only to that name.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +23,9 @@ public:
 
     // The field of the first entry named `name`, ignoring ASCII case, or nullptr.
     TField* Find(std::string_view name);
+
+    // The names of all entries, in order, as renamed.
+    std::vector<std::string> Names() const;
 
 private:
     struct TEntry {
