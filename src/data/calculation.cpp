@@ -55,7 +55,7 @@ void SplitInflow(TLoadCase& lc, const TData& data)
 
 void PrepareLoadCase(TData& data, int caseIndex)
 {
-    TLoadCase& lc = data.L[caseIndex];
+    TLoadCase& lc = CheckedLoadCase(data, caseIndex);
     ConvertInflow(lc);
     SplitInflow(lc, data);
 }

@@ -8,7 +8,8 @@ namespace tolvar {
 
 // Brings the inflow of load case `caseIndex` into a consistent state, whether or not the case
 // is active: the daily loads from the concentrations, or the concentrations from the daily
-// loads when the case has lcflags::DailyLoads, then the COD and solids fractions.
+// loads when the case has lcflags::DailyLoads, then the COD and solids fractions. An index
+// outside the record throws std::out_of_range.
 void PrepareLoadCase(TData& data, int caseIndex);
 
 // The biological calculation of load case `caseIndex` (0 to 6) after A 131: sludge age, process

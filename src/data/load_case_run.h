@@ -28,6 +28,9 @@ struct TLoadCaseRun {
     Real V = 0;   // volume basis of the denitrification volume
 };
 
+// The load case `caseIndex` of `data`; throws std::out_of_range for an index outside 0 to 6.
+TLoadCase& CheckedLoadCase(TData& data, int caseIndex);
+
 // Whole-number part of the number of cascade stages when it is 2, 3 or 4, else 0.
 int CascadeStages(double nKask);
 

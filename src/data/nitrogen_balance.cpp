@@ -15,6 +15,12 @@ constexpr Real OxygenPerNitrate = 2.86L;  // g O2 that the denitrification of 1 
 constexpr std::size_t ClearedReserveOffset = 16;
 static_assert(offsetof(TLoadCase, Reserved1416) + ClearedReserveOffset == 1432);
 
+// Oxygen that the carbon removal consumes, mg/l: the degradable and the dosed COD less what
+// the biomass keeps.
+Real OxygenForCarbon(const TLoadCase& L) {
+    return Real(L.CCSBabb) + L.SCSBdos - L.XCSBBM - L.XCSBIBM;
+}
+
 void BalanceNitrogen(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
     const TParam& P = run.D.P;
@@ -106,7 +112,7 @@ void ApplyCycleRules(TLoadCaseRun& run) {
 void Denitrify(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
     const TParam& P = run.D.P;
-    const Real carbon = Real(L.CCSBabb) + L.SCSBdos - L.XCSBBM - L.XCSBIBM;
+    const Real carbon = OxygenForCarbon(L);
     Store(L.OVc, carbon);  // a concentration until the oxygen demand replaces it
     const Real dosed = (1 - Real(P.YhXc)) * L.SCSBdos;
     const Real readily = (1 - Real(P.Yhc)) * L.CCSBrab + dosed;
@@ -152,7 +158,7 @@ void SetDenitrificationLimit(TLoadCaseRun& run) {
 
 void SetOxygenDemand(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
-    Store(L.OVc, (Real(L.CCSBabb) + L.SCSBdos - L.XCSBBM - L.XCSBIBM) * run.q);
+    Store(L.OVc, OxygenForCarbon(L) * run.q);
     Store(L.OVn, 4.3L * L.SNH4n * run.q);
     Store(L.OVd, -2.9L * L.SNO3d * run.q);
     Store(L.OVges, Real(L.OVc) + L.OVn + L.OVd);

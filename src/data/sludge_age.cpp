@@ -243,14 +243,14 @@ void SetProcessFactorPresent(TLoadCaseRun& run) {
     Store(L.PF, Real(L.TTSa) * run.D.P.MUEamax * L.fTempA / 1.6L);
 }
 
+}  // namespace
+
 TLoadCase& CheckedLoadCase(TData& data, int caseIndex) {
     if (caseIndex < 0 || caseIndex >= LoadCaseCount) {
-        throw std::out_of_range("CalcLoadCase: load case index");
+        throw std::out_of_range("load case index outside the record");
     }
     return data.L[caseIndex];
 }
-
-}  // namespace
 
 TLoadCaseRun::TLoadCaseRun(TData& data, int caseIndex)
     : D(data),

@@ -109,6 +109,26 @@ TEST(DesignSludgeAge, DesignVolumeDoesNotDependOnThePreviousCalculation) {
     EXPECT_DOUBLE_EQ(stale.F.VBB_, fresh.F.VBB_);
 }
 
+TEST(DesignSludgeAge, SelectorVolumeIsPartOfTheDesignVolume) {
+    TData plain = OneCase(rz::CarbonRemoval);
+    plain.F.VAS = 50;
+    plain.L[0].CCSBabb = 400;
+    TData withSelector = plain;
+    withSelector.F.VE = ve::AerobicSelector;
+    CalcLoadCase(plain, 0);
+    CalcLoadCase(withSelector, 0);
+    EXPECT_GT(plain.F.VBB_, 50);
+    EXPECT_NEAR(withSelector.F.VBB_, plain.F.VBB_ - 50, 1e-9);
+
+    TData nitrifying = plain;  // the selector counts only for carbon removal
+    nitrifying.F.RZ = rz::CarbonRemoval | rz::Nitrification;
+    TData nitrifyingWithSelector = nitrifying;
+    nitrifyingWithSelector.F.VE = ve::AerobicSelector;
+    CalcLoadCase(nitrifying, 0);
+    CalcLoadCase(nitrifyingWithSelector, 0);
+    EXPECT_EQ(nitrifyingWithSelector.F.VBB_, nitrifying.F.VBB_);
+}
+
 TEST(Phosphorus, BiomassDemandAboveTheInflowMarksADeficiency) {
     TData data = OneCase(rz::CarbonRemoval | rz::Precipitation);
     data.F.VE = ve::MixingTank;
@@ -160,6 +180,36 @@ TEST(Phosphorus, BiologicalRemovalFactor) {
         CalcLoadCase(data, 2);
         EXPECT_NEAR(L.XPBIOP, row.factor * 1000, 1e-9)
             << int(row.VE) << " " << int(row.DV) << " " << row.T;
+    }
+}
+
+TEST(Phosphorus, PrecipitantConstants) {
+    struct TRow {
+        std::uint8_t FT;
+        double aFM, fBP, fKS;
+    };
+    const TRow rows[] = {
+        {ft::None, 0, 0, 0},
+        {ft::TrivalentIron, 56, 2.5 * 56 / 31, 0.06 * 56 / 31},
+        {ft::DivalentIron, 56, 2.5 * 56 / 31, 0.04 * 56 / 31},
+        {ft::Aluminium, 27, 4.0 * 27 / 31, 0.11 * 27 / 31},
+        {4, 1, 2, 3},  // an unknown precipitant keeps the constants it had
+    };
+    for (const TRow& row : rows) {
+        TData data = OneCase(rz::CarbonRemoval | rz::Precipitation);
+        data.F.FT = row.FT;
+        data.F.aFM = 1;
+        data.P.fBP = 2;
+        data.P.fKS = 3;
+        TLoadCase& L = data.L[2];
+        L.CPzb = 4;
+        L.SPO4an_ = 1;
+        CalcLoadCase(data, 2);
+        EXPECT_DOUBLE_EQ(data.F.aFM, row.aFM) << int(row.FT);
+        EXPECT_DOUBLE_EQ(data.P.fBP, row.fBP) << int(row.FT);
+        EXPECT_DOUBLE_EQ(data.P.fKS, row.fKS) << int(row.FT);
+        EXPECT_DOUBLE_EQ(L.XPF, 3) << int(row.FT);
+        EXPECT_DOUBLE_EQ(L.FM, 1.5 * 3 * row.aFM / 31) << int(row.FT);
     }
 }
 
@@ -335,6 +385,36 @@ TEST(Denitrification, NoNitrateLeavesNoDenitrificationVolume) {
     EXPECT_EQ(L.VD, 0);
     EXPECT_EQ(L.VN, data.F.VBB);
     EXPECT_EQ(L.OVn, 0);
+}
+
+TEST(Denitrification, VolumeBasisOfTheDenitrificationVolume) {
+    struct TRow {
+        std::uint8_t RZ, VE, DV;
+        double V;
+    };
+    constexpr std::uint8_t C = rz::CarbonRemoval | rz::Denitrification;
+    constexpr std::uint8_t N = C | rz::Nitrification;
+    const TRow rows[] = {
+        {N, 0, dv::Upstream, 1000},
+        {N, 0, dv::Upstream | dv::RM, 1200},  // with the mixing tank
+        {N, 0, dv::Simultaneous | dv::RM, 1000},
+        {N, ve::AerobicSelector, dv::Upstream, 1000},
+        {C, ve::AerobicSelector, dv::Upstream, 1050},  // with the selector
+        {C, ve::AerobicSelector, dv::Upstream | dv::RM, 1050},
+    };
+    for (const TRow& row : rows) {
+        TData data = DenitrificationCase(row.DV, 0.3);
+        data.F.RZ = row.RZ;
+        data.F.VE = row.VE;
+        data.F.VAB = 200;
+        data.F.VAS = 50;
+        data.L[2].SNO3zb = 10;  // nitrate to denitrify also without nitrification
+        CalcLoadCase(data, 2);
+        const std::string what = std::to_string(row.RZ) + " " + std::to_string(row.VE) + " " +
+                                 std::to_string(row.DV);
+        EXPECT_NEAR(data.L[2].VD, 0.3 * row.V, 1e-9) << what;
+        EXPECT_NEAR(data.L[2].VN, 0.7 * row.V, 1e-9) << what;
+    }
 }
 
 TEST(Denitrification, LimitOfTheLowestTemperatureCase) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "data/calculation.h"
 #include "data/checked_math.h"
 #include "data/data_module.h"
@@ -145,4 +147,11 @@ TEST(PrepareLoadCase, SolidsWithoutCodPerOrganicSolidsAreAFault)
     d.P.fCSB_oTS = 0;
     EXPECT_THROW(PrepareLoadCase(d, Case), EArithmetic);
     EXPECT_EQ(d.L[Case].XTSzb, 0);  // nothing infinite reaches the record
+}
+
+TEST(PrepareLoadCase, RejectsAnIndexOutsideTheRecord)
+{
+    TData d = ConcentrationInput(1000);
+    EXPECT_THROW(PrepareLoadCase(d, LoadCaseCount), std::out_of_range);
+    EXPECT_THROW(PrepareLoadCase(d, -1), std::out_of_range);
 }
