@@ -30,13 +30,15 @@ bool TDataModul::SaveData(const std::string& fileName)
 {
     if (!WriteFileAtomically(fileName, RecordBytes(Data))) return false;
     DataChanges = false;
-    DataToJSON(WithExtension(fileName, ".gdj"));
+    // A calculation saved under the copy's own name must not be overwritten by the copy.
+    const std::string jsonFile = WithExtension(fileName, ".gdj");
+    if (jsonFile != fileName) DataToJSON(jsonFile);
     return true;
 }
 
 bool TDataModul::ReadData(const std::string& fileName)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(fileName);
+    const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof Data);
     if (!bytes || bytes->size() < sizeof Data) return false;
     std::memcpy(&Data, bytes->data(), sizeof Data);
     // All load cases take their inflow in the same form as the design case.

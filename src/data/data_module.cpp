@@ -116,7 +116,7 @@ void TDataModul::InitData(const std::string& templateFile)
 void TDataModul::ReadDataTpl(const std::string& fileName)
 {
     if (fileName.empty()) return;
-    const std::optional<std::string> bytes = ReadFileBytes(fileName);
+    const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof DataTpl);
     if (!bytes) return;
     // A short file replaces only the bytes it holds.
     std::memcpy(&DataTpl, bytes->data(), std::min(bytes->size(), sizeof DataTpl));

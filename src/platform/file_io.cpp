@@ -21,6 +21,19 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(maxBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     const std::string temp = path + ".tmp" + std::to_string(::getpid());

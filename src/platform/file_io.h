@@ -9,6 +9,10 @@ namespace tolvar {
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// At most the first `maxBytes` of the file, or nothing when it cannot be opened or read; for
+// fixed-size records, where the rest of a longer file does not count.
+std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes);
+
 // Writes to a temporary file beside `path`, then renames it over `path`, so that a failed
 // write leaves an existing file untouched. False when any step fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -77,6 +77,19 @@ TEST(DataFiles, SaveAndReadBackGiveTheSameRecord)
     EXPECT_EQ(other.d.FieldByName("Projekt").AsString(), "Kläranlage Nord");
 }
 
+TEST(DataFiles, SavingUnderTheJsonCopysNameKeepsTheCalculation)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    const TData saved = m.Data;
+    ASSERT_TRUE(m.SaveData(dir.File("anlage.gdj")));
+    EXPECT_EQ(*ReadFileBytes(dir.File("anlage.gdj")), BytesOf(saved));
+    m.InitData("");
+    ASSERT_TRUE(m.ReadData(dir.File("anlage.gdj")));
+    EXPECT_TRUE(SameRecord(m.Data, saved));
+}
+
 TEST(DataFiles, ReadingLetsTheLoadCasesFollowTheDesignCasesLoadMode)
 {
     TempDir dir;

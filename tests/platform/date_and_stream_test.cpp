@@ -67,6 +67,11 @@ TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
     EXPECT_FALSE(WriteFileAtomically((dir / "missing" / "b.bin").string(), "x"));
     EXPECT_FALSE(ReadFileBytes((dir / "missing.bin").string()).has_value());
     EXPECT_FALSE(ReadFileBytes(dir.string()).has_value());
+    // Only the head of a file: as much as asked for, or the whole of a shorter file.
+    EXPECT_EQ(ReadFileHead(file, 2), std::string("\0\1", 2));
+    EXPECT_EQ(ReadFileHead(file, 100), std::string("\0\1\2", 3));
+    EXPECT_FALSE(ReadFileHead((dir / "missing.bin").string(), 2).has_value());
+    EXPECT_FALSE(ReadFileHead(dir.string(), 2).has_value());
 
     TMemoryStream s;
     ASSERT_TRUE(s.LoadFromFile(file));
