@@ -1,6 +1,8 @@
 #include "data/checks.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
@@ -45,7 +47,10 @@ std::string FillNumbers(std::string_view text, std::initializer_list<double> val
             pos = percent + 1;
             continue;
         }
-        out += FormatFixed(*value++, width, decimals);
+        // A value that is not a number (only a damaged file carries one) shows as blanks.
+        const double x = *value++;
+        out += std::isfinite(x) ? FormatFixed(x, width, decimals)
+                                : std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
         pos = static_cast<std::size_t>(d.ptr + 1 - text.data());
     }
     out += text.substr(pos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -494,6 +495,14 @@ TEST(CheckTopic, ClarifierSludgeLines)
                      "TS<SUB>RS</SUB>=12,50 kg/m³<br></font>",
                      "<font color=\"#0000FF\">Die Eindickzeit sollte verringert oder TSAB "
                      "erhöht werden.<BR><br></font>"}));
+
+    d.N.TSBS = std::numeric_limits<double>::quiet_NaN();
+    d.N.TSRS = -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(LinesOf("TE", d).front(),
+              "<font color=\"#808080\">Schlammtrockensubstanz an der Beckensohle: "
+              "TS<SUB>BS</SUB>=      kg/m³<br>Schlammtrockensubstanz im Rücklaufschlamm: "
+              "TS<SUB>RS</SUB>=      kg/m³<br></font>")
+        << "a damaged file's non-numbers are never shown";
 
     d.N.TSZN = 3.61;
     EXPECT_EQ(LinesOf("TE", d).size(), 1u);
