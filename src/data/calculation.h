@@ -17,6 +17,7 @@ void PrepareLoadCase(TData& data, int caseIndex);
 // and acid capacity. Case 0 also sizes the design; cases 1, 4 and 5 have rules of their own,
 // and case 5 reads the results of case 4. An arithmetic fault ends the case's calculation at
 // the failing step: what was stored before stays, nothing later is touched, nothing is raised.
+// An index outside the record throws std::out_of_range.
 void CalcLoadCase(TData& data, int caseIndex);
 
 // Process factor of the design sludge age for the ammonium value `SNH4uew` (mg/l) that the

@@ -323,6 +323,21 @@ TEST(Denitrification, CapacityByProcedure) {
     }
 }
 
+TEST(Denitrification, FaultEndsTheCaseAtTheFailingStep) {
+    TData data = DenitrificationCase(dv::Upstream, -0.3);  // a negative share has no power 0.68
+    TLoadCase& L = data.L[2];
+    L.SNO3dmax = 7;
+    L.VD = 8;
+    L.OVh = 9;
+    L.SKSan = 10;
+    CalcLoadCase(data, 2);
+    EXPECT_EQ(L.SNO3dmax, 0);  // cleared before the failing step
+    EXPECT_EQ(L.OVc, 400);     // the carbon term, stored as a concentration just before it
+    EXPECT_EQ(L.VD, 8);
+    EXPECT_EQ(L.OVh, 9);
+    EXPECT_EQ(L.SKSan, 10);
+}
+
 TEST(Denitrification, RecirculationForTheOutflowTarget) {
     TData data = DenitrificationCase(dv::Upstream, 0.5);
     TLoadCase& L = data.L[0];
