@@ -1,4 +1,4 @@
-// Two complete plants and a rectangular clarifier against values computed independently of
+// Two complete plants and two clarifiers of their own against values computed independently of
 // this code (a separate script that follows the worksheet rules in plain double precision).
 #include <gtest/gtest.h>
 
@@ -279,6 +279,36 @@ const TFieldExpectation<TEData> RectangularInlet[] = {
     {"FrD", &TEData::FrD, 1.4394567201471558},
 };
 
+// ---- Funnel whose separation zone reaches above the cone
+const TFieldExpectation<TNData> FunnelAboveTheConeClarifier[] = {
+    {"TSBS", &TNData::TSBS, 11.447142425533318},
+    {"TSRS", &TNData::TSRS, 8.012999697873322},
+    {"_TSZN", &TNData::TSZN_, 3.5613331990548103},
+    {"QRS", &TNData::QRS, 19.200000000000003},
+    {"kFlow", &TNData::kFlow, 1.0},
+    {"ANB", &TNData::ANB, 27.48893571891069},
+    {"ANBEFF", &TNData::ANBEFF, 27.48893571891069},
+    {"VNB", &TNData::VNB, 104.56696899694018},
+    {"HNB", &TNData::HNB, 6.59},
+    {"H1", &TNData::H1, 1.5896255561878663},
+    {"H23", &TNData::H23, 1.9015538596282848},
+    {"H4", &TNData::H4, 3.0988205841838488},
+    {"_HNB", &TNData::HNB_, 5.500374443812134},
+    {"HEinl", &TNData::HEinl, 2.5},
+    {"qA", &TNData::qA, 0.8730785449612545},
+    {"qSV", &TNData::qSV, 261.9235634883763},
+    {"rho0", &TNData::rho0, 1000.64951},
+    {"mue", &TNData::mue, 0.0013214799999999999},
+};
+const TFieldExpectation<TEData> FunnelAboveTheConeInlet[] = {
+    {"VEB", &TEData::VEB, 2.88},
+    {"_dEB", &TEData::dEB_, 1.2111036105696769},
+    {"vzd", &TEData::vzd, 0.6},
+    {"PEB", &TEData::PEB, 2.1614029416},
+    {"GEB", &TEData::GEB, 23.83094848669148},
+    {"FrD", &TEData::FrD, 0.4693197838389881},
+};
+
 // clang-format on
 
 void ExpectClose(double actual, double expected, const std::string& what) {
@@ -342,6 +372,32 @@ TEST(CalculationReference, RectangularClarifier) {
     CalcClarifier(data, 0);
     ExpectFields(data.N, RectangularClarifier);
     ExpectFields(data.E, RectangularInlet);
+}
+
+TEST(CalculationReference, FunnelZonesAboveTheCone) {
+    TData data = ZeroRecord();
+    data.L[0].TSAB = 3;
+    TNData& N = data.N;
+    N.NT = nt::Funnel;
+    N.QNB = 24;
+    N.a = 1;
+    N.dNB = 6;
+    N.dEB = 1;
+    N.dSNB = 0.6;
+    N.xNB = 1.7;
+    N.hvNB = 2;
+    N.ISV = 100;
+    N.tE = 1.5;
+    N.RV = 0.8;
+    N.R2B = 0.7;
+    N.lSEB = 50;
+    data.E.TEB = 10;
+    data.E.hsEB = 0.3;
+    data.E.Azd = 0.02;
+    data.E.taEB = 240;
+    CalcClarifier(data, 0);
+    ExpectFields(data.N, FunnelAboveTheConeClarifier);
+    ExpectFields(data.E, FunnelAboveTheConeInlet);
 }
 
 }  // namespace

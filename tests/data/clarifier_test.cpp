@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/calculation.h"
+#include "data/checked_math.h"
 #include "test_plants.h"
 
 namespace tolvar {
@@ -138,7 +139,7 @@ TEST(Clarifier, ReturnSludgeRatioOfMinusOneIsNotDividedBy) {
     EXPECT_EQ(data.N.TSZN_, 9);
 }
 
-TEST(Clarifier, FunnelTankKeepsItsSurfaceWhileTheInletStaysInTheWall) {
+TData FunnelTank() {
     TData data = ZeroRecord();
     data.L[0].TSAB = 3;
     TNData& N = data.N;
@@ -150,18 +151,73 @@ TEST(Clarifier, FunnelTankKeepsItsSurfaceWhileTheInletStaysInTheWall) {
     N.dSNB = 1;
     N.xNB = 1.5;
     N.hvNB = 4;
-    N.HNB = 99;
-    N.HEinl = 99;
     N.ISV = 100;
     N.tE = 1.5;
     N.RV = 1;
     N.R2B = 0.7;
+    data.E.taEB = 200;
+    return data;
+}
+
+TEST(Clarifier, FunnelTankKeepsItsSurfaceWhileTheInletStaysInTheWall) {
+    TData data = FunnelTank();
+    TNData& N = data.N;
+    N.HNB = 99;
+    N.HEinl = 99;
     CalcClarifier(data, 0);
     EXPECT_DOUBLE_EQ(N.HNB, 3 * 1.5 + 4);
     EXPECT_NEAR(N.H1 + N.H23 + N.H4, N.HNB, 1e-12);
     EXPECT_LE(N.HEinl / 2, N.hvNB);
     EXPECT_EQ(N.ANBEFF, N.ANB);
     EXPECT_NEAR(N.ANB, std::numbers::pi / 4 * (49 - 1), 1e-12);
+}
+
+TEST(Clarifier, FunnelInletDepthRoundsHalfToEven) {
+    // Without a cone and without inflow every zone is empty, so the inlet sits at the wall height.
+    const std::pair<double, double> rows[] = {{0.25, 0.2}, {0.75, 0.8}, {1.25, 1.2}};
+    for (const auto& [wall, inletDepth] : rows) {
+        TData data = FunnelTank();
+        TNData& N = data.N;
+        N.QNB = 0;
+        N.dSNB = 0;
+        N.xNB = 0;
+        N.hvNB = wall;
+        CalcClarifier(data, 0);
+        EXPECT_EQ(N.H1, wall);
+        EXPECT_EQ(N.HEinl, inletDepth) << wall;
+    }
+}
+
+TEST(Clarifier, FaultInsideABlockKeepsWhatItStoredAndNothingAfter) {
+    TData data = FunnelTank();
+    TNData& N = data.N;
+    TEData& E = data.E;
+    N.QNB = -30;  // negative zone volumes: the cube root of the thickening zone fails
+    N.kFlow = 0.25;
+    N.HNB = 99;
+    N.HNB_ = 98;
+    N.H4 = 97;
+    N.H23 = 96;
+    N.H1 = 95;
+    N.HEinl = 94;
+    E.dEB_ = 93;
+    E.vzd = 92;
+    E.Azd = 0.5;
+    CalcClarifier(data, 0);
+    EXPECT_EQ(N.kFlow, 1);
+    EXPECT_DOUBLE_EQ(N.HNB, 3 * 1.5 + 4);
+    for (const double kept : {N.HNB_, N.H4, N.H23, N.H1, N.HEinl}) EXPECT_GT(kept, 90);
+    // The inlet structure's volume is negative, so its diameter is the failing step.
+    EXPECT_LT(E.VEB, 0);
+    EXPECT_EQ(E.dEB_, 93);
+    EXPECT_EQ(E.vzd, 92);
+}
+
+TEST(Clarifier, FaultInTheCommonStartLeavesCalcAll) {
+    TData data = plants::SmallPlant();
+    data.N.ISV = 1e-310;  // the bottom sludge concentration overflows
+    EXPECT_THROW(CalcAll(data), EArithmetic);
+    EXPECT_EQ(data.N.TSZN, data.L[0].TSAB);
 }
 
 TEST(Clarifier, WithoutTankTypeOnlyTheInletStructureIsSized) {
