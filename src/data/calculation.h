@@ -28,7 +28,7 @@ double ProcessFactor(double SNH4uew, double fN, double B);
 // Sizes and checks the secondary clarifiers and their inlet structure with the outflow sludge
 // concentration of load case `index`. A fault in one of its three blocks (zones and surface,
 // loads present, inlet structure) ends that block silently; one in the common start, which
-// only inputs that are not numbers can cause, is raised.
+// only inputs that are not numbers or lie far out of range can cause, is raised.
 void CalcClarifier(TData& data, std::uint8_t index);
 
 // Share of vertical flow for the ratio of inlet depth to flow length: 0 up to 1/3, 1 from
@@ -36,7 +36,8 @@ void CalcClarifier(TData& data, std::uint8_t index);
 double FlowShare(double x);
 
 // Recalculates the whole record: every load case, active or not, in case order, then the
-// clarifier of the design case. Faults outside the load cases' own guard are raised.
+// clarifier of the design case. Faults outside the guards of the load cases and of the
+// clarifier's blocks are raised.
 void CalcAll(TData& data);
 
 }  // namespace tolvar
