@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -24,10 +25,12 @@ struct TBinding {
     void (*Store)(const TField&, std::size_t row, Rec&) = nullptr;
 };
 
-// A record value that is not finite is left out rather than ending the copy.
+// A value that is not finite, or a derived one beyond the range of a double, is left out
+// rather than ending the copy.
 void SetFinite(TField& field, long double value)
 {
-    if (std::isfinite(value)) field.SetAsFloat(static_cast<double>(value));
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<double>::max())
+        field.SetAsFloat(static_cast<double>(value));
 }
 
 // A record value that the field cannot take (a date beyond the calendar, a count beyond its

@@ -35,6 +35,13 @@ TData FullRecord()
     }
     r.A.VCount = 3.75;
     r.F.Datum = 45356;
+    // Every byte value in the texts, the undefined ones of Windows-1252 and zero included.
+    r.F.Projekt.Length = 255;
+    r.F.Bearbeiter.Length = 255;
+    for (int i = 0; i < 255; ++i) {
+        r.F.Projekt.Chars[i] = static_cast<char>(i + 1);
+        r.F.Bearbeiter.Chars[i] = static_cast<char>(254 - i);
+    }
     return r;
 }
 
@@ -80,9 +87,15 @@ TEST(DataModule, ValuesTheFieldsCannotTakeAreLeftOut)
     m.Data.F.VBB = std::numeric_limits<double>::quiet_NaN();
     m.Data.A.VCount = 1e6;
     m.Data.A.dPmax = 12;
+    // The return sludge flow over a nearly empty bottom: beyond what a double can hold.
+    m.Data.N.TSBS = 1e-300;
+    m.Data.N.QRS = 1e200;
+    m.Data.N.TSRS = 1e200;
     m.DataToSet();
     EXPECT_TRUE(m.d.FieldByName("Datum").IsNullAt(0));
     EXPECT_TRUE(m.d.FieldByName("VBB").IsNullAt(0));
+    EXPECT_TRUE(m.d.FieldByName("_QSR").IsNullAt(0));
+    EXPECT_EQ(m.dL.RecordCount(), 7u);
     EXPECT_TRUE(m.dX.FieldByName("VCount").IsNullAt(0));
     EXPECT_EQ(m.dX.FieldByName("dPmax").AsFloatAt(0), 12);  // the copy went on
 }
