@@ -355,9 +355,12 @@ void TDataSet::MoveBy(long count)
     LeaveEditing();
     if (Rows.empty()) return;
     const long last = static_cast<long>(Rows.size()) - 1;
-    const long target = static_cast<long>(Cursor) + count;
-    AtEnd = target > last;
-    Cursor = static_cast<std::size_t>(target < 0 ? 0 : (target > last ? last : target));
+    const long current = static_cast<long>(Cursor);
+    // Compared before adding, so that no count overflows.
+    AtEnd = count > last - current;
+    if (AtEnd) Cursor = static_cast<std::size_t>(last);
+    else if (count < -current) Cursor = 0;
+    else Cursor = static_cast<std::size_t>(current + count);
 }
 
 void TDataSet::SetRecNo(std::size_t recNo)

@@ -271,3 +271,53 @@ TEST(DisplayFormat, Masks)
     point.DecimalSeparator = '.';
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, point), "1,234.50");
 }
+
+// The shell may switch the process-wide settings to the user's locale after the data sets
+// exist; every conversion follows at once.
+TEST(DataSet, ConversionsFollowTheProcessWideSettings)
+{
+    const TFormatSettings german = FormatSettings;
+    FormatSettings = {'.', "yyyy-MM-dd"};
+    TDataSet set("d", kFields);
+    set.Append();
+    TField& qd = set.FieldByName("QD");
+    qd.SetAsString("1234.5");
+    TField& date = set.FieldByName("Datum");
+    date.SetAsString("2024-03-05");
+    const std::string text = qd.AsString();
+    const std::string shown = qd.DisplayText();
+    const std::string dateText = date.AsString();
+    const bool germanRefused = [&] {
+        try {
+            qd.SetAsString("2,5");
+            return false;
+        } catch (const std::invalid_argument&) {
+            return true;
+        }
+    }();
+    FormatSettings = german;
+    EXPECT_EQ(text, "1234.5");
+    EXPECT_EQ(shown, "1234.50");
+    EXPECT_EQ(dateText, "2024-03-05");
+    EXPECT_EQ(date.AsDateTime(), EncodeDate(2024, 3, 5));
+    EXPECT_TRUE(germanRefused);
+    EXPECT_EQ(qd.AsString(), "1234,5");
+}
+
+TEST(DataSet, MovingByAnyCountStopsAtTheEnds)
+{
+    Table t;
+    t.AddRow("c", 3, 30, 3.5);
+    t.set.SetRecNo(2);
+    t.set.MoveBy(std::numeric_limits<long>::max());
+    EXPECT_EQ(t.set.RecNo(), 3u);
+    EXPECT_TRUE(t.set.Eof());
+    t.set.SetRecNo(2);
+    t.set.MoveBy(std::numeric_limits<long>::min());
+    EXPECT_EQ(t.set.RecNo(), 1u);
+    t.set.MoveBy(std::numeric_limits<long>::max());
+    EXPECT_EQ(t.set.RecNo(), 3u);
+    t.set.MoveBy(std::numeric_limits<long>::min());
+    EXPECT_EQ(t.set.RecNo(), 1u);
+    EXPECT_FALSE(t.set.Eof());
+}
