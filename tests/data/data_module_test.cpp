@@ -170,6 +170,7 @@ TEST(DataModule, TextsFromCodes)
         void (*set)(TData&);
         const char* field;
         const char* text;
+        TDataSet TDataModul::*dataSet = &TDataModul::d;
     };
     const Case cases[] = {
         {[](TData& r) { r.N.kFlow = 0.0499; }, "STYP", "horizontal"},
@@ -179,18 +180,32 @@ TEST(DataModule, TextsFromCodes)
         {[](TData& r) { r.N.kFlow = 0.0499; }, "ST", "1"},
         {[](TData& r) { r.N.kFlow = 0.95; }, "ST", "3"},
         {[](TData& r) { r.N.kFlow = 0.96; }, "ST", "2"},
+        {[](TData& r) { r.N.kFlow = std::nan(""); }, "ST", ""},
+        {[](TData& r) { r.N.kFlow = std::nan(""); }, "STYP", ""},
         {[](TData& r) { r.F.RZ = 0x50; }, "RZIEL", ""},
         {[](TData& r) { r.F.RZ = 0x51; }, "RZIEL", "Kohlenstoffabbau"},
         {[](TData& r) { r.F.RZ = 2; }, "RZIEL", "Nitrifikation"},
         {[](TData& r) { r.F.RZ = 3; }, "RZIEL", "Nitrifikation"},
-        {[](TData& r) { r.F.RZ = 5; }, "RZIEL", "Aerobe Schlammstabilisierung"},
+        {[](TData& r) { r.F.RZ = 4; }, "RZIEL", "Aerobe Schlammstabilisierung"},
         {[](TData& r) { r.F.RZ = 7; }, "RZIEL", "Aerobe Schlammstabilisierung"},
+        {[](TData& r) { r.F.RZ = 15; }, "RZIEL", "Aerobe Schlammstabilisierung"},
+        {[](TData& r) { r.F.FT = 0; }, "FTYP", ""},
         {[](TData& r) { r.F.FT = 2; }, "FTYP", "Zweiwertiges Eisen"},
+        {[](TData& r) { r.F.FT = 3; }, "FTYP", "Aluminium"},
         {[](TData& r) { r.F.FT = 4; }, "FTYP", ""},
         {[](TData& r) { r.N.NT = 3; }, "NTYP", "Rechteckbecken"},
+        {[](TData& r) { r.N.NT = 4; }, "NTYP", ""},
+        {[](TData& r) { r.R.RT = 0; }, "RTYP", ""},
         {[](TData& r) { r.R.RT = 1; }, "RTYP", "Saugräumer"},
+        {[](TData& r) { r.R.RT = 3; }, "RTYP", "Bandräumer"},
         {[](TData& r) { r.N.TSBS = 0; }, "_QSR", ""},
         {[](TData& r) { r.N.TSBS = 2; r.N.QRS = 10; r.N.TSRS = 3; r.N.Qk = 4; r.N.TSZN = 2.5; }, "_QSR", "10"},
+        {[](TData& r) { r.L[0].DV = 0x42; }, "DVERF", "Kaskadendenitrifikation (2 stufig)", &TDataModul::dL},
+        {[](TData& r) { r.L[0].DV = 5; }, "DVERF", "Intermittierende Denitrifikation", &TDataModul::dL},
+        {[](TData& r) { r.L[0].DV = 6; }, "DVERF", "", &TDataModul::dL},
+        {[](TData& r) { r.A.BelForm = 3; }, "BFORM", "Fläche", &TDataModul::dX},
+        {[](TData& r) { r.A.BelForm = 4; }, "BFORM", "Schlauch", &TDataModul::dX},
+        {[](TData& r) { r.A.BelForm = 5; }, "BFORM", "", &TDataModul::dX},
     };
     TDataModul m;
     for (const Case& c : cases) {
@@ -198,20 +213,17 @@ TEST(DataModule, TextsFromCodes)
         // Every case follows a record that fills all these fields, so nothing may stay behind.
         m.Data = FullRecord();
         m.Data.F.FT = 1;
+        m.Data.N.NT = 1;
+        m.Data.R.RT = 2;
         m.Data.N.TSBS = 1;
+        m.Data.L[0].DV = 1;
+        m.Data.A.BelForm = 0;
         m.DataToSet();
         m.InitData("");
         c.set(m.Data);
         m.DataToSet();
-        EXPECT_EQ(Text(m.d, c.field), c.text);
+        EXPECT_EQ(Text(m.*c.dataSet, c.field), c.text);
     }
-
-    m.InitData("");
-    m.Data.L[0].DV = 0x42;
-    m.Data.A.BelForm = 3;
-    m.DataToSet();
-    EXPECT_EQ(Text(m.dL, "DVERF"), "Kaskadendenitrifikation (2 stufig)");
-    EXPECT_EQ(Text(m.dX, "BFORM"), "Fläche");
 }
 
 TEST(DataModule, SetToDataWritesTheEditedFields)
