@@ -7,7 +7,6 @@
 #include "data/physics.h"
 #include "module/compressor_tables.h"
 #include "platform/data_set.h"
-#include "platform/number_format.h"
 
 namespace tolvar {
 namespace {
@@ -46,12 +45,13 @@ Real SpecificTransfer(double SOTR, double hE, double QL)
     return Div(Div(Real(SOTR), hE), QL) * 1000;
 }
 
-// The air volume for one requirement and the specific transfer it gives; both stay where
-// the requirement cannot be solved for.
+// The air volume for one requirement and the specific transfer it gives. Where the
+// requirement cannot be solved for, the air volume stays and the transfer is taken from it;
+// without a depth or an air volume to divide by, both stay.
 void SolveRequirement(const TAData& a, double SOTR, double S, double& QL, double& SSOTR)
 {
-    if (SOTR <= 0 || a.hE <= 0 || S <= 0) return;
     SolveSSOTR(a, QL, SOTR, a.hE, S);
+    if (a.hE == 0 || QL == 0) return;
     Store(SSOTR, SpecificTransfer(SOTR, a.hE, QL));
 }
 
@@ -211,7 +211,8 @@ void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogu
     const bool anyActive = SummariseRequirements(data);
 
     const Real x = Real(a.hE) * a.SSOTR100 * a.qBelMax * a.lBel;
-    if (x > 0) a.nBelMin = static_cast<double>(Round(Div(Real(a.SOTRmax_) * 1000, x)));
+    // The nearest whole number of aerators (halves to even), not the next higher one.
+    if (x > 0) Store(a.nBelMin, std::nearbyint(Div(Real(a.SOTRmax_) * 1000, x)));
 
     Store(a.QLmin, Real(a.qBelMin) * S);
     Store(a.SOTRmin, Real(a.QLmin) * a.hE * a.SSOTR0 / 1000);

@@ -417,3 +417,65 @@ TEST(ComputeAirBalance, CompressorInternalLossAndMissingCatalogueEntry)
     EXPECT_DOUBLE_EQ(data.A.QLmax, comp.At("QLV", 1));
     EXPECT_EQ(data.A.VCount, 2);
 }
+
+// Q0 = 10 l, Qv100 = 10 m³/min, 3000 1/min against a steep aerator loss (5·q³): the pressure
+// swings between about 520 and 716 hPa and never settles. By hand (float64): pass 9 ends at
+// 715.8998653 hPa, pass 10 delivers 117.1687874 m³/h against it and ends at 518.5427730 hPa.
+TEST(ComputeAirBalance, OperatingPointEndsAfterTheTenthPass)
+{
+    TData data{};
+    TAData& a = data.A;
+    a.hE = 5;
+    a.nBel = 100;
+    a.lBel = 1;
+    a.B0 = 5;
+    a.B1 = 3;
+    a.Ta = 20;
+    a.rF = 50;
+    Compressors comp;
+    comp.AddToCatalogue(1, 10, 10);
+    comp.Select(1, 3000, 3000);
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    ExpectRelative(comp.At("QLV", 0), 117.16878743496832, "QLV");
+    ExpectRelative(a.dPmax, 518.5427729905451, "dPmax");
+    ExpectRelative(comp.At("PkV", 0), 30 * 1.04 * 518.5427729905451 / 600, "PkV");
+}
+
+// A negative depth cannot be solved for: the air volumes stay and the specific transfers are
+// taken from them (a depth of 0 would divide by zero: then they stay too).
+TEST(ComputeAirBalance, UnsolvableDepthKeepsTheAirVolumes)
+{
+    TData data{};
+    SetAerators(data.A);
+    data.A.hE = -2;
+    data.A.QLavg = 400;
+    data.A.SSOTRavg = 33;
+    Activate(data, 2, 300);
+    Activate(data, 4, 200);
+    Activate(data, 5, 100);
+    Compressors comp;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(data.A.QLmin, 600);
+    EXPECT_DOUBLE_EQ(data.A.SSOTRmin, 100 / -2.0 / 600 * 1000);
+    EXPECT_EQ(data.A.QLavg, 400);
+    EXPECT_DOUBLE_EQ(data.A.SSOTRavg, 200 / -2.0 / 400 * 1000);
+
+    data.A.hE = 0;
+    data.A.SSOTRavg = 33;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(data.A.SSOTRmin, 20);
+    EXPECT_EQ(data.A.SSOTRavg, 33);
+}
+
+// An aerator that transfers almost nothing asks for more aerators than any integer holds;
+// the count is still the nearest whole number, and no error other than an arithmetic one.
+TEST(ComputeAirBalance, HugeAeratorCountStaysANumber)
+{
+    TData data{};
+    SetAerators(data.A);
+    data.A.SSOTR100 = 1e-20;
+    Activate(data, 2, 300);
+    Compressors comp;
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_DOUBLE_EQ(data.A.nBelMin, 300 * 1000 / (5.5 * 1e-20 * 10 * 0.5));
+}
