@@ -25,6 +25,10 @@ constexpr std::array<std::string_view, 7> kFunctionNames = {"ABS",  "EXP",  "INT
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 bool HasLeadingSign(std::string_view s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
 
 // Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
@@ -143,8 +147,9 @@ private:
         case ExprNode::TKind::Negation: return -EvalNode(*node.Right);
         case ExprNode::TKind::Operator: return Operator(node);
         case ExprNode::TKind::Call: return Call(node.Name, EvalNode(*node.Right));
+        // INF and NAN are numbers to read, but never a value to compute with.
         case ExprNode::TKind::Number:
-        case ExprNode::TKind::Value: return node.Value;
+        case ExprNode::TKind::Value: return std::isfinite(node.Value) ? node.Value : Fail();
         }
         return Fail();
     }
@@ -211,36 +216,24 @@ std::optional<std::size_t> FindFunctionCall(std::string_view s)
 
 std::optional<long double> ParseNumber(std::string_view s)
 {
+    // The number syntax of the C locale: white space before it, a sign, then decimal digits
+    // with "." and an exponent, hexadecimal after "0x", or INF, INFINITY and NAN.
     std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    std::string plain;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') plain += '-';
-        ++i;
+    while (i < s.size() && IsCSpace(s[i])) ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == s.size() || s[i] == '+' || s[i] == '-') return std::nullopt;
+    auto format = std::chars_format::general;
+    if (s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
+        (IsHexDigit(s[i + 2]) || s[i + 2] == '.')) {
+        format = std::chars_format::hex;
+        i += 2;
     }
-    const auto takeDigits = [&] {
-        const std::size_t start = i;
-        while (i < s.size() && IsDigit(s[i])) plain += s[i++];
-        return i - start;
-    };
-    std::size_t mantissaDigits = takeDigits();
-    if (i < s.size() && s[i] == '.') {
-        plain += s[i++];
-        mantissaDigits += takeDigits();
-    }
-    if (mantissaDigits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        plain += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
-        if (takeDigits() == 0) return std::nullopt;
-    }
-    if (i != s.size()) return std::nullopt;
     long double value = 0;
-    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                     std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return std::nullopt;
-    return value;
+    const char* const end = s.data() + s.size();
+    const auto res = std::from_chars(s.data() + i, end, value, format);
+    if (res.ec != std::errc() || res.ptr != end) return std::nullopt;
+    return negative ? -value : value;
 }
 
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)

@@ -50,8 +50,9 @@ std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s
 // Position of the "(" when the text is a call of a known function, or parentheses alone.
 std::optional<std::size_t> FindFunctionCall(std::string_view s);
 
-// The whole text as a decimal number with "." as the decimal point and an optional exponent;
-// leading blanks are allowed, nothing else. Independent of the locale.
+// The whole text as a number of the C locale: "." as the decimal point, an optional exponent,
+// hexadecimal after "0x", INF and NAN; white space before it, nothing after it. Independent
+// of the user's locale.
 std::optional<long double> ParseNumber(std::string_view s);
 
 }  // namespace tolvar

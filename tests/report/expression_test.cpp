@@ -38,7 +38,8 @@ TEST(Expression, Values)
         // a leading sign binds looser than "^", an exponent may carry its own sign
         {"-2^2", -4}, {"2^-1", 0.5}, {"+4", 4}, {"-(1+2)", -3}, {"3-(-2)", 5},
         // numbers
-        {"1E5", 100000}, {"1.5e2", 150}, {".5", 0.5}, {"2.", 2}, {" 5", 5},
+        {"1E5", 100000}, {"1.5e2", 150}, {".5", 0.5}, {"2.", 2}, {" 5", 5}, {"0x10", 16},
+        {"0X1.8P1*2", 6},
         // functions and parentheses
         {"INT(-2.7)", -2}, {"INT(2.7)", 2}, {"ABS(-2)", 2}, {"SQR(-3)", 9}, {"SQRT(16)", 4},
         {"EXP(0)", 1}, {"LN(1)", 0}, {"(2)", 2}, {"((2+1))*2", 6}, {"abs(-2)", 2},
@@ -50,6 +51,8 @@ TEST(Expression, Values)
         {"1/0", 1e30}, {"1/(0.1^31)", 1e30}, {"0^2", 1e30}, {"(-8)^2", 1e30}, {"LN(0)", 1e30},
         {"LN(-1)", 1e30}, {"SQRT(-4)", 1e30}, {"SQRT(0)", 1e30}, {"SQRT3(-8)", 1e30},
         {"1/0*2+3", 1e30},
+        // INF and NAN read as numbers but cannot be computed with
+        {"INF", 1e30}, {"-INF+1", 1e30}, {"NAN*0", 1e30}, {"INFINITY-INFINITY", 1e30},
         // after a failure the rest is not evaluated, so no overflow is raised
         {"1/0+EXP(1E5)", 1e30}, {"EXP(1E5)/0", 1e30},
     };
@@ -67,8 +70,8 @@ TEST(Expression, TextsThatDoNotParse)
 {
     const char* texts[] = {
         "", "2*-3", "3--2", "1E-5", "1E+5", "1/1E-31", "ABS(", "ABS (2)", "ABS()", "FOO(2)", "()",
-        "(1", "1)", "1+", "*2", "QD +1", "Unbekannt", "QD#", "QD#X", "1,5", "INF", "NAN",
-        "0x10", "1E", "E5", "1.5 ", ".", "1..2", "2^", "1E5000",
+        "(1", "1)", "1+", "*2", "QD +1", "Unbekannt", "QD#", "QD#X", "1,5", "0x", "0xG",
+        "INFIN", "1E", "E5", "1.5 ", ".", "1..2", "2^", "1E5000",
     };
     for (const char* text : texts) EXPECT_FALSE(Value(text)) << text;
 }
@@ -104,6 +107,15 @@ TEST(Expression, ParseNumberIsStrict)
     EXPECT_EQ(ParseNumber("  12.5"), 12.5L);
     EXPECT_EQ(ParseNumber("-2e3"), -2000.0L);
     EXPECT_EQ(ParseNumber("0.1"), 0.1L);
-    for (const char* text : {"", " ", "+", "1 ", "1,5", "inf", "nan", "0x1p3", "1e", "--1"})
+    // as the C library reads numbers in its own locale
+    EXPECT_EQ(ParseNumber("\t\n+7"), 7.0L);
+    EXPECT_EQ(ParseNumber("0x1p3"), 8.0L);
+    EXPECT_EQ(ParseNumber("-0XaB"), -171.0L);
+    EXPECT_EQ(ParseNumber("-Infinity"), -HUGE_VALL);
+    EXPECT_EQ(ParseNumber("inf"), HUGE_VALL);
+    EXPECT_TRUE(std::isnan(*ParseNumber("nan")));
+    EXPECT_TRUE(std::isnan(*ParseNumber("NAN(x_1)")));
+    for (const char* text : {"", " ", "+", "1 ", "1,5", "1e", "--1", "+-1", "0x", "0x1p", "0xinf",
+                             "infin", "nan(", "1e5000", "$10"})
         EXPECT_FALSE(ParseNumber(text)) << text;
 }
