@@ -66,11 +66,12 @@ std::string_view ReadLine(std::string_view text, std::size_t& pos)
     return line;
 }
 
-// The argument of a directive: the text after its first character up to the first ":".
-std::string_view DirectiveArgument(std::string_view rest)
+// The argument of a directive: the text after its first character up to the first ":" at
+// `colon`. Without ":" there is none; the rest of the line is then scanned as text.
+std::string_view DirectiveArgument(std::string_view rest, std::size_t colon)
 {
-    const std::size_t colon = rest.find(':');
-    return TrimBlanks(rest.substr(1, colon == std::string_view::npos ? colon : colon - 1));
+    if (colon == std::string_view::npos) return {};
+    return TrimBlanks(rest.substr(1, colon - 1));
 }
 
 void EndBlock(std::size_t& depth, bool& outputEnabled)
@@ -135,18 +136,29 @@ std::string TReport::ProcessLine(std::string_view line, TExecution& run)
 {
     std::string out;
     std::size_t p = 0;
+    // The first ":" after the current position; kept across directives so that a line of
+    // many directives is scanned once.
+    std::size_t colon = line.find(':');
     while (p < line.size()) {
         if (line[p] == '$') {
-            p += static_cast<std::size_t>(ExecDirective(line.substr(p + 1), run) + 2);
+            if (colon != std::string_view::npos && colon <= p) colon = line.find(':', p + 1);
+            const std::size_t restColon =
+                colon == std::string_view::npos ? colon : colon - (p + 1);
+            p += static_cast<std::size_t>(ExecDirective(line.substr(p + 1), restColon, run) + 2);
         } else if (line[p] == '|' && run.OutputEnabled) {
-            // Without a closing bar the placeholder runs to the line's end, less its last
-            // character.
-            std::size_t close = line.find('|', p + 1);
-            if (close == std::string_view::npos) close = line.size() - 1;
-            const std::string_view text =
-                close > p ? line.substr(p + 1, close - p - 1) : std::string_view();
+            const std::size_t close = line.find('|', p + 1);
+            std::string_view text;
+            if (close != std::string_view::npos) {
+                text = line.substr(p + 1, close - p - 1);
+                p = close + 1;
+            } else {
+                // Without a closing bar the placeholder runs to the line's end, less its last
+                // character.
+                text = line.substr(p + 1);
+                if (!text.empty()) text = SubChars(text, 0, Utf8Length(text) - 1);
+                p = line.size();
+            }
             out += ExpandPlaceholder(text, run);
-            p = close + 1;
         } else {
             const std::size_t next = FindEither(line, '$', '|', p + 1);
             if (run.OutputEnabled) out += line.substr(p, next - p);
@@ -156,14 +168,13 @@ std::string TReport::ProcessLine(std::string_view line, TExecution& run)
     return out;
 }
 
-std::ptrdiff_t TReport::ExecDirective(std::string_view rest, TExecution& run)
+std::ptrdiff_t TReport::ExecDirective(std::string_view rest, std::size_t colon, TExecution& run)
 {
     run.LineHeldDirective = true;
     if (rest.empty()) {
         EndBlock(run.BlockDepth, run.OutputEnabled);
         return 0;
     }
-    const std::size_t colon = rest.find(':');
     const std::ptrdiff_t skip =
         colon == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(colon);
     switch (rest[0]) {
@@ -171,11 +182,11 @@ std::ptrdiff_t TReport::ExecDirective(std::string_view rest, TExecution& run)
         return skip;
     case '?':
         // Evaluated even inside a dropped block; there it only counts the nesting.
-        if (!EvalCondition(DirectiveArgument(rest))) run.OutputEnabled = false;
+        if (!EvalCondition(DirectiveArgument(rest, colon))) run.OutputEnabled = false;
         if (!run.OutputEnabled) ++run.BlockDepth;
         return skip;
     case '{':
-        Include(DirectiveArgument(rest), run);
+        Include(DirectiveArgument(rest, colon), run);
         return skip;
     default:
         EndBlock(run.BlockDepth, run.OutputEnabled);

@@ -67,8 +67,9 @@ private:
 
     void ExecuteText(std::string_view text, TMemoryStream& output);
     std::string ProcessLine(std::string_view line, TExecution& run);
-    // The scan goes on at (position of "$") + result + 2.
-    std::ptrdiff_t ExecDirective(std::string_view rest, TExecution& run);
+    // `rest` follows the "$"; `colon` is the position of its first ":" or npos. The scan goes
+    // on at (position of "$") + result + 2.
+    std::ptrdiff_t ExecDirective(std::string_view rest, std::size_t colon, TExecution& run);
     void Include(std::string_view fileName, TExecution& run);
     std::optional<std::string> FindIncludeFile(std::string_view fileName) const;
     bool EvalCondition(std::string_view text);

@@ -154,6 +154,8 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
         {"|Titel=\"Hallo Welt\"|", ""},
         {"<|Titel:3:1|>", "<Hallo Welt>\r\n"},
         {"|Titel=\"ohne Ende|[|titel|]", "[ohne Ende]\r\n"},
+        {"|Kurz=\"Öä", ""},  // without a closing bar the last character is left out
+        {"[|Kurz|]", "[Ö]\r\n"},
         {"|X=Unbekannt|", ""},  // does not parse: X keeps its value
         {"|X:0:0|", "6\r\n"},
         {"|E=1/0||E:1:0|", "1000000000000000019884624838656\r\n"},
@@ -174,6 +176,9 @@ TEST(Report, NestedBlocks)
         {"a$?2>1:b$c", "abc\r\n"},
         {"$x", "x\r\n"},
         {"$", ""},
+        // without ":" a condition is empty, hence false, and the rest of the line is text
+        {"x$?1<2", ""},
+        {"x$?1<2\r\ny\r\n$z", "z\r\n"},
         {"$?1>2:\r\n|QD#X|\r\n$\r\nok", "ok\r\n"},  // bars inside a dropped block are text
     });
 }
@@ -228,6 +233,7 @@ TEST(Report, Includes)
         {"${eins.htm:", "Eins\r\nZwei 5000\r\n"},
         {"${ " TOLVAR_FIXTURES "/report/zwei.htm :", "Zwei 5000\r\n"},
         {"${fehlt.htm:", ""},
+        {"A${kopf.htm", "Akopf.htm\r\n"},  // without ":" no file is named
         {"${ansi.htm:", "Grüße €\r\n"},
         {"$?1>2:${kopf.htm:$", ""},
         // the depth limit ends a template that includes itself
@@ -319,4 +325,9 @@ TEST(Report, AnyBytesEndWithoutCrash)
     const std::string deep = std::string(100000, '(') + "1+1" + std::string(100000, ')');
     EXPECT_EQ(f.Expand(std::string(1 << 20, 'x') + "|" + deep + "|").size(), (1u << 20) + 2);
     EXPECT_EQ(f.Expand("$?" + deep + "=2:ja$"), "");
+    // lines of millions of directives take one pass
+    std::string directives;
+    for (int i = 0; i < (1 << 20); ++i) directives += "$#$?$";
+    EXPECT_EQ(f.Expand(directives), "");
+    EXPECT_EQ(f.Expand(std::string(1 << 22, '$') + "x"), "x\r\n");
 }
