@@ -1,6 +1,7 @@
 #include "module/edit_float.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -52,9 +53,17 @@ bool PassesFilter(char32_t c)
     }
 }
 
+// Kept as the record holds the same decimal number, so that a value equal to a limit, typed
+// or read from the record, never counts as beyond it.
 long double RoundToDecimals(long double bound, long double scale)
 {
-    return std::nearbyintl(bound * scale) / scale;
+    return static_cast<double>(std::nearbyintl(bound * scale) / scale);
+}
+
+// Shown as a double: a wider value out of its range would show as infinite.
+bool Showable(long double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<double>::max();
 }
 
 }  // namespace
@@ -70,7 +79,7 @@ TEditFloat::TEditFloat(QWidget* parent) : QLineEdit(parent)
 void TEditFloat::SetValue(long double value)
 {
     // Nothing that is not a number is ever shown.
-    FValue = std::isfinite(value) ? value : FValueMissing;
+    FValue = Showable(value) ? value : FValueMissing;
     setText(QString::fromStdString(FloatToStr(static_cast<double>(FValue))));
     UpdateColors();
 }

@@ -250,11 +250,30 @@ TEST(EditFloatLimits, BoundsRoundHalfToEven)
 {
     TEditFloat edit;
     edit.SetLimits(0, 0.125L, 0.375L, 0, 2);
-    EXPECT_EQ(edit.ValueLo(), 12.0L / 100);
-    EXPECT_EQ(edit.ValueHi(), 38.0L / 100);
+    EXPECT_EQ(edit.ValueLo(), 0.12);
+    EXPECT_EQ(edit.ValueHi(), 0.38);
     edit.SetLimits(2.5L, 3.5L, 0, 0, 0);
     EXPECT_EQ(edit.ValueMin(), 2.0L);
     EXPECT_EQ(edit.ValueLo(), 4.0L);
+}
+
+TEST(EditFloatLimits, ValueEqualToARoundedLimitIsNotBeyondIt)
+{
+    // 3.6 and 0.3 have no exact binary form; the record holds the nearest double.
+    TEditFloat edit;
+    const QColor standard = Background(edit);
+    edit.SetLimits(0.3, 0, 0, 3.6, 2);
+    struct Case { const char* typed; QColor background; };
+    const Case cases[] = {{"3,6", standard}, {"0,3", standard}, {"3,61", kRed}, {"0,29", kRed}};
+    for (const auto& c : cases) {
+        edit.setText(c.typed);
+        edit.Validate();
+        EXPECT_EQ(Background(edit), c.background) << c.typed;
+    }
+    for (const double recorded : {3.6, 0.3}) {
+        edit.SetValue(recorded);
+        EXPECT_EQ(Background(edit), standard) << recorded;
+    }
 }
 
 TEST(EditFloatDisplay, GeneralNumberFormat)
@@ -278,7 +297,8 @@ TEST(EditFloatDisplay, NonNumbersAreNeverShown)
     TEditFloat edit;
     edit.SetValueMissing(-1);
     for (const long double value : {std::numeric_limits<long double>::quiet_NaN(),
-                                    std::numeric_limits<long double>::infinity()}) {
+                                    std::numeric_limits<long double>::infinity(),
+                                    -1e400L}) {
         edit.SetValue(value);
         EXPECT_EQ(edit.Value(), -1.0L);
         EXPECT_EQ(edit.text(), "-1");
