@@ -123,11 +123,12 @@ void OpenSettings(TProgramFolders& folders, const TEnvironment& env)
 }
 
 // Copies the shipped folder under a temporary name first, so that an interrupted copy is
-// never taken for a filled template folder.
+// never taken for a filled template folder. A folder that could not be located ("n/a/...")
+// is not made in whatever the current folder happens to be.
 void FillTemplateFolder(const std::string& shipped, const std::string& target)
 {
     std::error_code ec;
-    if (fs::exists(target, ec) || !fs::is_directory(shipped, ec)) return;
+    if (!IsAbsolute(target) || fs::exists(target, ec) || !fs::is_directory(shipped, ec)) return;
     const fs::path temp = target + ".tmp" + std::to_string(::getpid());
     fs::remove_all(temp, ec);
     fs::create_directories(temp.parent_path(), ec);

@@ -141,6 +141,17 @@ TEST_F(ProgramFoldersTest, DefaultTemplateFolderIsFilledOnceFromTheShippedOne)
     EXPECT_EQ(Read(f.TplPath + "Templates.csv"), "eigene");
 }
 
+TEST_F(ProgramFoldersTest, TemplateFolderThatCannotBeLocatedIsNotMade)
+{
+    Write(Root + "/opt/tolvar/templates/Templates.csv", "1;Ergebnis\r\n");
+    const fs::path saved = fs::current_path();
+    fs::current_path(Root);
+    const TProgramFolders f = StartProgramFolders(Program, TEnvironment{});
+    fs::current_path(saved);
+    EXPECT_EQ(f.TplPath, "n/a/Tolvar4/");
+    EXPECT_FALSE(fs::exists(Root + "/n/a"));
+}
+
 TEST_F(ProgramFoldersTest, ChosenTemplateFolderIsNotFilled)
 {
     Write(Root + "/opt/tolvar/templates/Templates.csv", "1;Ergebnis\r\n");
