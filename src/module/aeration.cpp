@@ -68,13 +68,15 @@ bool SummariseRequirements(TData& data)
         const TLoadCase& lc = data.L[i];
         if (!IsActive(lc)) continue;
         anyActive = true;
-        if (lc.SOTR_ > a.SOTRmax_) {
-            a.SOTRmax_ = lc.SOTR_;
-            a.Tw = lc.T;
-            a.Pa = lc.Pamb;
+        // A damaged file's non-number is an arithmetic fault, never copied.
+        const double SOTR = ToDouble(lc.SOTR_);
+        if (SOTR > a.SOTRmax_) {
+            a.SOTRmax_ = SOTR;
+            Store(a.Tw, lc.T);
+            Store(a.Pa, lc.Pamb);
         }
-        if (lc.SOTR_ < a.SOTRmin_) a.SOTRmin_ = lc.SOTR_;
-        if (i == loadcase::MeanOxygenDemand) a.SOTRavg_ = lc.SOTR_;
+        if (SOTR < a.SOTRmin_) a.SOTRmin_ = SOTR;
+        if (i == loadcase::MeanOxygenDemand) a.SOTRavg_ = SOTR;
     }
     if (!anyActive) {
         a.SOTRmin_ = 0;
@@ -216,7 +218,7 @@ void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogu
 
     Store(a.QLmin, Real(a.qBelMin) * S);
     Store(a.SOTRmin, Real(a.QLmin) * a.hE * a.SSOTR0 / 1000);
-    a.SSOTRmin = a.SSOTR0;
+    Store(a.SSOTRmin, a.SSOTR0);
     if (S > 0 && anyActive) {
         if (a.SOTRmin < a.SOTRmin_) SolveRequirement(a, a.SOTRmin_, S, a.QLmin, a.SSOTRmin);
         if (a.SOTRavg_ > 0) SolveRequirement(a, a.SOTRavg_, S, a.QLavg, a.SSOTRavg);
@@ -234,8 +236,8 @@ void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogu
     for (selected.First(); !selected.Eof(); selected.Next())
         BalanceCompressor(a, selected, catalogue, S, pSite);
 
-    a.QLmax = a.QL;
-    a.dPmax = a.dP;
+    Store(a.QLmax, a.QL);
+    Store(a.dPmax, a.dP);
     Store(a.SSOTRmax, AeratorSSOTR(a, ToDouble(Div(a.QLmax, S))));
     Store(a.SOTRmax, Real(a.QLmax) / 1000 * a.SSOTRmax * a.hE);
 }

@@ -479,3 +479,26 @@ TEST(ComputeAirBalance, HugeAeratorCountStaysANumber)
     ComputeAirBalance(data, comp.selected, comp.catalogue);
     EXPECT_DOUBLE_EQ(data.A.nBelMin, 300 * 1000 / (5.5 * 1e-20 * 10 * 0.5));
 }
+
+// A damaged file may carry non-numbers in the fields the balance copies: they end the
+// balance as an arithmetic fault and never spread into other fields.
+TEST(ComputeAirBalance, NonNumbersOfADamagedFileAreNotCopied)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case { int lc; double SOTR, T, SSOTR0, dP; };
+    for (const Case c : {Case{2, inf, 20, 20, 0}, Case{4, nan, 20, 20, 0}, Case{2, 300, nan, 20, 0},
+                         Case{2, 300, 20, nan, 0}, Case{2, 300, 20, 20, inf}}) {
+        TData data{};
+        SetAerators(data.A);
+        data.A.SSOTR0 = c.SSOTR0;
+        data.A.dP = c.dP;
+        Activate(data, c.lc, c.SOTR, c.T);
+        Compressors comp;
+        EXPECT_THROW(ComputeAirBalance(data, comp.selected, comp.catalogue), EArithmetic);
+        const TAData& a = data.A;
+        for (const double v : {a.SOTRmax_, a.SOTRmin_, a.SOTRavg_, a.Tw, a.Pa, a.SSOTRmin, a.QLmax,
+                               a.dPmax, a.nBelMin})
+            EXPECT_TRUE(std::isfinite(v)) << c.lc << " " << c.SOTR << " " << c.T;
+    }
+}
