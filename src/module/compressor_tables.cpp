@@ -131,9 +131,14 @@ std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const st
     return FillTable(catalogue, rows, path);
 }
 
-std::optional<std::string> SaveCompressorTable(const TDataSet& table, const std::string& path)
+std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)
 {
-    if (!WriteFileAtomically(path, DataSetToCsv(table)))
+    // The selected compressors are closed before they are saved.
+    const bool wasActive = table.Active();
+    table.Open();
+    const std::string text = DataSetToCsv(table);
+    if (!wasActive) table.Close();
+    if (!WriteFileAtomically(path, text))
         return FormatText(texts::aeration::CompressorTableNotSaved, {path});
     return std::nullopt;
 }

@@ -49,7 +49,8 @@ std::optional<std::string> LoadSelectedCompressors(TDataSet& selected, const std
 std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const std::string& path);
 
 // Writes all fields and rows of either table through a temporary file, so that a failed
-// save leaves the old file as it was; the answer is then the German message to show.
-std::optional<std::string> SaveCompressorTable(const TDataSet& table, const std::string& path);
+// save leaves the old file as it was; the answer is then the German message to show. A
+// closed table is written too and stays closed.
+std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path);
 
 }  // namespace tolvar

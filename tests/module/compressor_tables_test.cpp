@@ -187,6 +187,24 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
     EXPECT_NE(missing->find("konnte nicht gelesen werden"), std::string::npos);
 }
 
+TEST_F(CompressorTables, AClosedTableIsSavedAndStaysClosed)
+{
+    selected.Append();
+    selected.FieldByName("ID").SetAsInteger(4);
+    selected.FieldByName("PkV").SetAsFloat(12.25);
+    selected.Post();
+    selected.Close();
+    const std::string path = (dir / "anlage.vda").string();
+    ASSERT_EQ(SaveCompressorTable(selected, path), std::nullopt);
+    EXPECT_FALSE(selected.Active());
+
+    TDataSet back{"dG", SelectedBlowersFields()};
+    ASSERT_EQ(LoadSelectedCompressors(back, path), std::nullopt);
+    ASSERT_EQ(back.RecordCount(), 1u);
+    EXPECT_EQ(back.FieldByName("ID").AsInteger(), 4);
+    EXPECT_EQ(back.FieldByName("PkV").AsFloat(), 12.25);
+}
+
 TEST_F(CompressorTables, AFailedSaveIsReported)
 {
     const auto message = SaveCompressorTable(selected, (dir / "fehlt" / "anlage.vda").string());
