@@ -84,7 +84,7 @@ void EndBlock(std::size_t& depth, bool& outputEnabled)
 
 void TReport::Init(const std::string& dictionaryFile)
 {
-    if (Tables.empty()) return;
+    // An empty list empties the names too, so none can point into data sets that are gone.
     LMap.Build(Tables);
     SetTranslation(dictionaryFile);
 }

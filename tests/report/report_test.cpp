@@ -261,6 +261,9 @@ TEST(Report, DictionaryRenamesFields)
     EXPECT_EQ(f.Expand("|QD|"), " 1234,56\r\n");
     f.Report.Init(kFixtures + "fehlt.txt");
     EXPECT_EQ(f.Expand("|QD|"), " 1234,56\r\n");
+    f.Report.Tables.clear();
+    f.Report.Init("");
+    EXPECT_EQ(f.Expand("|QD|"), "QD\r\n");
 }
 
 TEST(Report, DefaultIndexAndCursor)
