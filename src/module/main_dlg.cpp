@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -216,6 +217,16 @@ void TMainDlg::showEvent(QShowEvent* event)
     HelpFile = ApplicationHelpFile;
     SetActivePage(APage);
     QDialog::showEvent(event);
+}
+
+void TMainDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
+    }
 }
 
 // A value still being typed counts as confirmed before the page changes or the dialog

@@ -92,6 +92,9 @@ protected:
     bool PageEnabled(int page) const;
 
     void showEvent(QShowEvent* event) override;
+    // The dialog ends only through its actions and its window's close button: Escape does
+    // not cancel it and Enter presses no default button, wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
     QStackedWidget* const PageControl1;
     QAction* const DlgOK;

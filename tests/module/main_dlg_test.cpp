@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -273,6 +274,23 @@ TEST_F(ShownDialog, EnterAndEscapeInAnEditKeepTheDialogOpen)
     EXPECT_TRUE(Dlg.isVisible());
     EXPECT_EQ(Edits[0]->Value(), 5.0L);
     EXPECT_EQ(Edits[0]->text(), "");
+}
+
+TEST_F(ShownDialog, EnterAndEscapeElsewhereNeitherPressAButtonNorCloseTheDialog)
+{
+    auto* option = new QCheckBox(Dlg.Page(0));
+    auto* pageButton = new QPushButton("Bearbeiten", Dlg.Page(0));
+    option->show();
+    pageButton->show();
+    QSignalSpy clicked(pageButton, &QPushButton::clicked);
+    QSignalSpy finished(&Dlg, &QDialog::finished);
+    option->setFocus();
+    ASSERT_TRUE(option->hasFocus());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(option, key);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(Dlg.isVisible());
 }
 
 TEST_F(ShownDialog, ClosingTheWindowIsCancel)
