@@ -39,8 +39,9 @@ public:
 
     // Expands the template from the input's position to its end into the output at its
     // position; the output is UTF-8 with CR LF line ends. A record index that is not a digit
-    // (std::invalid_argument) and an arithmetic overflow (std::overflow_error,
-    // std::range_error) end the expansion; what was written up to then stays in the output.
+    // (std::invalid_argument), an arithmetic overflow (std::overflow_error, std::range_error)
+    // and includes beyond their budget (std::runtime_error) end the expansion; what was
+    // written up to then stays in the output.
     void Execute(TMemoryStream& input, TMemoryStream& output);
 
 private:
