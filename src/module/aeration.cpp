@@ -115,12 +115,12 @@ void BalanceCompressor(TAData& a, TDataSet& selected, const TDataSet& catalogue,
     const Real speedRatio = nmax < 1 ? 1 : Div(n, nmax);
     const Real internalLoss = 20 * speedRatio * speedRatio;
     const Real waterColumn = HectopascalPerMetre * a.hE;
+    Store(a.dP, waterColumn + 50);
     // Intake volume to dry air at 0 °C and 1013.25 hPa.
     const Real normalisation =
         Div((a.Ta + ZeroCelsius) / ZeroCelsius * StandardPressure,
             pSite - Real(VapourPressure(a.Ta)) * a.rF / 100);
 
-    Store(a.dP, waterColumn + 50);
     double QN = 0;
     for (int pass = 1; pass <= OperatingPointPasses; ++pass) {
         const Real intake =

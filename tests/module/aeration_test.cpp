@@ -406,6 +406,16 @@ TEST(ComputeAirBalance, CompressorInternalLossAndMissingCatalogueEntry)
         EXPECT_DOUBLE_EQ(comp.At("PkV", 0), 1500 * 10.0 / 1000 * 1.04 * c.dP / 600);
     }
 
+    // Intake air no blower can take in: the start pressure stands when the fault is raised.
+    data.A.Ta = -240;
+    data.A.dP = 1;
+    Compressors cold;
+    cold.AddToCatalogue(4, 10, 1);
+    cold.Select(4, 1500, 1500);
+    EXPECT_THROW(ComputeAirBalance(data, cold.selected, cold.catalogue), EArithmetic);
+    EXPECT_DOUBLE_EQ(data.A.dP, 490.5 + 50);
+    data.A.Ta = 18;
+
     // A compressor the catalogue does not know delivers nothing.
     Compressors comp;
     comp.AddToCatalogue(4, 10, 1);
