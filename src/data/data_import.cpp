@@ -7,6 +7,7 @@
 #include "data/data_module.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 
 namespace tolvar {
 namespace {
@@ -18,25 +19,6 @@ std::string_view Trim(std::string_view text)
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
     return text;
-}
-
-// The lines of a text file written on Windows or here; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& fileName)
-{
-    const std::optional<std::string> bytes = ReadFileBytes(fileName);
-    if (!bytes) return std::nullopt;
-    const std::string text = DecodeText(*bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 // Moves a data set of several rows to row `row` (0-based); a row beyond the last means the first.
@@ -52,9 +34,9 @@ void GoToRow(TDataSet& set, std::size_t row)
 bool TDataModul::ImportData(const std::string& fileName)
 {
     try {
-        const std::optional<std::vector<std::string>> lines = ReadLines(fileName);
-        if (!lines) return false;
-        for (const std::string& line : *lines) {
+        const std::optional<std::string> text = ReadTextFile(fileName);
+        if (!text) return false;
+        for (const std::string& line : SplitLines(*text)) {
             const std::size_t semicolon = line.find(';');
             if (semicolon == std::string::npos) continue;
             std::string name(Trim(std::string_view(line).substr(0, semicolon)));
@@ -90,9 +72,9 @@ void TDataModul::InitMapping(const std::string& mapFile)
     WriteFileAtomically(MapListFile, Utf8ToWin1252(list));
 
     if (mapFile.empty()) return;
-    const std::optional<std::vector<std::string>> lines = ReadLines(mapFile);
-    if (!lines) return;
-    for (const std::string& line : *lines) {
+    const std::optional<std::string> text = ReadTextFile(mapFile);
+    if (!text) return;
+    for (const std::string& line : SplitLines(*text)) {
         Mapped = true;
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;

@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "platform/codec.h"
 #include "platform/ascii_case.h"
+#include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 
 namespace tolvar {
 namespace {
@@ -39,25 +40,11 @@ std::optional<TEntry> Entry(std::string_view line)
     return TEntry{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
 }
 
-std::vector<std::string> SplitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : Name(std::move(fileName))
 {
-    if (const auto bytes = ReadFileBytes(Name)) Text = SplitLines(DecodeText(*bytes));
+    if (const auto text = ReadTextFile(Name)) Text = SplitLines(*text);
 }
 
 std::size_t TIniFile::FindSection(std::string_view section) const

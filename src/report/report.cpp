@@ -8,6 +8,7 @@
 #include "platform/codec.h"
 #include "platform/data_set.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 #include "report/template_text.h"
 #include "resources/texts.h"
 
@@ -91,10 +92,9 @@ void TReport::Init(const std::string& dictionaryFile)
 
 void TReport::SetTranslation(const std::string& fileName)
 {
-    if (fileName.empty() || !FileExists(fileName)) return;
-    const auto bytes = ReadFileBytes(fileName);
-    if (!bytes) return;
-    const std::string text = DecodeText(*bytes);
+    const std::optional<std::string> contents = ReadTextFile(fileName);
+    if (!contents) return;
+    const std::string& text = *contents;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t end = FindEither(text, '\r', '\n', pos);

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 
 namespace tolvar {
 namespace {
@@ -41,9 +41,9 @@ std::optional<std::string> BaseFolder(const std::string& variable, const std::st
 std::optional<std::string> UserDirsDocuments(const std::string& configHome,
                                              const std::string& home)
 {
-    const auto bytes = ReadFileBytes(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
-    if (!bytes) return std::nullopt;
-    const std::string text = DecodeText(*bytes);
+    const auto contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+    if (!contents) return std::nullopt;
+    const std::string& text = *contents;
     const std::string key = "XDG_DOCUMENTS_DIR=\"";
     for (std::size_t pos = text.find(key); pos != std::string::npos;
          pos = text.find(key, pos + 1)) {
