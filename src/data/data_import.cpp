@@ -8,18 +8,12 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "platform/trim.h"
 
 namespace tolvar {
 namespace {
 
 constexpr const char* MapListFile = "LMAP.TXT";
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
-}
 
 // Moves a data set of several rows to row `row` (0-based); a row beyond the last means the first.
 void GoToRow(TDataSet& set, std::size_t row)
@@ -39,15 +33,15 @@ bool TDataModul::ImportData(const std::string& fileName)
         for (const std::string& line : SplitLines(*text)) {
             const std::size_t semicolon = line.find(';');
             if (semicolon == std::string::npos) continue;
-            std::string name(Trim(std::string_view(line).substr(0, semicolon)));
-            const std::string_view value = Trim(std::string_view(line).substr(semicolon + 1));
+            std::string name(TrimBlanks(std::string_view(line).substr(0, semicolon)));
+            const std::string_view value = TrimBlanks(std::string_view(line).substr(semicolon + 1));
             std::size_t row = 0;
             if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
                 if (hash + 1 >= name.size() || name[hash + 1] < '0' || name[hash + 1] > '9') return false;
                 row = static_cast<std::size_t>(name[hash + 1] - '0');
                 name.erase(hash);
             }
-            TField* field = LMap.Find(Trim(name));
+            TField* field = LMap.Find(TrimBlanks(name));
             if (!field) continue;
             TDataSet& set = field->DataSet();
             set.Open();
@@ -78,8 +72,8 @@ void TDataModul::InitMapping(const std::string& mapFile)
         Mapped = true;
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        LMap.Rename(Trim(std::string_view(line).substr(0, equals)),
-                    Trim(std::string_view(line).substr(equals + 1)));
+        LMap.Rename(TrimBlanks(std::string_view(line).substr(0, equals)),
+                    TrimBlanks(std::string_view(line).substr(equals + 1)));
     }
 }
 

@@ -70,6 +70,19 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos)
     return c;
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset of character `index`, or the text's size when it has fewer characters.
+std::size_t OffsetOfChar(std::string_view text, std::size_t index)
+{
+    std::size_t offset = 0;
+    for (; index > 0 && offset < text.size(); --index) {
+        ++offset;
+        while (offset < text.size() && IsContinuationByte(text[offset])) ++offset;
+    }
+    return offset;
+}
+
 }  // namespace
 
 std::string Win1252ToUtf8(std::string_view bytes)
@@ -131,6 +144,12 @@ std::size_t Utf8Length(std::string_view utf8)
     std::size_t n = 0;
     for (std::size_t pos = 0; pos < utf8.size(); ++n) NextCodePoint(utf8, pos);
     return n;
+}
+
+std::string_view SubChars(std::string_view utf8, std::size_t first, std::size_t count)
+{
+    utf8.remove_prefix(OffsetOfChar(utf8, first));
+    return utf8.substr(0, OffsetOfChar(utf8, count));
 }
 
 }  // namespace tolvar

@@ -24,4 +24,7 @@ std::string Utf32ToUtf8(std::u32string_view text);
 // Number of characters (code points) in UTF-8 text.
 std::size_t Utf8Length(std::string_view utf8);
 
+// Up to `count` characters from character `first` (0-based); empty when the text is shorter.
+std::string_view SubChars(std::string_view utf8, std::size_t first, std::size_t count);
+
 }  // namespace tolvar

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/trim.h"
+
 namespace tolvar {
 namespace {
 
@@ -12,13 +14,6 @@ constexpr char kSeparator = ';';
 constexpr char kQuote = '"';
 constexpr char kEscape = '%';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ std::string FormatCsvNumber(double value)
 
 std::optional<double> ParseCsvNumber(std::string_view text)
 {
-    text = TrimBlanks(text);
+    text = TrimChars(text, " ");
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     double value = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);

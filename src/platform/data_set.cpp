@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/ascii_case.h"
+#include "platform/codec.h"
 #include "platform/date_time.h"
 #include "platform/display_format.h"
 #include "platform/number_format.h"
@@ -17,18 +18,6 @@ namespace {
 namespace msg = texts::data;
 
 constexpr int kDefaultTextSize = 20;
-
-// The first `size` characters of UTF-8 text.
-std::string_view CutToCharacters(std::string_view text, int size)
-{
-    if (text.size() <= static_cast<std::size_t>(size)) return text;
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80 && characters++ == size) return text.substr(0, i);
-    }
-    return text;
-}
 
 struct TRange {
     std::int64_t Min;
@@ -180,7 +169,7 @@ void TField::SetAsString(std::string_view text)
     switch (Type) {
     case TFieldType::String: {
         detail::TCell& cell = CellForWriting();
-        cell.Text.assign(CutToCharacters(text, TextSize));
+        cell.Text.assign(SubChars(text, 0, static_cast<std::size_t>(TextSize)));
         cell.HasValue = true;
         return;
     }

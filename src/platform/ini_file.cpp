@@ -6,26 +6,23 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "platform/trim.h"
 
 namespace tolvar {
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
+// Blanks around names and values; other control characters belong to them.
+constexpr std::string_view kBlanks = " \t";
 
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = TrimBlanks(line);
+    line = TrimChars(line, kBlanks);
     if (line.empty() || line.front() != '[') return std::nullopt;
     const std::size_t close = line.find(']');
     if (close == npos) return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
+    return TrimChars(line.substr(1, close - 1), kBlanks);
 }
 
 struct TEntry {
@@ -37,7 +34,7 @@ std::optional<TEntry> Entry(std::string_view line)
 {
     const std::size_t eq = line.find('=');
     if (eq == npos || SectionName(line)) return std::nullopt;
-    return TEntry{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
+    return TEntry{TrimChars(line.substr(0, eq), kBlanks), TrimChars(line.substr(eq + 1), kBlanks)};
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key,
     // After the section's last entry, so that blank lines before the next section stay there.
     std::size_t insertAt = header + 1;
     for (std::size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
-        if (!TrimBlanks(Text[i]).empty()) insertAt = i + 1;
+        if (!TrimChars(Text[i], kBlanks).empty()) insertAt = i + 1;
     Text.insert(Text.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 

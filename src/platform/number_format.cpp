@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/trim.h"
+
 namespace tolvar {
 namespace {
 
@@ -23,13 +25,6 @@ std::string Pad(std::string text, int width)
     if (text.size() >= w) return text;
     const std::string blanks(w - text.size(), ' ');
     return width < 0 ? text + blanks : blanks + text;
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
 }
 
 // Significant digits (without trailing zeros) and the decimal exponent of the first digit.
@@ -106,7 +101,7 @@ std::string FloatToStr(double value, const TFormatSettings& fs)
 
 std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs)
 {
-    text = Trim(text);
+    text = TrimChars(text, " ");
     std::string plain;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
@@ -143,7 +138,7 @@ double StrToFloat(std::string_view text, const TFormatSettings& fs)
 
 std::optional<std::int64_t> TryStrToInt(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimChars(text, " ");
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     std::int64_t value = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);

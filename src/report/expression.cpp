@@ -12,7 +12,6 @@
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
-#include "report/template_text.h"
 #include "resources/texts.h"
 
 namespace tolvar {

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "platform/ascii_case.h"
+#include "platform/codec.h"
 #include "platform/data_set.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"
+#include "platform/trim.h"
 #include "report/report.h"
 #include "report/template_text.h"
 #include "resources/texts.h"

@@ -9,6 +9,7 @@
 #include "platform/data_set.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "platform/trim.h"
 #include "report/template_text.h"
 #include "resources/texts.h"
 
