@@ -96,11 +96,11 @@ private:
     const TNumValueLookup& Lookup;
 };
 
-[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::report::Overflow)); }
+[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::arithmetic::Overflow)); }
 
 [[noreturn]] void RaiseInvalidOperation()
 {
-    throw std::range_error(std::string(texts::report::InvalidOperation));
+    throw std::range_error(std::string(texts::arithmetic::InvalidOperation));
 }
 
 // Every intermediate result is stored as a double; one that does not fit is an overflow.

@@ -196,9 +196,6 @@ inline constexpr std::string_view AeratorShapeTexts[] = {"Rohr", "Teller", "Plat
 // Template engine and expressions
 // ---------------------------------------------------------------------------------------
 namespace report {
-// Arithmetic faults of template expressions; they end the template's expansion.
-inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
-inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
 // Templates that include each other without end.
 inline constexpr std::string_view TooManyIncludes =
     "Die Vorlage bindet zu viele oder zu große Dateien ein";
@@ -257,12 +254,13 @@ inline constexpr std::string_view SettingsNotWritten =
 }  // namespace shell
 
 // ---------------------------------------------------------------------------------------
-// A 131 calculation: arithmetic faults that reach the user's error dialog
+// Arithmetic faults of the A 131 calculation and of template expressions; they reach the
+// user's error dialog or end the template's expansion
 // ---------------------------------------------------------------------------------------
-namespace calculation {
+namespace arithmetic {
 inline constexpr std::string_view ZeroDivide = "Gleitkommadivision durch Null";
 inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaoperation";
 inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
-}  // namespace calculation
+}  // namespace arithmetic
 
 }  // namespace tolvar::texts
