@@ -240,7 +240,6 @@ inline constexpr std::string_view FrameCaption = "Bezeichnung";
 // Program start, folders and settings
 // ---------------------------------------------------------------------------------------
 namespace shell {
-inline constexpr std::string_view ApplicationTitle = "Tolvarin";
 // Folders dialog.
 inline constexpr std::string_view FoldersCaption = "Verzeichnisse";
 inline constexpr std::string_view DataFolderLabel = "Berechnungsdaten";
