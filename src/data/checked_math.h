@@ -1,7 +1,7 @@
 #pragma once
-// Arithmetic that fails loudly. The design relies on floating-point faults ending a
-// computation; these operations throw where the hardware of the original would have
-// trapped, so that no inf or NaN ever reaches the record.
+// Arithmetic that fails loudly. The calculation relies on floating-point faults ending a
+// computation; these operations throw where a trapping floating-point unit would, so that no
+// inf or NaN ever reaches the record.
 #include <stdexcept>
 
 namespace tolvar {

@@ -22,7 +22,7 @@ constexpr Real OperatingPointTolerance = 2; // hPa
 
 bool IsActive(const TLoadCase& lc) { return (lc.Flags & lcflags::Active) != 0; }
 
-// Repeated squaring, as the original platform's integral power.
+// Repeated squaring rather than std::pow, whose last bits may differ.
 Real IntPower(Real base, std::int64_t exponent)
 {
     std::uint64_t y = exponent < 0 ? -static_cast<std::uint64_t>(exponent)

@@ -17,9 +17,8 @@ inline constexpr std::array<int, 4> AerationLoadCases = {
     loadcase::MaxOxygenDemand, loadcase::MeanOxygenDemand, loadcase::MinOxygenDemand,
     loadcase::SpecialAeration};
 
-// The general real power of the original platform: an integral exponent by repeated
-// multiplication, any exponent of 0 gives 1, a base of 0 with a positive or a non-integral
-// exponent gives 0.
+// Real power: an integral exponent by repeated multiplication, any exponent of 0 gives 1, a
+// base of 0 with a positive or a non-integral exponent gives 0.
 Real Power(Real base, Real exponent);
 
 // Specific standard oxygen transfer of the aerators at the specific air flow `q`: A0·q^A1.

@@ -22,8 +22,8 @@ constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
 constexpr char32_t kDelete = 127;
 
-// The character a key types, as a Windows edit receives it: Ctrl with a letter types a
-// control character, keys that move or delete type none.
+// The character a key types: Ctrl with a letter types a control character, keys that move
+// or delete type none.
 char32_t TypedCharacter(const QKeyEvent& event)
 {
     const int key = event.key();

@@ -13,7 +13,7 @@ std::string Utf8ToWin1252(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view bytes);
 
-// Files written on Windows may be either encoding: UTF-8 when the bytes are valid UTF-8,
+// Text files come in either encoding: UTF-8 when the bytes are valid UTF-8,
 // Windows-1252 otherwise. A leading UTF-8 byte order mark is dropped.
 std::string DecodeText(std::string_view bytes);
 

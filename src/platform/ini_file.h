@@ -1,8 +1,7 @@
 #pragma once
 // Settings files in the INI layout: "[Section]" lines open sections, "key=value" lines hold
 // entries. Sections, entries, comments and blank lines keep their order; values are written
-// exactly as given. Names match without regard to ASCII case, as the Windows profile
-// functions match them.
+// exactly as given. Section and key names match without regard to ASCII case.
 #include <string>
 #include <string_view>
 #include <utility>

@@ -14,8 +14,8 @@ namespace tolvar {
 std::string FormatFixed(double value, int width, int decimals,
                         const TFormatSettings& fs = FormatSettings);
 
-// The general format of the original platform with 15 significant digits: "0,333333333333333",
-// "0,00001", "1,5E-6", "1E20", "-INF", "NAN".
+// The general number format with 15 significant digits: "0,333333333333333", "0,00001",
+// "1,5E-6", "1E20", "-INF", "NAN".
 std::string FloatToStr(double value, const TFormatSettings& fs = FormatSettings);
 
 // Parses a number typed with the settings' separator: optional blanks, sign, digits, one
