@@ -88,6 +88,22 @@ double FieldNumber(TField& field, std::size_t row)
     return HasRow(field, row) ? field.AsFloatAt(row) : 0.0;
 }
 
+// The entry of a variable table named `name` (upper case), or nullptr.
+template <typename TEntry>
+TEntry* FindEntry(std::vector<TEntry>& table, std::string_view name)
+{
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [name](const TEntry& entry) { return entry.Bez == name; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+template <typename TEntry, typename TValue>
+void SetEntry(std::vector<TEntry>& table, std::string name, TValue value)
+{
+    if (TEntry* entry = FindEntry(table, name)) entry->Wert = std::move(value);
+    else table.push_back({std::move(name), std::move(value)});
+}
+
 }  // namespace
 
 std::string FormatNumber(int width, int decimals, double x)
@@ -146,16 +162,12 @@ void TReport::AssignVariable(std::string_view text)
         const std::size_t lastQuote = text.rfind('"');
         const std::size_t length =
             lastQuote > firstQuote ? lastQuote - firstQuote - 1 : std::string_view::npos;
-        std::string value(text.substr(firstQuote + 1, length));
-        if (TStrEntry* entry = FindStr(name)) entry->Wert = std::move(value);
-        else StrTab.push_back({std::move(name), std::move(value)});
+        SetEntry(StrTab, std::move(name), std::string(text.substr(firstQuote + 1, length)));
         return;
     }
     const TExprTree tree = ParseExpr(text.substr(equals + 1));
     if (!tree) return;
-    const double value = EvalExpr(tree.get());
-    if (TVarEntry* entry = FindVar(name)) entry->Wert = value;
-    else VarTab.push_back({std::move(name), value});
+    SetEntry(VarTab, std::move(name), EvalExpr(tree.get()));
 }
 
 std::string TReport::FormatValue(std::string_view name, int width, int decimals)
@@ -176,9 +188,9 @@ std::string TReport::FormatValue(std::string_view name, int width, int decimals)
         case TFieldType::Date: return FieldText(field, ref->Row);
         }
     }
-    if (const TVarEntry* variable = FindVar(upper))
+    if (const TVarEntry* variable = FindEntry(VarTab, upper))
         return FormatFixed(variable->Wert, width, decimals);
-    if (const TStrEntry* variable = FindStr(upper)) return variable->Wert;
+    if (const TStrEntry* variable = FindEntry(StrTab, upper)) return variable->Wert;
     return std::string(name);
 }
 
@@ -216,27 +228,13 @@ std::optional<double> TReport::GetNumValue(std::string_view name)
         return std::nullopt;
     }
     if (ref) return ref->Field->IsNumeric() ? FieldNumber(*ref->Field, ref->Row) : 0.0;
-    if (const TVarEntry* variable = FindVar(name)) return variable->Wert;
+    if (const TVarEntry* variable = FindEntry(VarTab, name)) return variable->Wert;
     return std::nullopt;
 }
 
 TExprTree TReport::ParseExpr(std::string_view text)
 {
     return tolvar::ParseExpr(text, [this](std::string_view name) { return GetNumValue(name); });
-}
-
-TReport::TVarEntry* TReport::FindVar(std::string_view name)
-{
-    const auto it = std::find_if(VarTab.begin(), VarTab.end(),
-                                 [name](const TVarEntry& entry) { return entry.Bez == name; });
-    return it == VarTab.end() ? nullptr : &*it;
-}
-
-TReport::TStrEntry* TReport::FindStr(std::string_view name)
-{
-    const auto it = std::find_if(StrTab.begin(), StrTab.end(),
-                                 [name](const TStrEntry& entry) { return entry.Bez == name; });
-    return it == StrTab.end() ? nullptr : &*it;
 }
 
 }  // namespace tolvar

@@ -82,8 +82,6 @@ private:
     std::optional<TFieldRef> FindField(std::string_view name);
     std::optional<double> GetNumValue(std::string_view name);
     TExprTree ParseExpr(std::string_view text);
-    TVarEntry* FindVar(std::string_view name);
-    TStrEntry* FindStr(std::string_view name);
 
     // Variables live as long as the engine: a later template sees what an earlier one set.
     std::vector<TVarEntry> VarTab;
