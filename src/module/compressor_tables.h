@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_module.h"
 #include "platform/data_set.h"
 
 namespace tolvar {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/data_module.h"
 #include "data/physics.h"
 #include "module/aeration.h"
 #include "module/compressor_tables.h"

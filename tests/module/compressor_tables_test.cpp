@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "data/data_module.h"
 #include "module/compressor_tables.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
