@@ -13,8 +13,6 @@
 namespace tolvar {
 
 inline constexpr std::string_view SelectedBlowersTableName = "SelectedBlowers";
-inline constexpr std::string_view CompressorCatalogueFileName = "comp1.dat";
-inline constexpr std::string_view SelectedCompressorsExtension = ".vda";
 
 // Field names of the compressor tables.
 namespace blowers {
