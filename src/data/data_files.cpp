@@ -14,11 +14,6 @@
 namespace tolvar {
 namespace {
 
-std::string_view RecordBytes(const TData& data)
-{
-    return {reinterpret_cast<const char*>(&data), sizeof data};
-}
-
 std::string WithExtension(const std::string& fileName, const char* extension)
 {
     return std::filesystem::path(fileName).replace_extension(extension).string();

@@ -523,4 +523,10 @@ inline bool SameRecord(const TData& a, const TData& b)
     return std::memcmp(&a, &b, sizeof(TData)) == 0;
 }
 
+// The record's bytes as a file or stream holds them.
+inline std::string_view RecordBytes(const TData& data)
+{
+    return {reinterpret_cast<const char*>(&data), sizeof data};
+}
+
 }  // namespace tolvar

@@ -35,11 +35,6 @@ private:
     fs::path Path;
 };
 
-std::string_view BytesOf(const TData& d)
-{
-    return {reinterpret_cast<const char*>(&d), sizeof d};
-}
-
 // A new calculation, as the module starts one, with a few values of its own.
 void NewCalculation(TDataModul& m)
 {
@@ -84,7 +79,7 @@ TEST(DataFiles, SavingUnderTheJsonCopysNameKeepsTheCalculation)
     NewCalculation(m);
     const TData saved = m.Data;
     ASSERT_TRUE(m.SaveData(dir.File("anlage.gdj")));
-    EXPECT_EQ(*ReadFileBytes(dir.File("anlage.gdj")), BytesOf(saved));
+    EXPECT_EQ(*ReadFileBytes(dir.File("anlage.gdj")), RecordBytes(saved));
     m.InitData("");
     ASSERT_TRUE(m.ReadData(dir.File("anlage.gdj")));
     EXPECT_TRUE(SameRecord(m.Data, saved));
@@ -161,7 +156,7 @@ TEST(DataFiles, ALongerFileGivesItsFirstRecord)
     TDataModul m;
     NewCalculation(m);
     const TData saved = m.Data;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("long.gde"), std::string(BytesOf(saved)) + "tail"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("long.gde"), std::string(RecordBytes(saved)) + "tail"));
     m.InitData("");
     ASSERT_TRUE(m.ReadData(dir.File("long.gde")));
     EXPECT_TRUE(SameRecord(m.Data, saved));
@@ -174,7 +169,7 @@ TEST(DataFiles, DefaultsFileRoundTrip)
     m.InitData("");
     m.DataTpl.P.aTh = 1.08;
     ASSERT_TRUE(m.SaveDataTpl(dir.File("Tolvar4.gdv")));
-    EXPECT_EQ(*ReadFileBytes(dir.File("Tolvar4.gdv")), BytesOf(m.DataTpl));
+    EXPECT_EQ(*ReadFileBytes(dir.File("Tolvar4.gdv")), RecordBytes(m.DataTpl));
     m.DataTplFile = dir.File("other.gdv");
     ASSERT_TRUE(m.SaveDataTemplate());
     EXPECT_TRUE(fs::exists(dir.File("other.gdv")));
@@ -188,7 +183,7 @@ TEST(DataFiles, PushAndPopTheRecordStream)
     TMemoryStream stream;
     stream.Write("previous");
     m.PushData(stream);
-    EXPECT_EQ(stream.Data(), BytesOf(pushed));
+    EXPECT_EQ(stream.Data(), RecordBytes(pushed));
 
     m.InitData("");
     m.DataChanges = true;

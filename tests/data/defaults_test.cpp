@@ -17,11 +17,6 @@ using namespace tolvar;
 
 namespace {
 
-std::string_view BytesOf(const TData& d)
-{
-    return {reinterpret_cast<const char*>(&d), sizeof d};
-}
-
 struct TExpectedBytes {
     std::size_t Offset;
     std::string Bytes;
@@ -83,7 +78,7 @@ TData BuiltInDefaults()
 TEST(Defaults, BuiltInRecordHoldsExactlyTheDefaultValues)
 {
     const TData tpl = BuiltInDefaults();
-    const std::string_view bytes = BytesOf(tpl);
+    const std::string_view bytes = RecordBytes(tpl);
     std::string expected(sizeof(TData), '\0');
     for (const auto& entry : ReadFixture("default_record.txt")) {
         ASSERT_LE(entry.Offset + entry.Bytes.size(), expected.size()) << entry.Field;
@@ -134,7 +129,7 @@ TEST(Defaults, FileReplacesTheRecordExceptTheTwoAerationValues)
     stored.A.hE = 3;
     // Bytes past one record are not read.
     const std::string file = dir.File("Tolvar4.gdv");
-    ASSERT_TRUE(WriteFileAtomically(file, std::string(BytesOf(stored)) + "überzählig"));
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(RecordBytes(stored)) + "überzählig"));
 
     TDataModul m;
     m.InitData(file);
@@ -156,9 +151,9 @@ TEST(Defaults, ShortFileReplacesOnlyTheBytesItHolds)
     TDataModul m;
     m.InitData(file);
     const TData builtIn = BuiltInDefaults();
-    const std::string_view read = BytesOf(m.DataTpl);
+    const std::string_view read = RecordBytes(m.DataTpl);
     EXPECT_EQ(read.substr(0, 100), std::string(100, '\xEE'));
-    EXPECT_EQ(read.substr(100), BytesOf(builtIn).substr(100));
+    EXPECT_EQ(read.substr(100), RecordBytes(builtIn).substr(100));
 }
 
 TEST(Defaults, MissingOrUnreadableFileLeavesTheBuiltInDefaults)
