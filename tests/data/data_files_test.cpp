@@ -12,28 +12,12 @@
 #include "data/json_copy.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
+#include "temp_dir.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir()
-        : Path(fs::temp_directory_path() /
-               ("tolvar_files_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(Path);
-    }
-    ~TempDir() { fs::remove_all(Path); }
-    std::string File(const std::string& name) const { return (Path / name).string(); }
-    const fs::path& Folder() const { return Path; }
-
-private:
-    fs::path Path;
-};
 
 // A new calculation, as the module starts one, with a few values of its own.
 void NewCalculation(TDataModul& m)

@@ -3,15 +3,13 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "data/data_module.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
+#include "temp_dir.h"
 
 using namespace tolvar;
 
@@ -49,22 +47,6 @@ std::vector<TExpectedBytes> ReadFixture(const std::string& name)
     }
     return result;
 }
-
-class TempDir {
-public:
-    TempDir()
-        : Path(std::filesystem::temp_directory_path() /
-               ("tolvar_defaults_" + std::to_string(::getpid()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::create_directories(Path);
-    }
-    ~TempDir() { std::filesystem::remove_all(Path); }
-    std::string File(const std::string& name) const { return (Path / name).string(); }
-
-private:
-    std::filesystem::path Path;
-};
 
 TData BuiltInDefaults()
 {
