@@ -4,6 +4,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "resources/texts.h"
+
 namespace tolvar {
 namespace {
 
@@ -29,7 +31,7 @@ double EncodeDate(int y, int m, int d)
 {
     const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
                               day{static_cast<unsigned>(d)}};
-    if (!date.ok()) throw std::invalid_argument("Ungültiges Datum");
+    if (!date.ok()) throw std::invalid_argument(std::string(texts::data::NoSuchDate));
     return static_cast<double>((sys_days{date} - kEpoch).count());
 }
 

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/text_format.h"
 #include "platform/trim.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -133,7 +135,7 @@ std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings
 double StrToFloat(std::string_view text, const TFormatSettings& fs)
 {
     if (const auto value = TryStrToFloat(text, fs)) return *value;
-    throw std::invalid_argument("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+    throw std::invalid_argument(FormatText(texts::data::InvalidFloat, {text}));
 }
 
 std::optional<std::int64_t> TryStrToInt(std::string_view text)
@@ -152,7 +154,7 @@ std::int64_t Round(long double value)
     const long double r = std::nearbyintl(value);
     constexpr auto limit = static_cast<long double>(std::numeric_limits<std::int64_t>::max());
     if (!std::isfinite(r) || r >= limit || r < -limit)
-        throw std::range_error("Ungültige Gleitkommaoperation");
+        throw std::range_error(std::string(texts::arithmetic::InvalidOperation));
     return static_cast<std::int64_t>(r);
 }
 

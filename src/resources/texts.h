@@ -158,7 +158,9 @@ inline constexpr std::string_view DataSetClosed =
 inline constexpr std::string_view NoCurrentRecord = "Kein aktueller Datensatz in Datenmenge '%1'";
 inline constexpr std::string_view RecordOutOfRange = "Datensatz %1 existiert nicht in Datenmenge '%2'";
 inline constexpr std::string_view InvalidInteger = "'%1' ist kein gültiger Integerwert";
+inline constexpr std::string_view InvalidFloat = "'%1' ist kein gültiger Gleitkommawert";
 inline constexpr std::string_view InvalidDate = "'%1' ist kein gültiges Datum";
+inline constexpr std::string_view NoSuchDate = "Ungültiges Datum";
 inline constexpr std::string_view ValueOutOfRange =
     "%1 ist kein gültiger Wert für Feld '%2'. Der erlaubte Bereich ist %3 bis %4";
 inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
