@@ -508,14 +508,9 @@ struct TData {
 };
 
 static_assert(std::is_standard_layout_v<TData> && std::is_trivially_copyable_v<TData>);
+// The offsets and sizes of the parts are checked in record_layout.cpp.
 static_assert(sizeof(TShortString) == TextFieldSize);
-static_assert(sizeof(TFData) == 752);
 static_assert(sizeof(TLoadCase) == LoadCaseSize);
-static_assert(sizeof(TNData) == 400);
-static_assert(sizeof(TEData) == 96);
-static_assert(sizeof(TRData) == 96);
-static_assert(sizeof(TAData) == 1176);
-static_assert(sizeof(TParam) == 336);
 static_assert(sizeof(TData) == RecordSize);
 
 inline bool SameRecord(const TData& a, const TData& b)
