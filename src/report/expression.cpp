@@ -19,9 +19,6 @@ namespace {
 
 constexpr long double kTiny = 1e-30L;
 
-constexpr std::array<std::string_view, 7> kFunctionNames = {"ABS",  "EXP",  "INT",  "LN",
-                                                            "SQR",  "SQRT", "SQRT3"};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
@@ -207,8 +204,7 @@ std::optional<std::size_t> FindFunctionCall(std::string_view s)
     const std::size_t k = s.find('(');
     if (k == std::string_view::npos || s.back() != ')') return std::nullopt;
     const std::string_view name = s.substr(0, k);
-    if (!name.empty() && std::find(kFunctionNames.begin(), kFunctionNames.end(), name) ==
-                             kFunctionNames.end())
+    if (!name.empty() && std::ranges::find(kExprFunctionNames, name) == kExprFunctionNames.end())
         return std::nullopt;
     return k;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Arithmetic expressions of templates: parsed from text into a tree, evaluated in extended
 // precision with each intermediate result rounded to double.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -12,6 +13,10 @@ namespace tolvar {
 
 // The value of an evaluation that fails (division by zero, logarithm of zero, ...).
 inline constexpr double kExprErrorValue = 1e30;
+
+// The functions an expression may call; "( )" without a name only groups.
+inline constexpr std::array<std::string_view, 7> kExprFunctionNames = {
+    "ABS", "EXP", "INT", "LN", "SQR", "SQRT", "SQRT3"};
 
 // Expression texts are short strings; longer texts do not parse. The limit also bounds the
 // depth of the recursive parse.

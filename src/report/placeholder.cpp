@@ -25,8 +25,6 @@ constexpr int kDefaultDecimals = 2;
 // A placeholder that holds an operator or a function name directly before "(" is an
 // expression.
 constexpr std::string_view kOperatorMarkers = "+-*/^_";
-constexpr std::array<std::string_view, 7> kFunctionMarkers = {"ABS",  "EXP",  "INT",  "LN",
-                                                              "SQR",  "SQRT", "SQRT3"};
 
 bool IsExpression(std::string_view text)
 {
@@ -37,7 +35,7 @@ bool IsExpression(std::string_view text)
     for (std::size_t paren = text.find('('); paren != std::string_view::npos;
          paren = text.find('(', paren + 1)) {
         const std::string_view before = text.substr(0, paren);
-        if (std::any_of(kFunctionMarkers.begin(), kFunctionMarkers.end(),
+        if (std::any_of(kExprFunctionNames.begin(), kExprFunctionNames.end(),
                         [before](std::string_view name) { return before.ends_with(name); }))
             return true;
     }
