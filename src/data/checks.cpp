@@ -217,7 +217,7 @@ void CheckAcidCapacity(const Check& c)
 {
     bool low = c.data.L[0].SKSan < 1.5;
     for (int i = 1; i <= 3; ++i)
-        low = low || ((c.data.L[i].Flags & lcflags::Active) && c.data.L[i].SKSan < 1.5);
+        low = low || (IsActive(c.data.L[i]) && c.data.L[i].SKSan < 1.5);
     if (low) c.Red(msg::AcidCapacityTooLow);
 }
 

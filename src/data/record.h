@@ -518,6 +518,8 @@ inline bool SameRecord(const TData& a, const TData& b)
     return std::memcmp(&a, &b, sizeof(TData)) == 0;
 }
 
+inline bool IsActive(const TLoadCase& lc) { return (lc.Flags & lcflags::Active) != 0; }
+
 // The record's bytes as a file or stream holds them.
 inline std::string_view RecordBytes(const TData& data)
 {

@@ -612,7 +612,7 @@ void FillLoadCases(const TData& data, TDataSet& dL)
     int activeCount = 0;
     for (const TLoadCase& lc : data.L) {
         dL.Append();
-        const bool isActive = (lc.Flags & lcflags::Active) != 0;
+        const bool isActive = IsActive(lc);
         active.SetAsInteger(isActive);
         if (isActive) {
             number.SetAsInteger(++activeCount);
@@ -640,7 +640,7 @@ void StoreGeneral(const TDataSet& d, TData& data)
 void StoreLoadCases(const TDataSet& dL, TData& data)
 {
     for (std::size_t i = 0; i < static_cast<std::size_t>(LoadCaseCount) && i < dL.RecordCount(); ++i)
-        if (data.L[i].Flags & lcflags::Active) StoreRow(LoadCaseBindings(), dL, i, data.L[i]);
+        if (IsActive(data.L[i])) StoreRow(LoadCaseBindings(), dL, i, data.L[i]);
 }
 
 void StoreParameters(const TDataSet& dP, TData& data)

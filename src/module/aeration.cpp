@@ -20,8 +20,6 @@ constexpr int OperatingPointPasses = 10;
 constexpr Real SolveTolerance = 0.1;        // g/(m³·m)
 constexpr Real OperatingPointTolerance = 2; // hPa
 
-bool IsActive(const TLoadCase& lc) { return (lc.Flags & lcflags::Active) != 0; }
-
 // Repeated squaring rather than std::pow, whose last bits may differ.
 Real IntPower(Real base, std::int64_t exponent)
 {
