@@ -508,7 +508,7 @@ struct TData {
 };
 
 static_assert(std::is_standard_layout_v<TData> && std::is_trivially_copyable_v<TData>);
-// The offsets and sizes of the parts are checked in record_layout.cpp.
+// Every member's offset and every sub-record's size are checked in record_layout.cpp.
 static_assert(sizeof(TShortString) == TextFieldSize);
 static_assert(sizeof(TLoadCase) == LoadCaseSize);
 static_assert(sizeof(TData) == RecordSize);
