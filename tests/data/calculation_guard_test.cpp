@@ -15,14 +15,14 @@ namespace {
 using plants::DesignPlant;
 using plants::SmallPlant;
 
-// Every 8-byte word from `from` to the end of `part` read as a double; the few byte fields
+// Every 8-byte word from `from` to the end of `rec` read as a double; the few byte fields
 // among them read as tiny numbers, so any non-finite word is a stored inf or NaN.
-template <typename Part>
-void ExpectFiniteWords(const Part& part, std::size_t from, const char* what) {
-    for (std::size_t offset = from; offset + sizeof(double) <= sizeof(Part);
+template <typename Rec>
+void ExpectFiniteWords(const Rec& rec, std::size_t from, const char* what) {
+    for (std::size_t offset = from; offset + sizeof(double) <= sizeof(Rec);
          offset += sizeof(double)) {
         double value;
-        std::memcpy(&value, reinterpret_cast<const char*>(&part) + offset, sizeof value);
+        std::memcpy(&value, reinterpret_cast<const char*>(&rec) + offset, sizeof value);
         EXPECT_TRUE(std::isfinite(value)) << what << " at offset " << offset;
     }
 }

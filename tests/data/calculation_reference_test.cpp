@@ -22,10 +22,10 @@ struct TCaseExpectation {
     std::array<double, LoadCaseCount> values;
 };
 
-template <typename Part>
+template <typename Rec>
 struct TFieldExpectation {
     const char* name;
-    double Part::*field;
+    double Rec::*field;
     double value;
 };
 
@@ -315,9 +315,9 @@ void ExpectClose(double actual, double expected, const std::string& what) {
     EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-12) << what;
 }
 
-template <typename Part, std::size_t n>
-void ExpectFields(const Part& part, const TFieldExpectation<Part> (&table)[n]) {
-    for (const auto& row : table) ExpectClose(part.*row.field, row.value, row.name);
+template <typename Rec, std::size_t n>
+void ExpectFields(const Rec& rec, const TFieldExpectation<Rec> (&table)[n]) {
+    for (const auto& row : table) ExpectClose(rec.*row.field, row.value, row.name);
 }
 
 template <std::size_t n>
