@@ -67,7 +67,7 @@ void CalcLoadCase(TData& data, int caseIndex)
         CalcSludgeAge(run);
         CalcNitrogenBalance(run);
     } catch (const EArithmetic&) {
-        // By design a fault ends the case at the failing step, silently.
+        // A fault ends the case at the failing step, silently: what was stored before stays.
     }
 }
 
