@@ -6,6 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/number_format.h"
 
@@ -14,21 +15,25 @@ namespace {
 
 using json = nlohmann::json;
 
-// Reads the tokens as they come: an object opened while an array is open is a new row.
+// Reads the tokens as they come: an object opened directly inside an array is a new row, and
+// its end posts it. The open containers are tracked, so that an array inside a row does not end
+// the row early and an array inside an array does not hide the objects after it.
 class TJournalReader : public nlohmann::json_sax<json> {
 public:
     explicit TJournalReader(TDataSet& dD) : Rows(dD) {}
 
-    bool start_array(std::size_t) override { InArray = true; return true; }
-    bool end_array() override { InArray = false; return true; }
+    bool start_array(std::size_t) override { Open.push_back(Container::Array); return true; }
+    bool end_array() override { Open.pop_back(); return true; }
     bool start_object(std::size_t) override
     {
-        if (InArray) Rows.Append();
+        if (InArray()) Rows.Append();
+        Open.push_back(Container::Object);
         return true;
     }
     bool end_object() override
     {
-        if (InArray) Rows.Post();
+        Open.pop_back();
+        if (InArray()) Rows.Post();
         return true;
     }
     bool key(string_t& name) override { Name = name; return true; }
@@ -47,6 +52,10 @@ public:
     }
 
 private:
+    enum class Container { Array, Object };
+
+    bool InArray() const { return !Open.empty() && Open.back() == Container::Array; }
+
     bool Value(const std::string& text)
     {
         if (Rows.State() != TDataSetState::Browse) SetDDField(Rows, Name, text);
@@ -55,7 +64,7 @@ private:
 
     TDataSet& Rows;
     std::string Name;
-    bool InArray = false;
+    std::vector<Container> Open;
 };
 
 // A character iterator that counts how far the parser has read, so that the values that follow

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -283,6 +285,33 @@ TEST(JournalResult, MalformedTextAddsNothingAndReadDataEmptiesTheRows)
     m.ParseDD(R"([{"Id":1}])");
     m.InitData("");
     EXPECT_EQ(m.dD.RecordCount(), 0u);
+}
+
+// Each case: the text and the rows it gives, as "Id/Temp/Qd" with empty fields left empty.
+TEST(JournalResult, NestedAndUnexpectedStructures)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {R"([{"Id":1,"Werte":[1,2],"Temp":5},{"Id":2}])", {"1/5/", "2//"}},
+        {R"([[{"Id":1}],{"Id":2}])", {"1//", "2//"}},
+        {R"([{"Id":1,"Mess":{"Temp":3},"Qd":4}])", {"1/3/4"}},
+        {R"({"Tage":[{"Id":1}],"Id":9})", {"1//"}},
+        {R"([{"Id":"7","Id":8,"Temp":"12,5","Qd":"1.5"}])", {"8/12,5/"}},
+        {R"([{}])", {"//"}},
+        {R"({})", {}},
+        {R"([1,"Temp",null])", {}},
+    };
+    for (const auto& [text, rows] : cases) {
+        SCOPED_TRACE(text);
+        TDataModul m;
+        ASSERT_TRUE(m.ParseDD(text));
+        EXPECT_EQ(m.dD.State(), TDataSetState::Browse);
+        std::vector<std::string> got;
+        for (std::size_t r = 0; r < m.dD.RecordCount(); ++r) {
+            got.push_back(m.dD.FieldByName("Id").AsStringAt(r) + '/' + m.dD.FieldByName("Temp").AsStringAt(r) +
+                          '/' + m.dD.FieldByName("Qd").AsStringAt(r));
+        }
+        EXPECT_EQ(got, rows);
+    }
 }
 
 TEST(FieldNameList, WrittenToTheCurrentFolder)
