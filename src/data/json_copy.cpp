@@ -1,5 +1,6 @@
 #include "data/json_copy.h"
 
+#include "platform/codec.h"
 #include "platform/number_format.h"
 
 namespace tolvar {
@@ -35,6 +36,9 @@ void AppendRow(std::string& out, const TDataSet& set, const std::size_t* row)
 
 void AppendJSONEscaped(std::string& out, std::string_view text)
 {
+    // A text that did not come through the dialogs, such as a folder name, may be in the
+    // system's code page; JSON must be UTF-8.
+    if (!IsValidUtf8(text)) return AppendJSONEscaped(out, Win1252ToUtf8(text));
     static constexpr char hex[] = "0123456789abcdef";
     for (const char c : text) {
         switch (c) {

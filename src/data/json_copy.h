@@ -15,7 +15,8 @@ std::string DataSetToJSON(const TDataSet& set, std::string_view name);
 std::string DataSetsToJSON(const TDataSet& d, const TDataSet& dL, const TDataSet& dP,
                            const TDataSet& dX);
 
-// Appends `text` as the contents of a JSON string, escaped as RFC 8259 asks.
+// Appends `text` as the contents of a JSON string, escaped as RFC 8259 asks; text that is not
+// valid UTF-8 is taken as Windows-1252.
 void AppendJSONEscaped(std::string& out, std::string_view text);
 
 }  // namespace tolvar

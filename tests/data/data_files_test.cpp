@@ -238,6 +238,13 @@ TEST(JsonCopy, TextsAreEscapedAndEmptyDataSetsGiveOneRow)
     const auto json = nlohmann::json::parse(DataSetsToJSON(m.d, m.dL, m.dP, m.dX));
     EXPECT_EQ(json["Common"][0]["dProjekt"], project);
 
+    // A template folder named in another encoding than UTF-8 is read as Windows-1252.
+    TDataModul latin("C:\\Vorlagen\xe4");
+    latin.InitData("");
+    latin.DataToSet();
+    const auto copy = nlohmann::json::parse(DataSetsToJSON(latin.d, latin.dL, latin.dP, latin.dX));
+    EXPECT_EQ(copy["Common"][0]["dPATH"], "C:\\Vorlagen\u00e4");
+
     TDataModul fresh;
     EXPECT_EQ(DataSetToJSON(fresh.dF, "Hourly"),
               R"("Hourly":[{"dFId":"","dFQh":"","dFCCSB":"","dFSCSB":"","dFCN":"","dFSNH4":"","dFSNO3":""}])");
