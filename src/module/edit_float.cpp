@@ -177,10 +177,14 @@ void TEditFloat::UpdateColors()
     }
     const bool guideRange = FValueLo < FValueHi;
     const bool hardRange = FValueMin < FValueMax;
+    // The tolerated bounds as the record would hold them: a value typed or stored exactly at
+    // the tolerance is within it.
+    const long double guideLo = static_cast<double>(FValueLo * 0.999L);
+    const long double guideHi = static_cast<double>(FValueHi * 1.001L);
     QColor background = FStdColor;
-    if (guideRange && FValue < FValueLo * 0.999L && FValueMissing != FValueLo) background = kYellow;
+    if (guideRange && FValue < guideLo && FValueMissing != FValueLo) background = kYellow;
     if (hardRange && FValue < FValueMin && FValueMissing != FValueMin) background = kRed;
-    if (guideRange && FValue > FValueHi * 1.001L && FValueMissing != FValueHi) background = kYellow;
+    if (guideRange && FValue > guideHi && FValueMissing != FValueHi) background = kYellow;
     if (hardRange && FValue > FValueMax && FValueMissing != FValueMax) background = kRed;
     ApplyColors(background, background == kRed ? kWhite : FFontColor);
 }

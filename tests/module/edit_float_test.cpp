@@ -204,6 +204,28 @@ TEST(EditFloatColors, GuideRangeWithTolerance)
     }
 }
 
+TEST(EditFloatColors, ValueExactlyAtTheToleranceIsWithinIt)
+{
+    // 1,4985 and 1,5015 are 1,5 less and more 0.1 %; their doubles lie just below and above.
+    struct Case { long double lo, hi; const char* typed; const char* beyond; };
+    const Case cases[] = {{1.5L, 2.5L, "1,4985", "1,4984"}, {0.5L, 1.5L, "1,5015", "1,5016"},
+                          {1, 7.5L, "7,5075", "7,5076"}, {150, 200, "149,85", "149,84"},
+                          {3, 4, "2,997", "2,9969"}};
+    for (const auto& c : cases) {
+        TEditFloat edit;
+        const QColor standard = Background(edit);
+        edit.SetLoHi(c.lo, c.hi);
+        edit.setText(c.typed);
+        edit.Validate();
+        EXPECT_EQ(Background(edit), standard) << c.typed;
+        edit.SetValue(edit.Value());
+        EXPECT_EQ(Background(edit), standard) << c.typed;
+        edit.setText(c.beyond);
+        edit.Validate();
+        EXPECT_EQ(Background(edit), kYellow) << c.beyond;
+    }
+}
+
 TEST(EditFloatColors, HardLimitsAndBoundsEqualToTheMissingValue)
 {
     TEditFloat edit;
