@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::size_t npos = std::string::npos;
 
-// Blanks around names and values; other control characters belong to them.
-constexpr std::string_view kBlanks = " \t";
+// Blanks around names and values, and the carriage return a doubled line end leaves behind;
+// other control characters belong to them.
+constexpr std::string_view kBlanks = " \t\r";
 
 std::optional<std::string_view> SectionName(std::string_view line)
 {
@@ -113,10 +114,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view key,
 
 void TIniFile::EraseSection(std::string_view section)
 {
-    const std::size_t header = FindSection(section);
-    if (header == npos) return;
-    Text.erase(Text.begin() + static_cast<std::ptrdiff_t>(header),
-               Text.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+    // Every repeat of the section goes, or the next one would take its place.
+    for (std::size_t header = FindSection(section); header != npos; header = FindSection(section))
+        Text.erase(Text.begin() + static_cast<std::ptrdiff_t>(header),
+                   Text.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
 }
 
 bool TIniFile::UpdateFile() const

@@ -25,6 +25,7 @@ public:
 
     // Changes the text in memory only; UpdateFile writes it.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // Erases the section with all its entries, and every repeat of it.
     void EraseSection(std::string_view section);
 
     // Writes the whole file through a temporary file, Windows-1252 with CR LF, or UTF-8 when

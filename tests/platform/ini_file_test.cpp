@@ -82,6 +82,27 @@ TEST_F(IniFileTest, SectionReadAndErasedInFileOrder)
     EXPECT_EQ(ini.ReadString("Data", "Path", ""), "d");
 }
 
+TEST_F(IniFileTest, OddFiles)
+{
+    // An entry before any section, a doubled carriage return, a repeated key and section,
+    // a blank value in a last line without line end.
+    const std::string longValue(70000, 'x');
+    Store("Path=/vorweg/\r\n[Data]\r\nPath=/erst/\r\r\nPath=/zweit/\r\nLang=" + longValue +
+          "\r\n[DATA]\r\nPath=/dritt/\r\nNur=hier\r\n[Templates]\r\nPath=");
+    TIniFile ini(File);
+    EXPECT_EQ(ini.ReadString("Data", "Path", "-"), "/erst/");
+    EXPECT_EQ(ini.ReadString("Data", "Lang", "-"), longValue);
+    EXPECT_EQ(ini.ReadString("Data", "Nur", "-"), "-");  // only the first section counts
+    EXPECT_EQ(ini.ReadString("Templates", "Path", "-"), "");
+
+    // Erasing a section leaves no repeat of it to take its place.
+    ini.EraseSection("Data");
+    EXPECT_EQ(ini.ReadString("Data", "Path", "-"), "-");
+    ini.WriteString("Data", "Path", "/neu/");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(Stored(), "Path=/vorweg/\r\n[Templates]\r\nPath=\r\n[Data]\r\nPath=/neu/\r\n");
+}
+
 TEST_F(IniFileTest, EncodingOnReadAndWrite)
 {
     Store("[Data]\r\nPath=C:\\B\xFC" "ro\\\r\n");
