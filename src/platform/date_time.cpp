@@ -110,9 +110,9 @@ std::optional<double> TryStrToDate(std::string_view text, const TFormatSettings&
     const int m = parts[rank('M')];
     int y = parts[rank('y')];
     if (digitCounts[rank('y')] <= 2) {
-        const int thisYear = DecodeDate(Today()).Year;
-        y += thisYear - thisYear % 100;
-        if (y < thisYear - 50) y += 100;
+        const int firstYear = DecodeDate(Today()).Year - 50;
+        y += firstYear - firstYear % 100;
+        if (y < firstYear) y += 100;
     }
     const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
                               day{static_cast<unsigned>(d)}};

@@ -33,8 +33,9 @@ double Today();
 std::string DateToStr(double date, const TFormatSettings& fs = FormatSettings);
 
 // Parses a date typed in the order of the settings' short date format: day, month and year
-// as numbers separated by any non-digits ("5.3.2024", "05/03/24"). Two-digit years fall
-// within 50 years before today. Nothing when the text is no existing date.
+// as numbers separated by any non-digits ("5.3.2024", "05/03/24"). Two-digit years fall in
+// the hundred years that begin 50 years before this year. Nothing when the text is no
+// existing date.
 std::optional<double> TryStrToDate(std::string_view text, const TFormatSettings& fs = FormatSettings);
 
 }  // namespace tolvar

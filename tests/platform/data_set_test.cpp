@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/data_set.h"
 #include "platform/date_time.h"
@@ -302,6 +304,31 @@ TEST(DataSet, ConversionsFollowTheProcessWideSettings)
     EXPECT_EQ(date.AsDateTime(), EncodeDate(2024, 3, 5));
     EXPECT_TRUE(germanRefused);
     EXPECT_EQ(qd.AsString(), "1234,5");
+}
+
+// Dates typed in the settings' order; a two-digit year falls in the hundred years that begin
+// 50 years before this year (1974 to 2073 in 2024).
+TEST(DataSet, DateTextInTheSettingsFormat)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"5.3.24", EncodeDate(2024, 3, 5)},   {"1.1.73", EncodeDate(2073, 1, 1)},
+        {"1.1.74", EncodeDate(1974, 1, 1)},   {"31.12.99", EncodeDate(1999, 12, 31)},
+        {"05.03.2024", EncodeDate(2024, 3, 5)}, {"1.1.1899", EncodeDate(1899, 1, 1)},
+    };
+    SetClock([] { return std::chrono::system_clock::from_time_t(1709640000); });  // 5 March 2024
+    TDataSet set("d", kFields);
+    set.Append();
+    TField& date = set.FieldByName("Datum");
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        date.SetAsString(text);
+        EXPECT_EQ(date.AsDateTime(), value);
+    }
+    for (const char* text : {"5.3.", "29.2.2023", "2024-03-05"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(date.SetAsString(text), std::invalid_argument);
+    }
+    SetClock({});
 }
 
 TEST(DataSet, MovingByAnyCountStopsAtTheEnds)
