@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -100,11 +99,13 @@ private:
     throw std::range_error(std::string(texts::arithmetic::InvalidOperation));
 }
 
-// Every intermediate result is stored as a double; one that does not fit is an overflow.
+// Every intermediate result is stored as a double; one that does not fit is an overflow. From
+// halfway between the largest double and the next power of two on, rounding gives infinity.
 long double RoundToDouble(long double value)
 {
+    constexpr long double overflowFrom = 0x1.fffffffffffff8p+1023L;
     if (std::isnan(value)) RaiseInvalidOperation();
-    if (!(std::fabs(value) <= static_cast<long double>(DBL_MAX))) RaiseOverflow();
+    if (!(std::fabs(value) < overflowFrom)) RaiseOverflow();
     return static_cast<double>(value);
 }
 

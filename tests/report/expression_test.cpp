@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ TEST(Expression, Values)
         // each power rounds to double, so the integer part of 2^3 is 8, not 7
         {"INT(2^3)", 8}, {"INT(10^2)", 100},
         // names
+        // a value that rounds to the largest double is no overflow
+        {"1.7976931348623158E308", DBL_MAX}, {"-1.7976931348623158E308*1", -DBL_MAX},
         {"QD*2", 2469.12}, {"qd", 1234.56}, {"QD#1+1", 11}, {"TITEL+1", 1},
         // failures give the error value
         {"1/0", 1e30}, {"1/(0.1^31)", 1e30}, {"0^2", 1e30}, {"(-8)^2", 1e30}, {"LN(0)", 1e30},
@@ -88,7 +91,8 @@ TEST(Expression, LengthIsLimited)
 TEST(Expression, OverflowIsRaised)
 {
     for (const char* text : {"EXP(1000)", "1E200*1E200", "1E308+1E308", "1E999", "10^400",
-                             "SQR(1E200)", "-1E308-1E308"})
+                             "SQR(1E200)", "-1E308-1E308",
+                             "1.7976931348623159E308"})
         EXPECT_THROW(Value(text), std::overflow_error) << text;
     // "_" works on 64-bit integers; a value beyond their range cannot be cut
     EXPECT_THROW(Value("1E19_1"), std::range_error);
