@@ -87,19 +87,22 @@ double FieldNumber(TField& field, std::size_t row)
 }
 
 // The entry of a variable table named `name` (upper case), or nullptr.
-template <typename TEntry>
-TEntry* FindEntry(std::vector<TEntry>& table, std::string_view name)
+template <typename TTable>
+auto* FindEntry(TTable& table, std::string_view name)
 {
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [name](const TEntry& entry) { return entry.Bez == name; });
-    return it == table.end() ? nullptr : &*it;
+    const auto it = table.Positions.find(std::string(name));
+    return it == table.Positions.end() ? nullptr : &table.Entries[it->second];
 }
 
-template <typename TEntry, typename TValue>
-void SetEntry(std::vector<TEntry>& table, std::string name, TValue value)
+template <typename TTable, typename TValue>
+void SetEntry(TTable& table, std::string name, TValue value)
 {
-    if (TEntry* entry = FindEntry(table, name)) entry->Wert = std::move(value);
-    else table.push_back({std::move(name), std::move(value)});
+    if (auto* entry = FindEntry(table, name)) {
+        entry->Wert = std::move(value);
+        return;
+    }
+    table.Positions.emplace(name, table.Entries.size());
+    table.Entries.push_back({std::move(name), std::move(value)});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "report/expression.h"
@@ -53,6 +54,13 @@ private:
         std::string Bez;
         std::string Wert;
     };
+    // The entries in order of creation, and where each name stands, so that a template with
+    // many variables does not search the whole table for each of them.
+    template <typename TEntry>
+    struct TVariableTable {
+        std::vector<TEntry> Entries;
+        std::unordered_map<std::string, std::size_t> Positions;
+    };
     // A field and the row that a placeholder reads.
     struct TFieldRef {
         TField* Field = nullptr;
@@ -84,8 +92,8 @@ private:
     TExprTree ParseExpr(std::string_view text);
 
     // Variables live as long as the engine: a later template sees what an earlier one set.
-    std::vector<TVarEntry> VarTab;
-    std::vector<TStrEntry> StrTab;
+    TVariableTable<TVarEntry> VarTab;
+    TVariableTable<TStrEntry> StrTab;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
     int LInclude = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,25 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
     });
     f.Report.Init("");
     EXPECT_EQ(f.Expand("|X:0:0| |Titel|"), "6 ohne Ende\r\n");
+}
+
+TEST(Report, ManyVariablesStayFast)
+{
+    Fixture f;
+    constexpr int count = 200000;
+    std::string assignments;
+    std::string uses;
+    for (int i = 0; i < count; ++i) {
+        assignments += "|N" + std::to_string(i) + "=" + std::to_string(i) + "||T" +
+                       std::to_string(i) + "=\"t\"|\r\n";
+        uses += "|N" + std::to_string(i) + ":0:0||T" + std::to_string(i) + "|";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(f.Expand(assignments), "");
+    const std::string used = f.Expand(uses);
+    // a search through the whole table per variable takes minutes here
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(used.ends_with("199998t199999t\r\n"));
 }
 
 TEST(Report, NestedBlocks)
