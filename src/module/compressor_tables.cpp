@@ -1,5 +1,6 @@
 #include "module/compressor_tables.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/ascii_case.h"
@@ -73,7 +74,11 @@ std::optional<std::string> ReadTableFile(const std::string& path,
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
     // Text never holds a zero byte; the binary table files of earlier versions do.
-    if (bytes->find('\0') == std::string::npos) rows = ParseCsv(DecodeText(*bytes));
+    if (bytes->find('\0') == std::string::npos) {
+        auto parsed = ParseCsv(DecodeText(*bytes));
+        if (!parsed) return FormatText(texts::aeration::DamagedCompressorTable, {path});
+        rows = std::move(*parsed);
+    }
     if (rows.empty() || !NamesAllFields(rows.front(), required))
         return FormatText(texts::aeration::NotACompressorTable, {path});
     return std::nullopt;

@@ -17,7 +17,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::vector<TCsvRow> ParseCsv(std::string_view text)
+std::optional<std::vector<TCsvRow>> ParseCsv(std::string_view text)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<TCsvRow> rows;
@@ -52,6 +52,7 @@ std::vector<TCsvRow> ParseCsv(std::string_view text)
         }
         lineHasContent = true;
     }
+    if (quoted) return std::nullopt;
     endRow();
     return rows;
 }

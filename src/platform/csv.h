@@ -14,8 +14,9 @@ using TCsvRow = std::vector<std::string>;
 
 // Splits UTF-8 text into rows of values. CR LF, LF and a CR alone each end a row; inside
 // quotes a line break belongs to the value. Lines without any character are skipped; a
-// leading byte order mark is dropped.
-std::vector<TCsvRow> ParseCsv(std::string_view text);
+// leading byte order mark is dropped. Nothing when the text ends inside quotes: a quote left
+// open (or escaped by a "%" at the end of a value) has run the rows after it together.
+std::optional<std::vector<TCsvRow>> ParseCsv(std::string_view text);
 
 // One row: each value quoted, '"' and '%' escaped with '%', ended by CR LF.
 std::string FormatCsvRow(const TCsvRow& values);

@@ -28,24 +28,15 @@ std::string ValueText(const TField& field, std::size_t row)
     return {};
 }
 
-// False when the text does not fit the field's type.
-bool SetValue(TField& field, const std::string& text)
+bool SetConvertedValue(TField& field, const std::string& text)
 {
-    if (text.empty()) {
-        field.Clear();
-        return true;
-    }
     switch (field.DataType()) {
     case TFieldType::String: field.SetAsString(text); return true;
     case TFieldType::SmallInt:
     case TFieldType::Integer:
         if (const auto value = TryStrToInt(text)) {
-            try {
-                field.SetAsInteger(*value);
-                return true;
-            } catch (const std::range_error&) {
-                return false;
-            }
+            field.SetAsInteger(*value);
+            return true;
         }
         return false;
     case TFieldType::Float:
@@ -62,6 +53,21 @@ bool SetValue(TField& field, const std::string& text)
         return false;
     }
     return false;
+}
+
+// False when the text does not fit the field's type or range (an integer beyond the field,
+// a date before the year 100).
+bool SetValue(TField& field, const std::string& text)
+{
+    if (text.empty()) {
+        field.Clear();
+        return true;
+    }
+    try {
+        return SetConvertedValue(field, text);
+    } catch (const std::range_error&) {
+        return false;
+    }
 }
 
 }  // namespace

@@ -212,6 +212,9 @@ inline constexpr std::string_view CompressorFileUnreadable =
 inline constexpr std::string_view NotACompressorTable =
     "Die Datei '%1' ist keine Verdichtertabelle im Textformat (eine ältere Binärdatei oder eine "
     "Datei ohne Kopfzeile mit den Feldnamen). Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view DamagedCompressorTable =
+    "Die Datei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht abgeschlossen. "
+    "Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view InvalidCompressorValue =
     "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'. "
     "Die Verdichtertabelle bleibt leer.";

@@ -164,6 +164,13 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
          "\"1\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
          "\"2\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"12,5\";\"\";\"\";\"\"\r\n",
          "im Datensatz 2 für das Feld 'QLV' den ungültigen Wert '12,5'"},
+        // A "%" before the closing quote runs every row after it into one text value.
+        {"prozent.vda",
+         "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
+         "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n"
+         "\"1\";\"A\";\"100%\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+         "\"2\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n",
+         "ist beschädigt"},
     };
     for (const Case& c : cases) {
         selected.Append();
@@ -186,6 +193,19 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
     const auto missing = LoadSelectedCompressors(selected, (dir / "fehlt.vda").string());
     ASSERT_TRUE(missing.has_value());
     EXPECT_NE(missing->find("konnte nicht gelesen werden"), std::string::npos);
+}
+
+TEST_F(CompressorTables, AnEmptySelectionIsTheHeaderAlone)
+{
+    const std::string path = (dir / "anlage.vda").string();
+    ASSERT_EQ(SaveCompressorTable(selected, path), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(path),
+              "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
+              "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n");
+    selected.Append();
+    selected.Post();
+    EXPECT_EQ(LoadSelectedCompressors(selected, path), std::nullopt);
+    EXPECT_EQ(selected.RecordCount(), 0u);
 }
 
 TEST_F(CompressorTables, AClosedTableIsSavedAndStaysClosed)
