@@ -306,6 +306,7 @@ TEST(JournalResult, NestedAndUnexpectedStructures)
         {R"([{}])", {"//"}},
         {R"({})", {}},
         {R"([1,"Temp",null])", {}},
+        {"[{\"Anlage\":\"Kl\xe4ranlage\",\"Id\":3}]", {"3//"}},  // Windows-1252 text
     };
     for (const auto& [text, rows] : cases) {
         SCOPED_TRACE(text);
