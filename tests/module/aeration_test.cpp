@@ -15,7 +15,7 @@ namespace {
 
 void ExpectRelative(double actual, double expected, const char* what)
 {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-6) << what;
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-12) << what;
 }
 
 const TFieldDef CatalogueFields[] = {
@@ -109,6 +109,12 @@ TEST(AerationFormulas, PowerLawsAndLosses)
         a.qBelMax = qBelMax;
         EXPECT_EQ(PipePressureLoss(a, 4), 0);
     }
+    // Without air neither the aerators nor the pipes lose pressure; nor pipes without a loss.
+    a.qBelMax = 8;
+    EXPECT_EQ(AeratorPressureLoss(a, 0), 0);
+    EXPECT_EQ(PipePressureLoss(a, 0), 0);
+    a.DPL100 = 0;
+    EXPECT_EQ(PipePressureLoss(a, 16), 0);
     EXPECT_DOUBLE_EQ(CouplingPower(50, 600), 52);
     EXPECT_DOUBLE_EQ(CouplingPower(20.16, 650), 20.16 * 1.04 * 650 / 600);
 }
@@ -216,7 +222,9 @@ TEST(ComputeAerationSOTR, AlphaZeroKeepsTheTransferAndInactiveCasesStay)
 }
 
 // Three aeration cases, one aerator, two compressors; the expected values come from an
-// independent float64 reimplementation of the formulas.
+// independent float64 reimplementation of the formulas and agree with a 40-digit one to
+// about 1e-16. By hand: compressor 1 settles in its second pass (603.8910 -> 603.8696 hPa,
+// 1665.98 m³/h), compressor 2 too (650.6021 -> 650.4418 hPa, 2240.06 m³/h).
 TEST(ComputeAirBalance, MatchesTheIndependentReference)
 {
     TData data{};
@@ -358,10 +366,20 @@ TEST(ComputeAirBalance, MeanCaseInactiveAndNoCompressors)
     for (const double v : {a.QL, a.QLmax, a.Pk, a.VCount, a.SSOTRmax, a.SOTRmax}) EXPECT_EQ(v, 0);
 
     // Below it: the smallest air flow stands.
-    data.L[5].SOTR_ = 60;
+    // Below it or just at it: the smallest air flow stands.
+    for (const double lowest : {60.0, 66.0}) {
+        data.L[5].SOTR_ = lowest;
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+        EXPECT_EQ(a.QLmin, 600) << lowest;
+        EXPECT_EQ(a.SSOTRmin, 20) << lowest;
+    }
+
+    // A mean case that requires nothing is not solved for.
+    Activate(data, 4, 0);
     ComputeAirBalance(data, comp.selected, comp.catalogue);
-    EXPECT_EQ(a.QLmin, 600);
-    EXPECT_EQ(a.SSOTRmin, 20);
+    EXPECT_EQ(a.SOTRavg_, 0);
+    EXPECT_EQ(a.QLavg, 11);
+    EXPECT_EQ(a.SSOTRavg, 33);
 }
 
 TEST(ComputeAirBalance, AmbientPressureAndAeratorGuards)
@@ -427,6 +445,88 @@ TEST(ComputeAirBalance, CompressorInternalLossAndMissingCatalogueEntry)
     EXPECT_EQ(comp.At("PkV", 0), 0);
     EXPECT_DOUBLE_EQ(data.A.QLmax, comp.At("QLV", 1));
     EXPECT_EQ(data.A.VCount, 2);
+}
+
+// Rows are balanced in table order, each with the catalogue row of its ID wherever that
+// stands; a second compressor of the same type runs against the air of the first, a missing
+// one adds nothing. Only QLV and PkV are written, and a second run gives the same values.
+TEST(ComputeAirBalance, EachRowFindsItsCompressorAndOnlyItsOperatingPointIsWritten)
+{
+    TData data{};
+    SetAerators(data.A);
+    Activate(data, 2, 300);
+    Compressors alone;
+    alone.AddToCatalogue(3, 12, 0.9);
+    alone.Select(3, 2800, 3600);
+    ComputeAirBalance(data, alone.selected, alone.catalogue);
+    const double dPAlone = data.A.dPmax;
+
+    Compressors comp;
+    comp.AddToCatalogue(5, 15, 1.1);
+    comp.AddToCatalogue(3, 12, 0.9);
+    for (const int id : {3, 42, 3}) comp.Select(id, 2800, 3600);
+    for (comp.selected.First(); !comp.selected.Eof(); comp.selected.Next()) {
+        comp.selected.Edit();
+        comp.selected.FieldByName("Hersteller").SetAsString("Weh");
+        comp.selected.FieldByName("Q").SetAsFloat(999.5);
+        comp.selected.FieldByName("EtaMot").SetAsFloat(0.95);
+        comp.selected.Post();
+    }
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    const TAData& a = data.A;
+    EXPECT_EQ(comp.At("QLV", 0), alone.At("QLV", 0));
+    EXPECT_EQ(comp.At("PkV", 0), alone.At("PkV", 0));
+    EXPECT_EQ(comp.At("QLV", 1), 0);
+    EXPECT_EQ(comp.At("PkV", 1), 0);
+    EXPECT_LT(comp.At("QLV", 2), comp.At("QLV", 0));
+    EXPECT_GT(a.dPmax, dPAlone);
+    EXPECT_DOUBLE_EQ(comp.At("PkV", 2), 2800 * 12.0 / 1000 * 1.04 * a.dPmax / 600);
+    EXPECT_DOUBLE_EQ(a.QLmax, comp.At("QLV", 0) + comp.At("QLV", 2));
+    EXPECT_DOUBLE_EQ(a.Pk, comp.At("PkV", 0) + comp.At("PkV", 2));
+    EXPECT_EQ(a.VCount, 3);
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(comp.selected.FieldByName("ID").AsIntegerAt(row), row == 1 ? 42 : 3);
+        EXPECT_EQ(comp.selected.FieldByName("Hersteller").AsStringAt(row), "Weh");
+        EXPECT_EQ(comp.At("Q", row), 999.5);
+        EXPECT_EQ(comp.At("EtaMot", row), 0.95);
+        EXPECT_EQ(comp.selected.FieldByName("n").AsIntegerAt(row), 2800);
+        EXPECT_EQ(comp.selected.FieldByName("nmax").AsIntegerAt(row), 3600);
+    }
+
+    const TAData first = a;
+    const double QLV2 = comp.At("QLV", 2);
+    ComputeAirBalance(data, comp.selected, comp.catalogue);
+    EXPECT_EQ(a.QLmax, first.QLmax);
+    EXPECT_EQ(a.Pk, first.Pk);
+    EXPECT_EQ(comp.At("QLV", 2), QLV2);
+}
+
+// A constant aerator loss moves the pressure once, from its start value 50 hPa (no water
+// over the aerators) to the loss plus the internal 20 hPa. A move of exactly 2 hPa is not
+// settled: a second pass runs and delivers against the new pressure.
+TEST(ComputeAirBalance, OperatingPointSettlesOnlyBelowTwoHectopascals)
+{
+    struct Case { double loss; int passes; };
+    for (const Case c : {Case{31.5, 1}, Case{32, 2}, Case{33, 2}}) {
+        TData data{};
+        TAData& a = data.A;
+        a.nBel = 100;
+        a.lBel = 1;
+        a.B0 = c.loss;
+        a.Ta = 20;
+        a.rF = 50;
+        Compressors comp;
+        comp.AddToCatalogue(1, 10, 1);
+        comp.Select(1, 3000, 3000);
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+        const double deliveredAgainst = c.passes == 1 ? 50 : c.loss + 20;
+        const double toNormal = (20 + 273.15) / 273.15 * 1013.25 /
+                                (1013.25 - VapourPressure(20) * 50 / 100);
+        ExpectRelative(comp.At("QLV", 0),
+                       60 * BlowerFlow(10, 1, deliveredAgainst, 1013.25, 20, 0.5, 3000) / toNormal,
+                       "QLV");
+        EXPECT_EQ(a.dPmax, c.loss + 20) << c.loss;
+    }
 }
 
 // Q0 = 10 l, Qv100 = 10 m³/min, 3000 1/min against a steep aerator loss (5·q³): the pressure
