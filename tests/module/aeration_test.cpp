@@ -499,6 +499,12 @@ TEST(ComputeAirBalance, EachRowFindsItsCompressorAndOnlyItsOperatingPointIsWritt
     EXPECT_EQ(a.QLmax, first.QLmax);
     EXPECT_EQ(a.Pk, first.Pk);
     EXPECT_EQ(comp.At("QLV", 2), QLV2);
+
+    // Before any catalogue is loaded it has no fields: every compressor delivers nothing.
+    const TDataSet unloaded{"g"};
+    ComputeAirBalance(data, comp.selected, unloaded);
+    for (std::size_t row = 0; row < 3; ++row) EXPECT_EQ(comp.At("QLV", row), 0);
+    EXPECT_EQ(a.QLmax, 0);
 }
 
 // A constant aerator loss moves the pressure once, from its start value 50 hPa (no water
