@@ -92,11 +92,14 @@ TEST(Report, Placeholders)
         {"| QD : 10 : 1 |", "    1234,6\r\n"},
         {"|QD:257:1|", "1234,6\r\n"},  // width and decimals are bytes
         {"|EW:6|", "  5000\r\n"},
+        {"|EW:8:3|", "    5000\r\n"},  // whole numbers never get decimals
+        {"|Datum:3:1|", "05.03.2024\r\n"},  // dates ignore width and decimals
         {"|LNR|", "       3\r\n"},  // the first table that has the name wins
         {"|Datum|", "05.03.2024\r\n"},
         {"|Datum#1|", "24.12.2024\r\n"},
         {"|TM|", "    0,00\r\n"},  // empty data set
         {"|Tag:0:0|[]", "[]\r\n"},
+        {"|Tag|", "\r\n"},
         {"|Unbekannt|", "Unbekannt\r\n"},
         {"a|2abc|b", "ab\r\n"},
         {"a|12:5|b", "ab\r\n"},
@@ -118,6 +121,7 @@ TEST(Report, TextFieldsCountCharacters)
         {"|Bez:3:9|", "ge \r\n"},
         {"|Bez:3:40|", "\r\n"},
         {"|Bez#1:80:0|", "Werk Süd\r\n"},
+        {"|Bez#7:0:0|", "Kläranlage Nord\r\n"},
     });
 }
 
@@ -148,6 +152,9 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
 {
     Fixture f;
     ExpectExpansions(f, {
+        // before any assignment a name prints itself and does not compute
+        {"|X|", "X\r\n"},
+        {"|X+1|", "********\r\n"},
         {"|X=2*3|", ""},
         {"|X:6:1|", "   6,0\r\n"},
         {"|x|", "    6,00\r\n"},
@@ -160,6 +167,17 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
         {"|X=Unbekannt|", ""},  // does not parse: X keeps its value
         {"|X:0:0|", "6\r\n"},
         {"|E=1/0||E:1:0|", "1000000000000000019884624838656\r\n"},
+        // blanks around the name go, blanks in a numeric value stay and may spoil it
+        {"| Z =2*3|", ""},
+        {"|Z= 2 * 3|", ""},
+        {"|Z:0:0|", "6\r\n"},
+        {"|S= \" a b \" |[|S|]", "[ a b ]\r\n"},
+        // a numeric variable wins over a text variable of the same name; only it computes
+        {"|Y=\"Text\"||Y=3|", ""},
+        {"|Y:0:0| |Y*2:0:0| |Titel*2:3|", "3 6 ***\r\n"},
+        {"$?Y=3:ja$", "ja\r\n"},
+        // a field wins over a variable of the same name
+        {"|QD=5||QD:0:0| |QD*1:0:0|", "1235 1235\r\n"},
     });
     f.Report.Init("");
     EXPECT_EQ(f.Expand("|X:0:0| |Titel|"), "6 ohne Ende\r\n");
@@ -233,6 +251,10 @@ TEST(Report, CommentsAndLineEnds)
         {"$# nur ein Kommentar:", ""},
         {"$# Kommentar:Text", "Text\r\n"},
         {"$#ohne Doppelpunkt", "ohne Doppelpunkt\r\n"},
+        {" $# Kommentar:", " \r\n"},  // the blank before it is text
+        {"|Tag:0:0|$# leerer Wert:", ""},
+        {"|Tag:0:0|", "\r\n"},
+        {"Text$?1>2:\r\n$", ""},  // output is off at the line's end, so its text is lost
         {"A\r\n\r\nB", "A\r\n\r\nB\r\n"},
         {"A\n\nB\n", "A\r\nB\r\n"},
         {"A\n\n\nB", "A\r\n\r\nB\r\n"},
@@ -256,6 +278,12 @@ TEST(Report, Includes)
         {"A${kopf.htm", "Akopf.htm\r\n"},  // without ":" no file is named
         {"${ansi.htm:", "Grüße €\r\n"},
         {"$?1>2:${kopf.htm:$", ""},
+        // blocks do not cross file boundaries in either direction
+        {"${offen.htm:\r\nnach", "nach\r\n"},
+        {"$?1>2:\r\n${ende.htm:\r\nx\r\n$\r\ny", "y\r\n"},
+        {"$?1=1:\r\n${ende.htm:\r\nx\r\n$\r\ny", "E\r\nx\r\ny\r\n"},
+        // variables set by an included file count from its line on
+        {"${setzt.htm:$?V=1:|W|$", "wort\r\n"},
         // the depth limit ends a template that includes itself
         {"${selbst.htm:", "S\r\nS\r\nS\r\n"},
     });
@@ -315,6 +343,24 @@ TEST(Report, FaultsEndTheExpansionAfterTheOutputSoFar)
     EXPECT_THROW(f.Expand("|X=1E300*1E300|"), std::overflow_error);
     EXPECT_THROW(f.Expand("$?EXP(1000)>1:"), std::overflow_error);
     EXPECT_THROW(f.Expand("|1E19_1|"), std::range_error);
+    // the texts the user's error dialog shows
+    struct Message {
+        const char* text;
+        const char* what;
+    };
+    for (const Message& c :
+         {Message{"|QD#X|", "'X' ist kein gültiger Integerwert"},
+          Message{"|QD#|", "'' ist kein gültiger Integerwert"},
+          Message{"|EXP(1000)|", "Gleitkommaüberlauf"},
+          Message{"|1_(-1E19)|", "Ungültige Gleitkommaoperation"},
+          Message{"${flut.htm:", "Die Vorlage bindet zu viele oder zu große Dateien ein"}}) {
+        try {
+            f.Expand(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.what) << c.text;
+        }
+    }
 }
 
 TEST(Report, StreamPositions)
