@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/calculation.h"
+#include "reference_expectations.h"
 #include "test_plants.h"
 
 namespace tolvar {
@@ -16,18 +17,9 @@ using plants::DesignPlant;
 using plants::SmallPlant;
 using plants::ZeroRecord;
 
-struct TCaseExpectation {
-    const char* name;
-    double TLoadCase::*field;
-    std::array<double, LoadCaseCount> values;
-};
-
-template <typename Rec>
-struct TFieldExpectation {
-    const char* name;
-    double Rec::*field;
-    double value;
-};
+using reference::ExpectClose;
+using reference::TCaseExpectation;
+using reference::TFieldExpectation;
 
 // clang-format off
 // ---- Design
@@ -310,10 +302,6 @@ const TFieldExpectation<TEData> FunnelAboveTheConeInlet[] = {
 };
 
 // clang-format on
-
-void ExpectClose(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-12) << what;
-}
 
 template <typename Rec, std::size_t n>
 void ExpectFields(const Rec& rec, const TFieldExpectation<Rec> (&table)[n]) {

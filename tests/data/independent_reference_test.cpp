@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "data/calculation.h"
+#include "reference_expectations.h"
 #include "test_plants.h"
 
 namespace tolvar {
@@ -20,30 +21,16 @@ namespace {
 using plants::DesignPlant;
 using plants::SmallPlant;
 
-struct TCaseExpectation {
-    const char* name;
-    double TLoadCase::*field;
-    std::array<double, LoadCaseCount> values;
-};
-
-template <typename Rec>
-struct TFieldExpectation {
-    const char* name;
-    double Rec::*field;
-    double value;
-};
-
-void ExpectClose(double actual, double expected, const char* name, int caseIndex = -1) {
-    EXPECT_NEAR(actual, expected, 1e-6 * std::abs(expected) + 1e-12)
-        << name << (caseIndex >= 0 ? " in load case " + std::to_string(caseIndex) : "");
-}
+using reference::ExpectClose;
+using reference::TCaseExpectation;
+using reference::TFieldExpectation;
 
 // Checks the listed fields of `actual` and copies them into `expected`, so that a byte
 // comparison afterwards finds every write the lists do not name.
 void TakeCases(TData& expected, const TData& actual, std::span<const TCaseExpectation> rows) {
     for (const TCaseExpectation& row : rows) {
         for (int i = 0; i < LoadCaseCount; ++i) {
-            ExpectClose(actual.L[i].*row.field, row.values[i], row.name, i);
+            ExpectClose(actual.L[i].*row.field, row.values[i], std::string(row.name) + " of load case " + std::to_string(i));
             expected.L[i].*row.field = actual.L[i].*row.field;
         }
     }
