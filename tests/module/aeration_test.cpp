@@ -74,6 +74,18 @@ void SetAerators(TAData& a)
     a.rF = 60;
 }
 
+// One compressor of 10 l per revolution at 3000 1/min (its top speed) on aerators of total
+// size 100; intake air at 20 °C and 50 %.
+void SetSingleCompressor(TData& data, Compressors& comp, double Qv100)
+{
+    data.A.nBel = 100;
+    data.A.lBel = 1;
+    data.A.Ta = 20;
+    data.A.rF = 50;
+    comp.AddToCatalogue(1, 10, Qv100);
+    comp.Select(1, 3000, 3000);
+}
+
 }  // namespace
 
 TEST(AerationFormulas, PowerFollowsTheOriginalPlatform)
@@ -515,15 +527,9 @@ TEST(ComputeAirBalance, OperatingPointSettlesOnlyBelowTwoHectopascals)
     struct Case { double loss; int passes; };
     for (const Case c : {Case{31.5, 1}, Case{32, 2}, Case{33, 2}}) {
         TData data{};
-        TAData& a = data.A;
-        a.nBel = 100;
-        a.lBel = 1;
-        a.B0 = c.loss;
-        a.Ta = 20;
-        a.rF = 50;
+        data.A.B0 = c.loss;
         Compressors comp;
-        comp.AddToCatalogue(1, 10, 1);
-        comp.Select(1, 3000, 3000);
+        SetSingleCompressor(data, comp, 1);
         ComputeAirBalance(data, comp.selected, comp.catalogue);
         const double deliveredAgainst = c.passes == 1 ? 50 : c.loss + 20;
         const double toNormal = (20 + 273.15) / 273.15 * 1013.25 /
@@ -531,7 +537,7 @@ TEST(ComputeAirBalance, OperatingPointSettlesOnlyBelowTwoHectopascals)
         ExpectRelative(comp.At("QLV", 0),
                        60 * BlowerFlow(10, 1, deliveredAgainst, 1013.25, 20, 0.5, 3000) / toNormal,
                        "QLV");
-        EXPECT_EQ(a.dPmax, c.loss + 20) << c.loss;
+        EXPECT_EQ(data.A.dPmax, c.loss + 20) << c.loss;
     }
 }
 
@@ -541,20 +547,14 @@ TEST(ComputeAirBalance, OperatingPointSettlesOnlyBelowTwoHectopascals)
 TEST(ComputeAirBalance, OperatingPointEndsAfterTheTenthPass)
 {
     TData data{};
-    TAData& a = data.A;
-    a.hE = 5;
-    a.nBel = 100;
-    a.lBel = 1;
-    a.B0 = 5;
-    a.B1 = 3;
-    a.Ta = 20;
-    a.rF = 50;
+    data.A.hE = 5;
+    data.A.B0 = 5;
+    data.A.B1 = 3;
     Compressors comp;
-    comp.AddToCatalogue(1, 10, 10);
-    comp.Select(1, 3000, 3000);
+    SetSingleCompressor(data, comp, 10);
     ComputeAirBalance(data, comp.selected, comp.catalogue);
     ExpectRelative(comp.At("QLV", 0), 117.16878743496832, "QLV");
-    ExpectRelative(a.dPmax, 518.5427729905451, "dPmax");
+    ExpectRelative(data.A.dPmax, 518.5427729905451, "dPmax");
     ExpectRelative(comp.At("PkV", 0), 30 * 1.04 * 518.5427729905451 / 600, "PkV");
 }
 
