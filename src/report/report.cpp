@@ -1,8 +1,11 @@
 #include "report/report.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/byte_stream.h"
 #include "platform/codec.h"
@@ -210,11 +213,15 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     if (!run.OutputEnabled || LInclude >= kMaxIncludeDepth) return;
     const auto path = FindIncludeFile(fileName);
     if (!path) return;
-    const auto bytes = ReadFileBytes(*path);
-    if (!bytes) return;
-    IncludeCost += bytes->size() + kIncludeFixedCost;
+    // Counted before reading, so that one huge file is refused rather than loaded.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*path, error);
+    if (error) return;
+    IncludeCost += std::min<std::uintmax_t>(size, kIncludeBudget) + kIncludeFixedCost;
     if (IncludeCost > kIncludeBudget)
         throw std::runtime_error(std::string(texts::report::TooManyIncludes));
+    const auto bytes = ReadFileBytes(*path);
+    if (!bytes) return;
     struct TDepthGuard {
         int& Depth;
         explicit TDepthGuard(int& depth) : Depth(++depth) {}

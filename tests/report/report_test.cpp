@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -9,6 +12,7 @@
 #include "platform/data_set.h"
 #include "platform/date_time.h"
 #include "report/report.h"
+#include "../data/temp_dir.h"
 
 using namespace tolvar;
 
@@ -291,6 +295,16 @@ TEST(Report, Includes)
     EXPECT_EQ(f.Expand("${kopf.htm:"), "Kopf 1235\r\n");  // the depth is back at 0
     f.Report.IncludeFolder.clear();
     EXPECT_EQ(f.Expand("${kopf.htm:"), "");
+}
+
+TEST(Report, HugeIncludeIsRefusedUnread)
+{
+    TempDir dir;
+    const std::string huge = dir.File("riesig.htm");
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);  // sparse: no disk, no memory
+    Fixture f;
+    EXPECT_THROW(f.Expand("vorher\r\n${" + huge + ":"), std::runtime_error);
 }
 
 TEST(Report, DictionaryRenamesFields)
