@@ -128,7 +128,7 @@ bool ParseDD(std::string_view text, TDataSet& dD)
     const std::size_t rowsBefore = dD.RecordCount();
     TJournalReader reader(dD);
     // The evaluation program may write in the system's code page; JSON is read as UTF-8.
-    if (ReadValues(IsValidUtf8(text) ? std::string(text) : Win1252ToUtf8(text), reader)) return true;
+    if (ReadValues(DecodeText(text), reader)) return true;
     dD.Post();
     while (dD.RecordCount() > rowsBefore) {
         dD.SetRecNo(dD.RecordCount());
