@@ -232,5 +232,32 @@ void BM_TemplateMustacheParseAndRender(benchmark::State& state)
 }
 BENCHMARK(BM_TemplateMustacheParseAndRender)->Unit(benchmark::kMillisecond);
 
+// A template that assigns and then reads many numeric and text variables: the variable
+// tables must not be searched row by row.
+void BM_TemplateManyVariables(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        text += "|N" + n + "=" + n + "||T" + n + "=\"t\"|\r\n";
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        text += "|N" + n + ":0:0||T" + n + "|";
+    }
+    for (auto _ : state) {
+        TReport report;
+        report.Init("");
+        TMemoryStream input(text);
+        TMemoryStream output;
+        report.Execute(input, output);
+        benchmark::DoNotOptimize(output.Data());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_TemplateManyVariables)->RangeMultiplier(10)->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 }  // namespace tolvar
