@@ -299,7 +299,7 @@ TEST(Report, HugeIncludeIsRefusedUnread)
     TempDir dir;
     const std::string huge = dir.File("riesig.htm");
     std::ofstream(huge).close();
-    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);  // sparse: no disk, no memory
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: no disk, no memory
     Fixture f;
     EXPECT_THROW(f.Expand("vorher\r\n${" + huge + ":"), std::runtime_error);
 }
