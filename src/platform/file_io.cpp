@@ -1,6 +1,5 @@
 #include "platform/file_io.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,22 +35,38 @@ std::optional<std::string> ReadFileHead(const std::string& path, std::size_t max
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Through a link the file it names is written, and the link stays.
+    fs::path target = path;
+    if (fs::is_symlink(target, ec)) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    // A file that could not be opened for writing is not replaced either; the new one takes
+    // over the old one's permissions.
+    const fs::file_status existing = fs::status(target, ec);
+    const bool replaces = fs::exists(existing);
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (replaces && ((existing.permissions() & anyWrite) == fs::perms::none ||
+                     ::access(target.c_str(), W_OK) != 0))
+        return false;
+
+    const std::string temp = target.string() + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
+        out.close();
         if (!out) {
-            out.close();
-            std::remove(temp.c_str());
+            fs::remove(temp, ec);
             return false;
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
+    if (replaces) fs::permissions(temp, existing.permissions(), ec);
+    fs::rename(temp, target, ec);
     if (ec) {
-        std::filesystem::remove(temp, ec);
+        fs::remove(temp, ec);
         return false;
     }
     return true;

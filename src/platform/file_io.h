@@ -14,7 +14,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 // Writes to a temporary file beside `path`, then renames it over `path`, so that a failed
-// write leaves an existing file untouched. False when any step fails.
+// write leaves an existing file untouched. A link is followed; an existing file keeps its
+// permissions, and one that is read-only or not writable for this user is left alone. False
+// when any step fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);

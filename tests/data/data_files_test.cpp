@@ -119,6 +119,42 @@ TEST(DataFiles, AFailedSaveIsReportedAndChangesNothing)
     EXPECT_FALSE(m.SaveDataTpl(dir.File("missing/Tolvar4.gdv")));
 }
 
+TEST(DataFiles, SavingOverAnExistingFileKeepsItsProtectionAndLinks)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+
+    // A calculation its owner made read-only is not replaced.
+    const std::string locked = dir.File("locked.gde");
+    ASSERT_TRUE(WriteFileAtomically(locked, "old contents"));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    m.DataChanges = true;
+    EXPECT_FALSE(m.SaveData(locked));
+    EXPECT_TRUE(*ReadFileBytes(locked) == "old contents");
+    EXPECT_TRUE(m.DataChanges);
+    EXPECT_FALSE(fs::exists(dir.File("locked.gdj")));
+
+    // A writable one gets the new bytes and keeps its permissions.
+    const std::string shared = dir.File("shared.gde");
+    ASSERT_TRUE(WriteFileAtomically(shared, "old contents"));
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::group_write;
+    fs::permissions(shared, mode);
+    ASSERT_TRUE(m.SaveData(shared));
+    EXPECT_TRUE(*ReadFileBytes(shared) == RecordBytes(m.Data));
+    EXPECT_EQ(fs::status(shared).permissions(), mode);
+
+    // Saved through a link, the linked file gets the bytes and the link stays a link.
+    fs::create_directory(dir.File("projekte"));
+    const std::string real = dir.File("projekte/anlage.gde");
+    ASSERT_TRUE(WriteFileAtomically(real, "old contents"));
+    fs::create_symlink(real, dir.File("link.gde"));
+    ASSERT_TRUE(m.SaveData(dir.File("link.gde")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.gde")));
+    EXPECT_TRUE(*ReadFileBytes(real) == RecordBytes(m.Data));
+}
+
 TEST(DataFiles, AShortOrMissingFileLeavesEverythingAsItWas)
 {
     TempDir dir;
