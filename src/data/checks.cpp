@@ -57,6 +57,11 @@ std::string FillNumbers(std::string_view text, std::initializer_list<double> val
     return out;
 }
 
+// Rounded half to even but kept in floating point: a value past the range of whole 64-bit
+// numbers (an absurd input) is still judged, and one that is no number (a damaged file) is
+// judged by nothing, instead of either stopping the checks of every later topic.
+long double Whole(long double value) { return std::nearbyintl(value); }
+
 // Goal combinations of the low four bits of F.RZ.
 constexpr int kCarbonRemovalOnly = rz::CarbonRemoval;
 constexpr int kWithNitrification = rz::CarbonRemoval | rz::Nitrification;
@@ -242,7 +247,7 @@ void CheckClarifierSurface(const Check& c)
     c.Grey(FillNumbers(msg::ClarifierLoading, {n.ANB, n.qA, n.qSV}));
     if (n.qSV > 0 && n.qSV <= n.qSV_)
         c.Green(FillNumbers(msg::SludgeVolumeLoadingMet, {n.qSV_}));
-    if (n.qSV > 0 && Round(n.qSV) > 1.01L * Round(n.qSV_))
+    if (n.qSV > 0 && Whole(n.qSV) > 1.01L * Whole(n.qSV_))
         c.Red(FillNumbers(msg::SludgeVolumeLoadingExceeded, {n.qSV_}));
     if (n.qA > 0 && n.qA <= n.qA_) c.Green(FillNumbers(msg::SurfaceOverflowRateMet, {n.qA_}));
     if (SurfaceOverflowRateExceeded(n))
@@ -261,7 +266,7 @@ void CheckFunnelTank(const Check& c)
 void CheckTankGeometry(const Check& c)
 {
     const TNData& n = c.data.N;
-    if (Round(100.0L * (n.HNB - 0.5L)) < Round(100.0L * (static_cast<long double>(n.H23) + n.H4)))
+    if (Whole(100.0L * (n.HNB - 0.5L)) < Whole(100.0L * (static_cast<long double>(n.H23) + n.H4)))
         c.Red(msg::TankDepthLimiting);
     if ((n.qSV > 0 && n.qSV > 1.01L * n.qSV_) || SurfaceOverflowRateExceeded(n))
         c.Red(msg::GeometryLowersLimits);

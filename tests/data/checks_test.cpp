@@ -565,6 +565,11 @@ TEST(CheckTopic, ClarifierLoadingLimits)
         {0, 500, 1.62, 1.6, {aOver}},
         {600, 500, 2, 1.6, {svOver, aOver}},
         {-1, 500, -1, 1.6, {}},
+        // Past the range of whole 64-bit numbers the loading is still judged, and a limit
+        // that is no number (a damaged file) judges nothing; neither stops the checks.
+        {1e20, 500, 0, 1.6, {svOver}},
+        {std::numeric_limits<double>::infinity(), 500, 0, 1.6, {svOver}},
+        {400, std::numeric_limits<double>::quiet_NaN(), 0, 1.6, {}},
     };
     for (const Case& c : cases) {
         TData d{};
@@ -640,6 +645,13 @@ TEST(CheckTopic, ClarifierDepthAndInlet)
          [](TData& d) { SoundClarifier(d); d.N.HNB = 3.125; d.N.H23 = 2; d.N.H4 = 0.63; },
          {depthLimiting}},
         // Unlike "ANB", the exact loading counts here: 424.3 is above 1.01 x 420.
+        {"tank deeper than whole centimetres can count", "HNB", 0,
+         [](TData& d) { SoundClarifier(d); d.N.HNB = 1e17; }, {}},
+        {"zones deeper than whole centimetres can count", "HNB", 0,
+         [](TData& d) { SoundClarifier(d); d.N.H23 = 1e300; }, {depthLimiting}},
+        {"zone depth no number", "HNB", 0,
+         [](TData& d) { SoundClarifier(d); d.N.H4 = std::numeric_limits<double>::quiet_NaN(); },
+         {}},
         {"sludge volume loading above its limit", "HNB", 0,
          [](TData& d) { SoundClarifier(d); d.N.qSV = 424.3; }, {lowerLimits}},
         {"surface overflow rate above its limit, rectangular tank", "HNB", 0,
