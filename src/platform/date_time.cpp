@@ -20,6 +20,20 @@ TClock& ClockSlot()
     return clock;
 }
 
+constexpr double kFirstDay = (sys_days{year{1} / January / 1} - kEpoch).count();
+constexpr double kLastDay = (sys_days{year{9999} / December / 31} - kEpoch).count();
+
+// The serial number of an existing date in the years 1 to 9999; the range checks come first
+// because the calendar types keep only the low bits of a day, month or year beyond them.
+std::optional<double> SerialDate(int y, int m, int d)
+{
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                              day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return std::nullopt;
+    return static_cast<double>((sys_days{date} - kEpoch).count());
+}
+
 std::string TwoDigits(unsigned v)
 {
     return std::string(1, char('0' + v / 10 % 10)) + char('0' + v % 10);
@@ -29,15 +43,17 @@ std::string TwoDigits(unsigned v)
 
 double EncodeDate(int y, int m, int d)
 {
-    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
-                              day{static_cast<unsigned>(d)}};
-    if (!date.ok()) throw std::invalid_argument(std::string(texts::data::NoSuchDate));
-    return static_cast<double>((sys_days{date} - kEpoch).count());
+    if (const auto date = SerialDate(y, m, d)) return *date;
+    throw std::invalid_argument(std::string(texts::data::NoSuchDate));
 }
 
 TDateParts DecodeDate(double date)
 {
-    const year_month_day ymd{kEpoch + days{static_cast<long>(std::floor(date))}};
+    // The whole part counts the days; the fraction is the time of that day, whatever the sign.
+    const double whole = std::trunc(date);
+    if (!(whole >= kFirstDay && whole <= kLastDay))
+        throw std::invalid_argument(std::string(texts::data::NoSuchDate));
+    const year_month_day ymd{kEpoch + days{static_cast<long>(whole)}};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
@@ -69,7 +85,8 @@ std::string DateToStr(double date, const TFormatSettings& fs)
             const unsigned v = static_cast<unsigned>(c == 'd' ? p.Day : p.Month);
             out += run >= 2 ? TwoDigits(v) : std::to_string(v);
         } else if (c == 'y') {
-            out += run >= 3 ? std::to_string(p.Year) : TwoDigits(static_cast<unsigned>(p.Year % 100));
+            const auto y = static_cast<unsigned>(p.Year);
+            out += run >= 3 ? TwoDigits(y / 100) + TwoDigits(y) : TwoDigits(y);
         } else {
             out += std::string(run, c);
         }
@@ -114,10 +131,7 @@ std::optional<double> TryStrToDate(std::string_view text, const TFormatSettings&
         y += firstYear - firstYear % 100;
         if (y < firstYear) y += 100;
     }
-    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
-                              day{static_cast<unsigned>(d)}};
-    if (!date.ok()) return std::nullopt;
-    return static_cast<double>((sys_days{date} - kEpoch).count());
+    return SerialDate(y, m, d);
 }
 
 }  // namespace tolvar

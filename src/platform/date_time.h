@@ -17,7 +17,7 @@ struct TDateParts {
     int Day = 30;
 };
 
-// Throws std::invalid_argument for a date that does not exist.
+// Dates of the years 1 to 9999; std::invalid_argument for any other, or one that does not exist.
 double EncodeDate(int year, int month, int day);
 TDateParts DecodeDate(double date);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/byte_stream.h"
 #include "platform/date_time.h"
@@ -21,6 +22,36 @@ TEST(DateTime, SerialDates)
     EXPECT_EQ(p.Day, 5);
     EXPECT_EQ(DecodeDate(-1).Day, 29);
     EXPECT_THROW(EncodeDate(2023, 2, 29), std::invalid_argument);
+}
+
+// A day or month beyond its field must not wrap into another date, nor a year beyond 9999.
+TEST(DateTime, TypedDatesThatDoNotExist)
+{
+    for (const char* text : {"257.1.2024", "1.257.2024", "0.1.2024", "1.0.2024", "1.1.99999",
+                             "1.1.0000", "31.4.2024"}) {
+        EXPECT_EQ(TryStrToDate(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(TryStrToDate("1.1.0100"), EncodeDate(100, 1, 1));
+    EXPECT_THROW(EncodeDate(2024, 1, 257), std::invalid_argument);
+    EXPECT_THROW(EncodeDate(2024, 257, 1), std::invalid_argument);
+    EXPECT_THROW(EncodeDate(67560, 1, 1), std::invalid_argument);
+}
+
+// The whole days count from day 0 in both directions; the fraction is the time of that day,
+// also before 30 December 1899 (-1,5 is noon of 29 December).
+TEST(DateTime, DatesBeforeDayZeroWithATime)
+{
+    struct Case { double date; const char* text; };
+    const Case cases[] = {
+        {-1.5, "29.12.1899"}, {-0.5, "30.12.1899"}, {-1, "29.12.1899"}, {0.75, "30.12.1899"},
+        {EncodeDate(100, 1, 1), "01.01.0100"}, {EncodeDate(1, 1, 1), "01.01.0001"},
+        {EncodeDate(9999, 12, 31) + 0.5, "31.12.9999"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateToStr(c.date), c.text) << c.date;
+    for (const double date : {EncodeDate(1, 1, 1) - 1, EncodeDate(9999, 12, 31) + 1, 1e300,
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(DecodeDate(date), std::invalid_argument) << date;
+    }
 }
 
 TEST(DateTime, FormattingAndInjectedToday)
