@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/file_io.h"
 
@@ -31,6 +32,8 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count)
 void TMemoryStream::Write(const void* buffer, std::size_t count)
 {
     if (count == 0) return;
+    if (count > Bytes.max_size() || Pos > Bytes.max_size() - count)
+        throw std::length_error("TMemoryStream::Write");
     if (Pos + count > Bytes.size()) Bytes.resize(Pos + count);
     std::memcpy(Bytes.data() + Pos, buffer, count);
     Pos += count;

@@ -141,7 +141,8 @@ double StrToFloat(std::string_view text, const TFormatSettings& fs)
 std::optional<std::int64_t> TryStrToInt(std::string_view text)
 {
     text = TrimChars(text, " ");
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // from_chars takes a minus but no plus; a minus after the plus is one sign too many.
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     std::int64_t value = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())

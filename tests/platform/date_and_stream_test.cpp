@@ -85,6 +85,12 @@ TEST(ByteStream, ReadWriteSeek)
     EXPECT_EQ(s.Data(), std::string("abcdef\0\0x", 9));
     s.Clear();
     EXPECT_EQ(s.Size(), 0u);
+    // A position no write can reach: reading finds nothing, writing refuses and changes nothing.
+    s.Write("ab");
+    s.Seek(std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(s.Read(buf, 8), 0u);
+    EXPECT_THROW(s.Write("x"), std::length_error);
+    EXPECT_EQ(s.Data(), "ab");
 }
 
 TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
@@ -108,5 +114,24 @@ TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
     ASSERT_TRUE(s.LoadFromFile(file));
     EXPECT_EQ(s.Size(), 3u);
     EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.bin");  // no temporary left
+    fs::remove_all(dir);
+}
+
+// A file reached through a link is written where the link points; the link stays a link.
+TEST(FileIo, AtomicWriteThroughALink)
+{
+    const fs::path dir = fs::temp_directory_path() / "tolvar_file_io_link_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "real");
+    const fs::path target = dir / "real" / "a.gde";
+    const fs::path link = dir / "a.gde";
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "old"));
+    fs::create_symlink(fs::path("real") / "a.gde", link);
+    ASSERT_TRUE(WriteFileAtomically(link.string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(target.string()), "new");
+    EXPECT_FALSE(WriteFileAtomically((dir / "real").string(), "x"));  // a folder stays a folder
+    EXPECT_TRUE(fs::is_directory(dir / "real"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
     fs::remove_all(dir);
 }

@@ -80,7 +80,9 @@ TEST(NumberFormat, ParsingFollowsTheSeparator)
     EXPECT_EQ(TryStrToFloat("1.5", TFormatSettings{'.'}), 1.5);
     EXPECT_THROW(StrToFloat("abc"), std::invalid_argument);
     EXPECT_EQ(TryStrToInt(" 42 "), 42);
-    EXPECT_EQ(TryStrToInt("4,2"), std::nullopt);
+    EXPECT_EQ(TryStrToInt("+7"), 7);
+    for (const char* text : {"4,2", "+-5", "-+5", "+", "-", "", " ", "1 2", "9223372036854775808"})
+        EXPECT_EQ(TryStrToInt(text), std::nullopt) << text;
 }
 
 TEST(NumberFormat, RoundIsHalfToEven)
