@@ -125,6 +125,7 @@ void SetDDField(TDataSet& dD, std::string_view name, std::string_view value)
 
 bool ParseDD(std::string_view text, TDataSet& dD)
 {
+    dD.Open();
     const std::size_t rowsBefore = dD.RecordCount();
     TJournalReader reader(dD);
     // The evaluation program may write in the system's code page; JSON is read as UTF-8.

@@ -311,6 +311,15 @@ TEST(JournalResult, RowsFromTheFirstLine)
     EXPECT_EQ(m.dD.FieldByName("CCSB").AsFloatAt(2), -400);
 }
 
+TEST(JournalResult, AClosedDataSetIsOpenedForTheRows)
+{
+    TDataModul m;
+    m.dD.Close();
+    ASSERT_TRUE(m.ParseDD(R"([{"Id":1}])"));
+    EXPECT_TRUE(m.dD.Active());
+    EXPECT_EQ(m.dD.RecordCount(), 1u);
+}
+
 TEST(JournalResult, MalformedTextAddsNothingAndReadDataEmptiesTheRows)
 {
     TempDir dir;
