@@ -305,6 +305,15 @@ TEST(CheckTopic, RulesPerTopic)
              d.N.TSZN_ = 9;
          },
          {factorLow, enlarge}},
+        {"nitrification, case 2 with a mixing tank: no recirculation measure", "TTS", 2,
+         [](TData& d) {
+             d.F.RZ = rz::CarbonRemoval | rz::Nitrification;
+             d.F.VE = ve::MixingTank;
+             d.F.PF_ = 1.5;
+             d.L[2].PF = 1;
+             d.L[2].DV = dv::Upstream;
+         },
+         {factorLow, enlarge}},
         {"nitrification, design case, sludge below the clarifier's limit", "TTS", 0,
          [](TData& d) {
              d.F.RZ = rz::CarbonRemoval | rz::Nitrification;
