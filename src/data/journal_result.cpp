@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <stdexcept>
@@ -18,23 +19,29 @@ using json = nlohmann::json;
 
 // Reads the tokens as they come: an object opened directly inside an array is a new row, and
 // its end posts it. The open containers are tracked, so that an array inside a row does not end
-// the row early and an array inside an array does not hide the objects after it.
+// the row early, an array inside an array does not hide the objects after it, and the members
+// of a row that follow an inner row still reach their own row.
 class TJournalReader : public nlohmann::json_sax<json> {
 public:
     explicit TJournalReader(TDataSet& dD) : Rows(dD) {}
 
-    bool start_array(std::size_t) override { Open.push_back(Container::Array); return true; }
+    bool start_array(std::size_t) override { Open.push_back({true, 0}); return true; }
     bool end_array() override { Open.pop_back(); return true; }
     bool start_object(std::size_t) override
     {
-        if (InArray()) Rows.Append();
-        Open.push_back(Container::Object);
+        std::size_t recNo = 0;
+        if (InArray()) {
+            Rows.Append();
+            recNo = Rows.RecNo();
+        }
+        Open.push_back({false, recNo});
         return true;
     }
     bool end_object() override
     {
+        const bool row = Open.back().RecNo != 0;
         Open.pop_back();
-        if (InArray()) Rows.Post();
+        if (row) Rows.Post();
         return true;
     }
     bool key(string_t& name) override { Name = name; return true; }
@@ -53,19 +60,29 @@ public:
     }
 
 private:
-    enum class Container { Array, Object };
+    struct TContainer {
+        bool IsArray;
+        std::size_t RecNo;  // the row an object stands for, 0 for none
+    };
 
-    bool InArray() const { return !Open.empty() && Open.back() == Container::Array; }
+    bool InArray() const { return !Open.empty() && Open.back().IsArray; }
 
+    // A value belongs to the innermost row that is open; outside every row it is ignored.
     bool Value(const std::string& text)
     {
-        if (Rows.State() != TDataSetState::Browse) SetDDField(Rows, Name, text);
+        const auto row = std::find_if(Open.rbegin(), Open.rend(), [](const TContainer& c) { return c.RecNo != 0; });
+        if (row == Open.rend()) return true;
+        if (Rows.RecNo() != row->RecNo || Rows.State() == TDataSetState::Browse) {
+            Rows.SetRecNo(row->RecNo);
+            Rows.Edit();
+        }
+        SetDDField(Rows, Name, text);
         return true;
     }
 
     TDataSet& Rows;
     std::string Name;
-    std::vector<Container> Open;
+    std::vector<TContainer> Open;
 };
 
 // A character iterator that counts how far the parser has read, so that the values that follow

@@ -172,16 +172,21 @@ TEST(DataFiles, AShortOrMissingFileLeavesEverythingAsItWas)
     }
 }
 
-TEST(DataFiles, ALongerFileGivesItsFirstRecord)
+TEST(DataFiles, AFullRecordIsReadWhateverItsFirstByteAndWhateverFollows)
 {
     TempDir dir;
     TDataModul m;
     NewCalculation(m);
-    const TData saved = m.Data;
-    ASSERT_TRUE(WriteFileAtomically(dir.File("long.gde"), std::string(RecordBytes(saved)) + "tail"));
-    m.InitData("");
-    ASSERT_TRUE(m.ReadData(dir.File("long.gde")));
-    EXPECT_TRUE(SameRecord(m.Data, saved));
+    TData saved = m.Data;
+    saved.Magic = 2;  // the shell, not the data module, judges the first byte
+    const std::string record(RecordBytes(saved));
+    for (const std::string& bytes : {record, record + "tail"}) {
+        SCOPED_TRACE(bytes.size());
+        ASSERT_TRUE(WriteFileAtomically(dir.File("anlage.gde"), bytes));
+        m.InitData("");
+        ASSERT_TRUE(m.ReadData(dir.File("anlage.gde")));
+        EXPECT_TRUE(SameRecord(m.Data, saved));
+    }
 }
 
 TEST(DataFiles, DefaultsFileRoundTrip)
@@ -213,6 +218,18 @@ TEST(DataFiles, PushAndPopTheRecordStream)
     m.PopData(stream);
     EXPECT_TRUE(SameRecord(m.Data, pushed));
     EXPECT_TRUE(m.DataChanges);
+
+    // A longer stream keeps what follows the record, and only the record is read back.
+    TMemoryStream longStream(std::string(RecordSize + 4, '\x05'));
+    m.PushData(longStream);
+    EXPECT_EQ(longStream.Size(), RecordSize + 4);
+    EXPECT_EQ(longStream.Position(), RecordSize);
+    EXPECT_TRUE(longStream.Data().substr(0, RecordSize) == RecordBytes(pushed));
+    EXPECT_EQ(longStream.Data().substr(RecordSize), "\x05\x05\x05\x05");
+    m.InitData("");
+    m.PopData(longStream);
+    EXPECT_TRUE(SameRecord(m.Data, pushed));
+    EXPECT_EQ(longStream.Position(), RecordSize);
 
     // A short stream replaces only the bytes it holds.
     TMemoryStream shortStream(std::string(1, '\x07'));
@@ -345,6 +362,7 @@ TEST(JournalResult, NestedAndUnexpectedStructures)
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {R"([{"Id":1,"Werte":[1,2],"Temp":5},{"Id":2}])", {"1/5/", "2//"}},
         {R"([[{"Id":1}],{"Id":2}])", {"1//", "2//"}},
+        {R"([{"Id":1,"Tage":[{"Id":2,"Temp":3}],"Qd":4},{"Id":5}])", {"1//4", "2/3/", "5//"}},
         {R"([{"Id":1,"Mess":{"Temp":3},"Qd":4}])", {"1/3/4"}},
         {R"({"Tage":[{"Id":1}],"Id":9})", {"1//"}},
         {R"([{"Id":"7","Id":8,"Temp":"12,5","Qd":"1.5"}])", {"8/12,5/"}},
