@@ -35,17 +35,23 @@ TEST(Expression, Values)
     const Case cases[] = {
         // precedence and splitting from the right
         {"(1+2)*3", 9}, {"1+2*3", 7}, {"8-3-2", 3}, {"8/4/2", 1}, {"2^3^2", 64},
-        {"7_3", 3}, {"-7_3", -3}, {"12_10+1", 9}, {"2*3^2", 18},
+        {"7_3", 3}, {"-7_3", -3}, {"12_10+1", 9}, {"2*3^2", 18}, {"1-2+3", 2}, {"2/4*3", 1.5},
+        {"8/(4/2)", 4}, {"-3-2", -5}, {"7/2_3", 3.5}, {"6_3*2", 4}, {"2^3_1", 2}, {"5.9_7", 5},
+        {"(-5)_7", 3}, {"(1)*(2)", 2}, {"INT(-2^0.5)", -1},
         // a leading sign binds looser than "^", an exponent may carry its own sign
         {"-2^2", -4}, {"2^-1", 0.5}, {"+4", 4}, {"-(1+2)", -3}, {"3-(-2)", 5},
+        {"2^3^-1", 0.125}, {"-2^-2", -0.25}, {"2^-1^2", 0.25}, {"2^+1", 2}, {"1^-1E2", 1},
+        // blanks: before a number they count as white space, after it they spoil it
+        {"2* 3", 6}, {"- 2", -2}, {"ABS( 2)", 2},
         // numbers
         {"1E5", 100000}, {"1.5e2", 150}, {".5", 0.5}, {"2.", 2}, {" 5", 5}, {"0x10", 16},
         {"0X1.8P1*2", 6},
         // functions and parentheses
         {"INT(-2.7)", -2}, {"INT(2.7)", 2}, {"ABS(-2)", 2}, {"SQR(-3)", 9}, {"SQRT(16)", 4},
         {"EXP(0)", 1}, {"LN(1)", 0}, {"(2)", 2}, {"((2+1))*2", 6}, {"abs(-2)", 2},
-        // each power rounds to double, so the integer part of 2^3 is 8, not 7
-        {"INT(2^3)", 8}, {"INT(10^2)", 100},
+        // each node rounds to double: the integer part of 2^3 is 8, not 7, and 0.1+0.2 keeps its
+        // rounding error
+        {"INT(2^3)", 8}, {"INT(10^2)", 100}, {"0.1+0.2-0.3", 5.551115123125783e-17},
         // names
         // a value that rounds to the largest double is no overflow
         {"1.7976931348623158E308", DBL_MAX}, {"-1.7976931348623158E308*1", -DBL_MAX},
@@ -53,7 +59,7 @@ TEST(Expression, Values)
         // failures give the error value
         {"1/0", 1e30}, {"1/(0.1^31)", 1e30}, {"0^2", 1e30}, {"(-8)^2", 1e30}, {"LN(0)", 1e30},
         {"LN(-1)", 1e30}, {"SQRT(-4)", 1e30}, {"SQRT(0)", 1e30}, {"SQRT3(-8)", 1e30},
-        {"1/0*2+3", 1e30},
+        {"1/0*2+3", 1e30}, {"1/2/0", 1e30}, {"EXP(-1000)", 0},
         // INF and NAN read as numbers but cannot be computed with
         {"INF", 1e30}, {"-INF+1", 1e30}, {"NAN*0", 1e30}, {"INFINITY-INFINITY", 1e30},
         // after a failure the rest is not evaluated, so no overflow is raised
@@ -74,7 +80,8 @@ TEST(Expression, TextsThatDoNotParse)
     const char* texts[] = {
         "", "2*-3", "3--2", "1E-5", "1E+5", "1/1E-31", "ABS(", "ABS (2)", "ABS()", "FOO(2)", "()",
         "(1", "1)", "1+", "*2", "QD +1", "Unbekannt", "QD#", "QD#X", "1,5", "0x", "0xG",
-        "INFIN", "1E", "E5", "1.5 ", ".", "1..2", "2^", "1E5000",
+        "INFIN", "1E", "E5", "1.5 ", ".", "1..2", "2^", "1E5000", "--2", "+-2", "1E-31^2",
+        "ABS(2)(3)", "ABS-2", "2 *3", "1_-1", "1.5E+3",
     };
     for (const char* text : texts) EXPECT_FALSE(Value(text)) << text;
 }
@@ -91,7 +98,7 @@ TEST(Expression, LengthIsLimited)
 TEST(Expression, OverflowIsRaised)
 {
     for (const char* text : {"EXP(1000)", "1E200*1E200", "1E308+1E308", "1E999", "10^400",
-                             "SQR(1E200)", "-1E308-1E308",
+                             "SQR(1E200)", "-1E308-1E308", "EXP(710)", "2^1024",
                              "1.7976931348623159E308"})
         EXPECT_THROW(Value(text), std::overflow_error) << text;
     // "_" works on 64-bit integers; a value beyond their range cannot be cut

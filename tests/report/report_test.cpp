@@ -111,7 +111,20 @@ TEST(Report, Placeholders)
         {"a|QDx", "a 1234,56\r\n"},  // no closing bar: the last character is left out
         {"a|", "a\r\n"},
         {"|QäD|", " 1234,56\r\n"},  // characters outside the name set are dropped
+        {"|QD.1|", "QD1\r\n"},           // "." belongs to expressions only
+        {"|(QD)|", " 1234,56\r\n"},      // parentheses alone make no expression
+        {"|abs(2)|", "abs2\r\n"},        // function names mark expressions in upper case only
+        {"|QD#12|", "   99,50\r\n"},     // the record index is one character
+        {"|EW#1:0|", "12\r\n"},
+        {"|QD,10:1|", "    1234,6\r\n"},
+        {"a|QD:5:x|b", "ab\r\n"},
+        {"a|QD:99999999999|b", "ab\r\n"},  // a width beyond the integer range
     });
+    // the text between the bars is cut after 255 characters
+    std::string filler;
+    for (int i = 0; i < 251; ++i) filler += "ä";
+    EXPECT_EQ(f.Expand("|QD:" + filler + "9|"), "  1234,56\r\n");
+    EXPECT_EQ(f.Expand("|QD:" + filler + "ä9|"), "\r\n");
 }
 
 TEST(Report, TextFieldsCountCharacters)
@@ -123,6 +136,9 @@ TEST(Report, TextFieldsCountCharacters)
         {"|Bez:5:1|", "Klära\r\n"},
         {"|Bez:3:9|", "ge \r\n"},
         {"|Bez:3:40|", "\r\n"},
+        {"|Bez:20:12|", "Nord\r\n"},
+        {"|Bez:3:0|", "Kläranlage Nord\r\n"},
+        {"|Bez:0:1|", "\r\n"},
         {"|Bez#1:80:0|", "Werk Süd\r\n"},
         {"|Bez#7:0:0|", "Kläranlage Nord\r\n"},
     });
@@ -148,6 +164,13 @@ TEST(Report, Expressions)
         // "^" is dropped inside placeholders
         {"|2^3|", "   23,00\r\n"},
         {"|2^3:4:0|", "  23\r\n"},
+        // a bad width or decimals part keeps the values before it; the expression still prints
+        {"|QD*2:x:0|", " 2469,12\r\n"},
+        {"|QD*2:10:x|", "   2469,12\r\n"},
+        // an operator in the width makes an expression; there "-" is dropped
+        {"|QD:1-0|", "   1234,56\r\n"},
+        {"|Bez:1-0:0|", "         0\r\n"},
+        {"|Datum+1:0:0|", "1\r\n"},  // a date counts as 0
     });
 }
 
@@ -169,12 +192,17 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
         {"[|Kurz|]", "[Ö]\r\n"},
         {"|X=Unbekannt|", ""},  // does not parse: X keeps its value
         {"|X:0:0|", "6\r\n"},
+        {"|X= -5||X:0:0|", "6\r\n"},  // a sign after a blank splits there
+        {"|C=1||C=C+1||C=C*10||C:0:0|", "20\r\n"},  // the old value counts
         {"|E=1/0||E:1:0|", "1000000000000000019884624838656\r\n"},
         // blanks around the name go, blanks in a numeric value stay and may spoil it
         {"| Z =2*3|", ""},
         {"|Z= 2 * 3|", ""},
         {"|Z:0:0|", "6\r\n"},
+        {"|Z= 7||Z:0:0|", "7\r\n"},  // a number after a blank converts
         {"|S= \" a b \" |[|S|]", "[ a b ]\r\n"},
+        {"|S=\"a\"b\"|[|S|]", "[a\"b]\r\n"},
+        {"|S=\"\"|[|S|]", "[]\r\n"},
         // a numeric variable wins over a text variable of the same name; only it computes
         {"|Y=\"Text\"||Y=3|", ""},
         {"|Y:0:0| |Y*2:0:0| |Titel*2:3|", "3 6 ***\r\n"},
@@ -214,6 +242,11 @@ TEST(Report, NestedBlocks)
         {"a$?1>2:b$c", "ac\r\n"},
         {"a$?2>1:b$c", "abc\r\n"},
         {"$x", "x\r\n"},
+        {"$?1=1:a$?1=2:b$c$d", "acd\r\n"},
+        {"$?1=1:$?1=2:x$y$z", "yz\r\n"},
+        {"$?1=2:$?1=1:x$y$z", "z\r\n"},  // a true condition in dropped text counts too
+        {"$?1<2:x:y$", "x:y\r\n"},
+        {"$?1>2:|QD#X|$|QD|", " 1234,56\r\n"},
         {"$", ""},
         // without ":" a condition is empty, hence false, and the rest of the line is text
         {"x$?1<2", ""},
@@ -240,6 +273,8 @@ TEST(Report, ConditionOperators)
         {"1 .gt. 2", false},   {"2 .GT. 1", false},    {"1 &lt;= 2", false},
         {"QD + 1 > 5", false}, {"QD+1 > 5", true},     {"ABS (2)=2", false},
         {"X", false},          {"1/0 > 5", true},      {"EW#1 = 12", true},
+        {"QD#1.eq.99.5", true}, {"1.5.gt.1", true},    {"LNR=3", true},
+        {"Bez=0", true},       {"Datum=0", true},      {"\tQD\t>\t5\t", true},
     };
     for (const Condition& c : conditions)
         EXPECT_EQ(f.Expand(std::string("$?") + c.text + ":ja$"), c.holds ? "ja\r\n" : "") << c.text;
@@ -252,6 +287,10 @@ TEST(Report, CommentsAndLineEnds)
         {"$# nur ein Kommentar:", ""},
         {"$# Kommentar:Text", "Text\r\n"},
         {"$#ohne Doppelpunkt", "ohne Doppelpunkt\r\n"},
+        {"$#a:b:c", "b:c\r\n"},
+        {"a$#:b", "ab\r\n"},
+        {"$#", ""},
+        {"$:", ":\r\n"},
         {" $# Kommentar:", " \r\n"},  // the blank before it is text
         {"|Tag:0:0|$# leerer Wert:", ""},
         {"|Tag:0:0|", "\r\n"},
@@ -276,6 +315,9 @@ TEST(Report, Includes)
         {"${eins.htm:", "Eins\r\nZwei 5000\r\n"},
         {"${ " TOLVAR_FIXTURES "/report/zwei.htm :", "Zwei 5000\r\n"},
         {"${fehlt.htm:", ""},
+        {"${ kopf.htm :x", "Kopf 1235\r\nx\r\n"},
+        {"${.:", ""},  // a folder is no file
+        {"${", ""},
         {"A${kopf.htm", "Akopf.htm\r\n"},  // without ":" no file is named
         {"${ansi.htm:", "Grüße €\r\n"},
         {"$?1>2:${kopf.htm:$", ""},
