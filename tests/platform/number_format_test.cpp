@@ -25,6 +25,14 @@ TEST(NumberFormat, GeneralFormat)
         {0.1 + 0.2, "0,3"},
         {1013.25, "1013,25"},
         {-1.25e-10, "-1,25E-10"},
+        // rounding to 15 digits may carry into a new digit and so into the exponent form
+        {9.9999999999999995, "10"},
+        {99999999999999.99, "100000000000000"},
+        {999999999999999.5, "1E15"},
+        {0.0000099999999999999995, "0,00001"},
+        {-0.0, "0"},
+        {5e-324, "4,94065645841247E-324"},
+        {std::numeric_limits<double>::max(), "1,79769313486232E308"},
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
         {std::nan(""), "NAN"},
@@ -75,6 +83,11 @@ TEST(NumberFormat, ParsingFollowsTheSeparator)
         {"0x10", std::nullopt},
         {"1 000", std::nullopt},
         {"1E999", std::nullopt},
+        {"+", std::nullopt},
+        {",", std::nullopt},
+        {"-,", std::nullopt},
+        {"+,5", 0.5},
+        {"4,94065645841247E-324", 4.94065645841247e-324},
     };
     for (const auto& c : cases) EXPECT_EQ(TryStrToFloat(c.text), c.value) << c.text;
     EXPECT_EQ(TryStrToFloat("1.5", TFormatSettings{'.'}), 1.5);
