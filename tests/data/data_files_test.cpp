@@ -58,6 +58,29 @@ TEST(DataFiles, SaveAndReadBackGiveTheSameRecord)
     EXPECT_EQ(other.d.FieldByName("Projekt").AsString(), "Kläranlage Nord");
 }
 
+TEST(DataFiles, TheJsonCopyTakesTheCalculationsNameWithItsOwnExtension)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    fs::create_directory(dir.File("Projekte.2024"));
+    const std::pair<const char*, const char*> names[] = {
+        {"anlage.gde", "anlage.gdj"},
+        {"ANLAGE.GDE", "ANLAGE.gdj"},
+        {"anlage", "anlage.gdj"},
+        {"anlage.", "anlage.gdj"},
+        {"anlage.gde.bak", "anlage.gde.gdj"},
+        {"Projekte.2024/anlage", "Projekte.2024/anlage.gdj"},
+        {"Projekte.2024/anlage.nord.gde", "Projekte.2024/anlage.nord.gdj"},
+    };
+    for (const auto& [calculation, copy] : names) {
+        SCOPED_TRACE(calculation);
+        ASSERT_TRUE(m.SaveData(dir.File(calculation)));
+        EXPECT_TRUE(fs::exists(dir.File(copy)));
+        fs::remove(dir.File(copy));
+    }
+}
+
 TEST(DataFiles, SavingUnderTheJsonCopysNameKeepsTheCalculation)
 {
     TempDir dir;
@@ -279,6 +302,23 @@ TEST(JsonCopy, DefaultRecordParsesBackInOrder)
     EXPECT_EQ(json["Loadcases"][6]["dLQD"], "");
     EXPECT_EQ(json["Params"][0]["dPfTh"], "1.072");
     EXPECT_EQ(json["Aeration"][0]["dXPamb"], "1013.25");
+}
+
+TEST(JsonCopy, NumbersInTheGeneralFormatWithAPoint)
+{
+    TDataModul m;
+    m.InitData("");
+    const std::pair<double, const char*> values[] = {
+        {-12.25, "-12.25"}, {-0.0, "0"}, {0.00001, "0.00001"}, {-1.5e-7, "-1.5E-7"},
+        {123456789012345678.0, "1.23456789012346E17"}, {0.1 + 0.2, "0.3"}, {1e300, "1E300"},
+    };
+    for (const auto& [value, text] : values) {
+        SCOPED_TRACE(text);
+        m.Data.L[0].T = value;
+        m.DataToSet();
+        const auto json = nlohmann::json::parse(DataSetsToJSON(m.d, m.dL, m.dP, m.dX));
+        EXPECT_EQ(json["Loadcases"][0]["dLT"], text);
+    }
 }
 
 TEST(JsonCopy, TextsAreEscapedAndEmptyDataSetsGiveOneRow)
