@@ -77,8 +77,16 @@ TEST_F(ImportTest, ARowThatIsNoDigitEndsTheImportWithoutWritingBack)
     EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);
     EXPECT_EQ(m.Data.L[0].QD, 0);
     EXPECT_FALSE(m.DataChanges);
-    EXPECT_FALSE(m.ImportData(Write("bad.txt", "QD;viel\n")));
+    for (const char* line : {"QD;viel", "QD;1.5", "QD#;1", "#;1", "unbekannt#-;1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(m.ImportData(Write("bad.txt", std::string(line) + "\n")));
+        EXPECT_FALSE(m.DataChanges);
+    }
     EXPECT_FALSE(m.ImportData("missing.txt"));
+
+    // Lines without a name, or with a name no field has, are passed over.
+    EXPECT_TRUE(m.ImportData(Write("blank.txt", ";5\n  ;6\n#0;7\nT;13\n")));
+    EXPECT_EQ(m.Data.L[0].T, 13);
 }
 
 TEST_F(ImportTest, AMapFileGivesFieldsOtherNames)
