@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tolvar {
@@ -33,6 +34,21 @@ std::optional<std::string> ReadFileHead(const std::string& path, std::size_t max
     return bytes;
 }
 
+namespace {
+
+// The new bytes reach the disk before the rename makes them the file, so that a power cut
+// leaves the old file or the new one, never an empty one.
+bool SyncToDisk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     namespace fs = std::filesystem;
@@ -58,7 +74,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) {
+        if (!out || !SyncToDisk(temp)) {
             fs::remove(temp, ec);
             return false;
         }
