@@ -70,7 +70,8 @@ private:
     // A value belongs to the innermost row that is open; outside every row it is ignored.
     bool Value(const std::string& text)
     {
-        const auto row = std::find_if(Open.rbegin(), Open.rend(), [](const TContainer& c) { return c.RecNo != 0; });
+        const auto row =
+            std::find_if(Open.rbegin(), Open.rend(), [](const TContainer& c) { return c.RecNo != 0; });
         if (row == Open.rend()) return true;
         if (Rows.RecNo() != row->RecNo || Rows.State() == TDataSetState::Browse) {
             Rows.SetRecNo(row->RecNo);

@@ -7,8 +7,9 @@
 
 namespace tolvar {
 
-// Opens `dD` and appends the rows after those already there. The text is UTF-8, or Windows-1252 when
-// it is not valid UTF-8. False for a text that is not valid JSON; the data set is then as it was.
+// Opens `dD` and appends the rows after those already there. The text is UTF-8, or
+// Windows-1252 when it is not valid UTF-8. False for a text that is not valid JSON; the data set
+// is then as it was.
 bool ParseDD(std::string_view text, TDataSet& dD);
 
 // Sets a field of dD's current row from a value text in the user's locale. A name without a

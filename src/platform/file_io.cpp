@@ -63,7 +63,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
     // over the old one's permissions.
     const fs::file_status existing = fs::status(target, ec);
     const bool replaces = fs::exists(existing);
-    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (replaces && ((existing.permissions() & anyWrite) == fs::perms::none ||
                      ::access(target.c_str(), W_OK) != 0))
         return false;
