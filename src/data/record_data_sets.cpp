@@ -181,7 +181,10 @@ const std::vector<TBinding<TData>>& GeneralBindings()
         G::TextIO("Bearbeiter", 255, MEMBER(F.Bearbeiter)),
         {{"Datum", Type::Date},
          [](const TData& r, TField& f) { SetIfValid(f, &TField::SetAsDateTime, r.F.Datum); },
-         [](const TField& f, std::size_t row, TData& r) { r.F.Datum = f.AsDateTimeAt(row); }},
+         [](const TField& f, std::size_t row, TData& r) {
+             // A date the field could not show stays as the file holds it.
+             if (!f.IsNullAt(row) || IsDateFieldValue(r.F.Datum)) r.F.Datum = f.AsDateTimeAt(row);
+         }},
         G::None("ID", Type::Integer),
         G::None("PATH", Type::String, 255),  // the module's template folder
         G::Int("Modus", MEMBER(F.Modus)),

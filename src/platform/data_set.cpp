@@ -78,6 +78,14 @@ detail::TCell& TField::CellForWriting()
     return Owner.Rows[Owner.Cursor][FieldIndex];
 }
 
+bool IsDateFieldValue(double value)
+{
+    // Dates are shown with four-digit years.
+    static const double firstDate = EncodeDate(100, 1, 1);
+    static const double afterLastDate = EncodeDate(9999, 12, 31) + 1;
+    return value >= firstDate && value < afterLastDate;
+}
+
 double TField::ToNumber(const detail::TCell& cell) const
 {
     if (!cell.HasValue) return 0;
@@ -151,10 +159,7 @@ std::string TField::DisplayText() const { Owner.RequireRow(); return DisplayText
 void TField::StoreNumber(double value)
 {
     if (!std::isfinite(value)) throw std::invalid_argument(FormatText(msg::NotANumber, {Name}));
-    // Dates are shown with four-digit years.
-    static const double firstDate = EncodeDate(100, 1, 1);
-    static const double afterLastDate = EncodeDate(9999, 12, 31) + 1;
-    if (Type == TFieldType::Date && (value < firstDate || value >= afterLastDate))
+    if (Type == TFieldType::Date && !IsDateFieldValue(value))
         throw std::range_error(FormatText(msg::InvalidDate, {FloatToStr(value)}));
     if (Type == TFieldType::SmallInt || Type == TFieldType::Integer) {
         value = static_cast<double>(InRange(Round(value), RangeOf(Type), Name));

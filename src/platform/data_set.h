@@ -27,6 +27,9 @@ struct TFieldDef {
     std::string_view Format = {};  // display format such as "##0.00"
 };
 
+// True for a date that a date field can hold.
+bool IsDateFieldValue(double value);
+
 enum class TDataSetState { Browse, Edit, Insert };
 
 class TDataSet;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "data/record_data_sets.h"
+#include "platform/date_time.h"
 
 using namespace tolvar;
 
@@ -460,4 +461,49 @@ TEST(RecordDataSets, EveryEditableFieldWritesBackTypedText)
             }
         }
     }
+}
+
+TEST(RecordDataSets, RecordValuesTheFieldsCannotShowSurviveTheWayBack)
+{
+    for (const double datum : {1e300, -1e6, EncodeDate(9999, 12, 31) + 1}) {
+        SCOPED_TRACE(datum);
+        TData r = ActiveCases();
+        r.F.Datum = datum;
+        TSets sets;
+        sets.Fill(r);
+        ASSERT_TRUE(sets.d.FieldByName("Datum").IsNullAt(0));
+        sets.Store(r);
+        EXPECT_EQ(r.F.Datum, datum);
+    }
+    // A date that was shown and then cleared reads as 0.
+    TData r = ActiveCases();
+    r.F.Datum = EncodeDate(2024, 3, 5);
+    TSets sets;
+    sets.Fill(r);
+    sets.d.Edit();
+    sets.d.FieldByName("Datum").SetAsString("");
+    sets.d.Post();
+    sets.Store(r);
+    EXPECT_EQ(r.F.Datum, 0);
+}
+
+TEST(RecordDataSets, TypedTextsAndDatesWriteBack)
+{
+    TData r = ActiveCases();
+    TSets sets;
+    sets.Fill(r);
+    sets.d.Edit();
+    sets.d.FieldByName("Datum").SetAsString("05.03.2024");
+    sets.d.FieldByName("Projekt").SetAsString(std::string(300, 'p'));
+    sets.d.FieldByName("Bearbeiter").SetAsString("Müller " + std::string(300, 'b'));
+    sets.d.Post();
+    sets.dL.SetRecNo(CaseRow + 1);
+    sets.dL.Edit();
+    sets.dL.FieldByName("Bezeichn").SetAsString(std::string(100, 'z'));
+    sets.dL.Post();
+    sets.Store(r);
+    EXPECT_EQ(r.F.Datum, EncodeDate(2024, 3, 5));
+    EXPECT_EQ(r.F.Projekt.Get(), std::string(255, 'p'));
+    EXPECT_EQ(r.F.Bearbeiter.Get(), "Müller " + std::string(248, 'b'));
+    EXPECT_EQ(r.L[CaseRow].Bezeichn.Get(), std::string(80, 'z'));
 }
