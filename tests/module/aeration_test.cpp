@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/data_module.h"
 #include "data/physics.h"
@@ -112,7 +114,104 @@ void AddToCatalogue(TDataSet& catalogue, int id, double Q0, std::optional<double
     catalogue.Post();
 }
 
-struct Expected { const char* what; double actual, expected; };
+struct CatalogueRow { int id; double Q0; std::optional<double> Qv100; };
+struct SelectedRow { int id, n, nmax; };
+struct RowResult { double QLV, PkV; };
+
+struct ReferencePlant {
+    const char* name;
+    double hGeo, fTheta, fhD;
+    CaseInputs cases[4];  // in the order of AerationLoadCases
+    std::vector<std::pair<double TAData::*, double>> aerators;
+    std::vector<CatalogueRow> catalogue;
+    std::vector<SelectedRow> selected;
+    double cs[4], SOTR[4];
+    std::vector<double> results;  // in the order of BalanceResults
+    std::vector<RowResult> rows;
+};
+
+const std::pair<const char*, double TAData::*> BalanceResults[] = {
+    {"SOTRmax_", &TAData::SOTRmax_}, {"SOTRmin_", &TAData::SOTRmin_},
+    {"SOTRavg_", &TAData::SOTRavg_}, {"Tw", &TAData::Tw}, {"Pa", &TAData::Pa},
+    {"nBelMin", &TAData::nBelMin}, {"QLmin", &TAData::QLmin}, {"SOTRmin", &TAData::SOTRmin},
+    {"SSOTRmin", &TAData::SSOTRmin}, {"QLavg", &TAData::QLavg}, {"SSOTRavg", &TAData::SSOTRavg},
+    {"QLmax_", &TAData::QLmax_}, {"QL", &TAData::QL}, {"dP", &TAData::dP}, {"Pk", &TAData::Pk},
+    {"VCount", &TAData::VCount}, {"QLmax", &TAData::QLmax}, {"dPmax", &TAData::dPmax},
+    {"SSOTRmax", &TAData::SSOTRmax}, {"SOTRmax", &TAData::SOTRmax},
+};
+
+const ReferencePlant ReferencePlants[] = {
+    {
+        "OnlySpecialCase", 420, 1.024, 0.5,
+        {
+            {false, 20, 0, 0, 0, 0, 0, 999},
+            {false, 20, 0, 0, 0, 0, 0, 888},
+            {false, 20, 0, 0, 0, 0, 0, 777},
+            {true, 17, 85, 0.55, 2.5, 1200, -20, 0},
+        },
+        {{&TAData::hE, 4.2}, {&TAData::nBel, 250}, {&TAData::lBel, 1}, {&TAData::qBelMin, 1.5},
+         {&TAData::qBelMax, 8}, {&TAData::SSOTR0, 21}, {&TAData::SSOTR100, 17.2},
+         {&TAData::A0, 25}, {&TAData::A1, -0.2}, {&TAData::B0, 28}, {&TAData::B1, 0.3},
+         {&TAData::DPL100, 25}, {&TAData::Ta, 25}, {&TAData::rF, 70}, {&TAData::Tw, 9},
+         {&TAData::Pa, -5}, {&TAData::nBelMin, 3}, {&TAData::QLavg, 11}, {&TAData::SSOTRavg, 33},
+         {&TAData::QLmax_, 22}, {&TAData::QL, 55}, {&TAData::dP, 44}},
+        {{4, 6.5, 0.7}, {8, 9.0, std::nullopt}},
+        {{4, 2500, 4000}, {99, 3000, 3000}, {8, 1800, 0}},
+        {0, 0, 0, 11.491644475381905},
+        {999, 888, 777, 184.22770981475983},
+        {184.22770981475983, 184.22770981475983, -1.0, 17, 1013.25, 319.0, 2868.271643460768,
+         33.075, 15.292742767962187, 11, 33, 2868.271643460768, 1574.3494583744632,
+         496.1413366045086, 26.95026036407384, 3.0, 1574.3494583744632, 496.1413366045086,
+         17.3024571587222, 114.40847903680292},
+        {{746.8020005106905, 13.018611632219244}, {0.0, 0.0},
+         {827.5474578637728, 13.9316487318546}},
+    },
+    {
+        "TiedCasesWithoutLargestFlow", 0, 1.024, 0.5,
+        {
+            {true, 14, 0, 0, 2, 0, 990, 102.6},
+            {false, 20, 0, 0, 0, 0, 0, 120},
+            {true, 11, 0, 0, 1, 0, 1030, 102.6},
+            {false, 30, 0, 0, 0, 0, 0, 160},
+        },
+        {{&TAData::hE, 6}, {&TAData::nBel, 400}, {&TAData::lBel, 0.75}, {&TAData::qBelMin, 3},
+         {&TAData::SSOTR0, 19}, {&TAData::SSOTR100, 16}, {&TAData::A0, 23}, {&TAData::A1, -0.15},
+         {&TAData::B0, 12}, {&TAData::B1, 1}, {&TAData::DPL100, 40}, {&TAData::Ta, 10},
+         {&TAData::rF, 40}, {&TAData::Tw, 1}, {&TAData::Pa, 2}, {&TAData::nBelMin, 7},
+         {&TAData::QLavg, 13}, {&TAData::SSOTRavg, 14}},
+        {{1, 8, 0.6}, {2, 11, 0.8}},
+        {{2, 1500, 3000}, {1, 3000, 3000}},
+        {12.993640546630687, 0, 14.462381480698912, 0},
+        {102.6, 120, 102.6, 160},
+        {102.6, 102.6, -1.0, 14, 990, 7, 900.0, 102.6, 19, 13, 14, 873.9323044296833,
+         2071.039721895726, 691.441588875829, 46.67007077133795, 2.0, 2071.039721895726,
+         691.441588875829, 17.213443561454397, 213.89835219829376},
+        {{812.1859039365976, 17.906100674103463}, {1258.8538179591283, 28.763970097234488}},
+    },
+    {
+        "OperatingPointAndTransferNeverSettle", 150, 1.02, 0.4,
+        {
+            {true, 22, 120, 0.6, 2, 300, 1005, 0},
+            {true, 18, 70, 0.62, 2, 300, 0, 0},
+            {true, 15, 40, 0.7, 1.5, 300, 1015, 0},
+            {false, 20, 0, 0, 0, 0, 0, 0},
+        },
+        {{&TAData::hE, 5}, {&TAData::nBel, 40}, {&TAData::lBel, 1}, {&TAData::qBelMin, 1},
+         {&TAData::qBelMax, 12}, {&TAData::SSOTR0, 20}, {&TAData::SSOTR100, 15},
+         {&TAData::A0, 1628}, {&TAData::A1, -1}, {&TAData::B0, 0.003}, {&TAData::B1, 3},
+         {&TAData::DPL100, 30}, {&TAData::Ta, 15}, {&TAData::rF, 55}},
+        {{3, 20, 12}},
+        {{3, 3000, 3500}},
+        {10.135217690359086, 11.26732635814895, 11.810623942307009, 0},
+        {250.44170457974593, 134.33785646101583, 64.85209953207988, 0},
+        {250.44170457974593, 64.85209953207988, 134.33785646101583, 22, 1005, 278.0,
+         5.466115783856785e-66, 4.0, 2.3728769055207055e+69, 2.3180147621315748e-34,
+         1.1590767984366318e+38, 2.6057927777402124e-07, 1291.9617045918544, 823.6188880588774,
+         85.65636435812326, 1.0, 1291.9617045918544, 823.6188880588774, 50.40397077448372,
+         325.59999999999997},
+        {{1291.9617045918544, 85.65636435812326}},
+    },
+};
 
 }  // namespace
 
@@ -656,178 +755,34 @@ TEST(ComputeAirBalance, NonNumbersOfADamagedFileAreNotCopied)
 // ten passes and a transfer iteration that runs all hundred.
 TEST(ComputeAirBalance, MatchesTheIndependentReferenceOnRarePaths)
 {
-    {
-        SCOPED_TRACE("OnlySpecialCase");
+    for (const ReferencePlant& plant : ReferencePlants) {
+        SCOPED_TRACE(plant.name);
         TData data{};
-        data.F.hGeo = 420;
-        data.P.fTheta = 1.024;
-        data.P.fhD = 0.5;
-        SetCase(data.L[2], {false, 20, 0, 0, 0, 0, 0, 999});
-        SetCase(data.L[4], {false, 20, 0, 0, 0, 0, 0, 888});
-        SetCase(data.L[5], {false, 20, 0, 0, 0, 0, 0, 777});
-        SetCase(data.L[6], {true, 17, 85, 0.55, 2.5, 1200, -20, 0});
-        data.A.hE = 4.2; data.A.nBel = 250; data.A.lBel = 1; data.A.qBelMin = 1.5;
-        data.A.qBelMax = 8; data.A.SSOTR0 = 21; data.A.SSOTR100 = 17.2; data.A.A0 = 25;
-        data.A.A1 = -0.2; data.A.B0 = 28; data.A.B1 = 0.3; data.A.DPL100 = 25; data.A.Ta = 25;
-        data.A.rF = 70; data.A.Tw = 9; data.A.Pa = -5; data.A.nBelMin = 3; data.A.QLavg = 11;
-        data.A.SSOTRavg = 33; data.A.QLmax_ = 22; data.A.QL = 55; data.A.dP = 44;
+        data.F.hGeo = plant.hGeo;
+        data.P.fTheta = plant.fTheta;
+        data.P.fhD = plant.fhD;
+        for (std::size_t k = 0; k < AerationLoadCases.size(); ++k)
+            SetCase(data.L[AerationLoadCases[k]], plant.cases[k]);
+        for (const auto& [field, value] : plant.aerators) data.A.*field = value;
         Compressors comp;
-        AddToCatalogue(comp.catalogue, 4, 6.5, 0.7);
-        AddToCatalogue(comp.catalogue, 8, 9.0, std::nullopt);
-        comp.Select(4, 2500, 4000);
-        comp.Select(99, 3000, 3000);
-        comp.Select(8, 1800, 0);
-        ComputeAerationSOTR(data);
-        ComputeAirBalance(data, comp.selected, comp.catalogue);
-        const Expected expected[] = {
-            {"cs2", data.L[2].cs, 0},
-            {"SOTR2", data.L[2].SOTR_, 999},
-            {"cs4", data.L[4].cs, 0},
-            {"SOTR4", data.L[4].SOTR_, 888},
-            {"cs5", data.L[5].cs, 0},
-            {"SOTR5", data.L[5].SOTR_, 777},
-            {"cs6", data.L[6].cs, 11.491644475381905},
-            {"SOTR6", data.L[6].SOTR_, 184.22770981475983},
-            {"SOTRmax_", data.A.SOTRmax_, 184.22770981475983},
-            {"SOTRmin_", data.A.SOTRmin_, 184.22770981475983},
-            {"SOTRavg_", data.A.SOTRavg_, -1.0},
-            {"Tw", data.A.Tw, 17},
-            {"Pa", data.A.Pa, 1013.25},
-            {"nBelMin", data.A.nBelMin, 319.0},
-            {"QLmin", data.A.QLmin, 2868.271643460768},
-            {"SOTRmin", data.A.SOTRmin, 33.075},
-            {"SSOTRmin", data.A.SSOTRmin, 15.292742767962187},
-            {"QLavg", data.A.QLavg, 11},
-            {"SSOTRavg", data.A.SSOTRavg, 33},
-            {"QLmax_", data.A.QLmax_, 2868.271643460768},
-            {"QL", data.A.QL, 1574.3494583744632},
-            {"dP", data.A.dP, 496.1413366045086},
-            {"Pk", data.A.Pk, 26.95026036407384},
-            {"VCount", data.A.VCount, 3.0},
-            {"QLmax", data.A.QLmax, 1574.3494583744632},
-            {"dPmax", data.A.dPmax, 496.1413366045086},
-            {"SSOTRmax", data.A.SSOTRmax, 17.3024571587222},
-            {"SOTRmax", data.A.SOTRmax, 114.40847903680292},
-            {"QLV0", comp.At("QLV", 0), 746.8020005106905},
-            {"PkV0", comp.At("PkV", 0), 13.018611632219244},
-            {"QLV1", comp.At("QLV", 1), 0.0},
-            {"PkV1", comp.At("PkV", 1), 0.0},
-            {"QLV2", comp.At("QLV", 2), 827.5474578637728},
-            {"PkV2", comp.At("PkV", 2), 13.9316487318546},
-        };
-        for (const Expected& e : expected)
-            ExpectRelative(e.actual, e.expected, e.what);
-    }
-    {
-        SCOPED_TRACE("TiedCasesWithoutLargestFlow");
-        TData data{};
-        data.F.hGeo = 0;
-        data.P.fTheta = 1.024;
-        data.P.fhD = 0.5;
-        SetCase(data.L[2], {true, 14, 0, 0, 2, 0, 990, 102.6});
-        SetCase(data.L[4], {false, 20, 0, 0, 0, 0, 0, 120});
-        SetCase(data.L[5], {true, 11, 0, 0, 1, 0, 1030, 102.6});
-        SetCase(data.L[6], {false, 30, 0, 0, 0, 0, 0, 160});
-        data.A.hE = 6; data.A.nBel = 400; data.A.lBel = 0.75; data.A.qBelMin = 3;
-        data.A.SSOTR0 = 19; data.A.SSOTR100 = 16; data.A.A0 = 23; data.A.A1 = -0.15;
-        data.A.B0 = 12; data.A.B1 = 1; data.A.DPL100 = 40; data.A.Ta = 10; data.A.rF = 40;
-        data.A.Tw = 1; data.A.Pa = 2; data.A.nBelMin = 7; data.A.QLavg = 13; data.A.SSOTRavg = 14;
-        Compressors comp;
-        AddToCatalogue(comp.catalogue, 1, 8, 0.6);
-        AddToCatalogue(comp.catalogue, 2, 11, 0.8);
-        comp.Select(2, 1500, 3000);
-        comp.Select(1, 3000, 3000);
-        ComputeAerationSOTR(data);
-        ComputeAirBalance(data, comp.selected, comp.catalogue);
-        const Expected expected[] = {
-            {"cs2", data.L[2].cs, 12.993640546630687},
-            {"SOTR2", data.L[2].SOTR_, 102.6},
-            {"cs4", data.L[4].cs, 0},
-            {"SOTR4", data.L[4].SOTR_, 120},
-            {"cs5", data.L[5].cs, 14.462381480698912},
-            {"SOTR5", data.L[5].SOTR_, 102.6},
-            {"cs6", data.L[6].cs, 0},
-            {"SOTR6", data.L[6].SOTR_, 160},
-            {"SOTRmax_", data.A.SOTRmax_, 102.6},
-            {"SOTRmin_", data.A.SOTRmin_, 102.6},
-            {"SOTRavg_", data.A.SOTRavg_, -1.0},
-            {"Tw", data.A.Tw, 14},
-            {"Pa", data.A.Pa, 990},
-            {"nBelMin", data.A.nBelMin, 7},
-            {"QLmin", data.A.QLmin, 900.0},
-            {"SOTRmin", data.A.SOTRmin, 102.6},
-            {"SSOTRmin", data.A.SSOTRmin, 19},
-            {"QLavg", data.A.QLavg, 13},
-            {"SSOTRavg", data.A.SSOTRavg, 14},
-            {"QLmax_", data.A.QLmax_, 873.9323044296833},
-            {"QL", data.A.QL, 2071.039721895726},
-            {"dP", data.A.dP, 691.441588875829},
-            {"Pk", data.A.Pk, 46.67007077133795},
-            {"VCount", data.A.VCount, 2.0},
-            {"QLmax", data.A.QLmax, 2071.039721895726},
-            {"dPmax", data.A.dPmax, 691.441588875829},
-            {"SSOTRmax", data.A.SSOTRmax, 17.213443561454397},
-            {"SOTRmax", data.A.SOTRmax, 213.89835219829376},
-            {"QLV0", comp.At("QLV", 0), 812.1859039365976},
-            {"PkV0", comp.At("PkV", 0), 17.906100674103463},
-            {"QLV1", comp.At("QLV", 1), 1258.8538179591283},
-            {"PkV1", comp.At("PkV", 1), 28.763970097234488},
-        };
-        for (const Expected& e : expected)
-            ExpectRelative(e.actual, e.expected, e.what);
-    }
-    {
-        SCOPED_TRACE("OperatingPointAndTransferNeverSettle");
-        TData data{};
-        data.F.hGeo = 150;
-        data.P.fTheta = 1.02;
-        data.P.fhD = 0.4;
-        SetCase(data.L[2], {true, 22, 120, 0.6, 2, 300, 1005, 0});
-        SetCase(data.L[4], {true, 18, 70, 0.62, 2, 300, 0, 0});
-        SetCase(data.L[5], {true, 15, 40, 0.7, 1.5, 300, 1015, 0});
-        SetCase(data.L[6], {false, 20, 0, 0, 0, 0, 0, 0});
-        data.A.hE = 5; data.A.nBel = 40; data.A.lBel = 1; data.A.qBelMin = 1; data.A.qBelMax = 12;
-        data.A.SSOTR0 = 20; data.A.SSOTR100 = 15; data.A.A0 = 1628; data.A.A1 = -1;
-        data.A.B0 = 0.003; data.A.B1 = 3; data.A.DPL100 = 30; data.A.Ta = 15; data.A.rF = 55;
-        Compressors comp;
-        AddToCatalogue(comp.catalogue, 3, 20, 12);
-        comp.Select(3, 3000, 3500);
-        ComputeAerationSOTR(data);
-        ComputeAirBalance(data, comp.selected, comp.catalogue);
-        const Expected expected[] = {
-            {"cs2", data.L[2].cs, 10.135217690359086},
-            {"SOTR2", data.L[2].SOTR_, 250.44170457974593},
-            {"cs4", data.L[4].cs, 11.26732635814895},
-            {"SOTR4", data.L[4].SOTR_, 134.33785646101583},
-            {"cs5", data.L[5].cs, 11.810623942307009},
-            {"SOTR5", data.L[5].SOTR_, 64.85209953207988},
-            {"cs6", data.L[6].cs, 0},
-            {"SOTR6", data.L[6].SOTR_, 0},
-            {"SOTRmax_", data.A.SOTRmax_, 250.44170457974593},
-            {"SOTRmin_", data.A.SOTRmin_, 64.85209953207988},
-            {"SOTRavg_", data.A.SOTRavg_, 134.33785646101583},
-            {"Tw", data.A.Tw, 22},
-            {"Pa", data.A.Pa, 1005},
-            {"nBelMin", data.A.nBelMin, 278.0},
-            {"QLmin", data.A.QLmin, 5.466115783856785e-66},
-            {"SOTRmin", data.A.SOTRmin, 4.0},
-            {"SSOTRmin", data.A.SSOTRmin, 2.3728769055207055e+69},
-            {"QLavg", data.A.QLavg, 2.3180147621315748e-34},
-            {"SSOTRavg", data.A.SSOTRavg, 1.1590767984366318e+38},
-            {"QLmax_", data.A.QLmax_, 2.6057927777402124e-07},
-            {"QL", data.A.QL, 1291.9617045918544},
-            {"dP", data.A.dP, 823.6188880588774},
-            {"Pk", data.A.Pk, 85.65636435812326},
-            {"VCount", data.A.VCount, 1.0},
-            {"QLmax", data.A.QLmax, 1291.9617045918544},
-            {"dPmax", data.A.dPmax, 823.6188880588774},
-            {"SSOTRmax", data.A.SSOTRmax, 50.40397077448372},
-            {"SOTRmax", data.A.SOTRmax, 325.59999999999997},
-            {"QLV0", comp.At("QLV", 0), 1291.9617045918544},
-            {"PkV0", comp.At("PkV", 0), 85.65636435812326},
-        };
-        for (const Expected& e : expected)
-            ExpectRelative(e.actual, e.expected, e.what);
-    }
+        for (const CatalogueRow& row : plant.catalogue)
+            AddToCatalogue(comp.catalogue, row.id, row.Q0, row.Qv100);
+        for (const SelectedRow& row : plant.selected) comp.Select(row.id, row.n, row.nmax);
 
+        ComputeAerationSOTR(data);
+        ComputeAirBalance(data, comp.selected, comp.catalogue);
+
+        for (std::size_t k = 0; k < AerationLoadCases.size(); ++k) {
+            ExpectRelative(data.L[AerationLoadCases[k]].cs, plant.cs[k], "cs");
+            ExpectRelative(data.L[AerationLoadCases[k]].SOTR_, plant.SOTR[k], "SOTR_");
+        }
+        for (std::size_t i = 0; i < std::size(BalanceResults); ++i)
+            ExpectRelative(data.A.*BalanceResults[i].second, plant.results[i],
+                           BalanceResults[i].first);
+        ASSERT_EQ(comp.selected.RecordCount(), plant.rows.size());
+        for (std::size_t row = 0; row < plant.rows.size(); ++row) {
+            ExpectRelative(comp.At("QLV", row), plant.rows[row].QLV, "QLV");
+            ExpectRelative(comp.At("PkV", row), plant.rows[row].PkV, "PkV");
+        }
+    }
 }
