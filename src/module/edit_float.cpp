@@ -60,7 +60,7 @@ long double RoundToDecimals(long double bound, long double scale)
     return static_cast<double>(std::nearbyintl(bound * scale) / scale);
 }
 
-// Shown as a double: a wider value out of its range would show as infinite.
+// The record holds doubles: a value beyond their range could not be kept.
 bool Showable(long double value)
 {
     return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<double>::max();
@@ -80,7 +80,7 @@ void TEditFloat::SetValue(long double value)
 {
     // Nothing that is not a number is ever shown.
     FValue = Showable(value) ? value : FValueMissing;
-    setText(QString::fromStdString(FloatToStr(static_cast<double>(FValue))));
+    setText(QString::fromStdString(ExtendedToStr(FValue)));
     UpdateColors();
 }
 

@@ -35,7 +35,8 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal ToDecimal(double magnitude, int precision)
+template <typename Real>
+Decimal ToDecimal(Real magnitude, int precision)
 {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude,
@@ -73,9 +74,12 @@ std::string FormatFixed(double value, int width, int decimals, const TFormatSett
     return Pad(std::move(text), width);
 }
 
-std::string FloatToStr(double value, const TFormatSettings& fs)
+namespace {
+
+template <typename Real>
+std::string GeneralFormat(Real value, const TFormatSettings& fs)
 {
-    if (!std::isfinite(value)) return NonFinite(value);
+    if (!std::isfinite(value)) return NonFinite(static_cast<double>(value));
     if (value == 0) return "0";
     const Decimal d = ToDecimal(std::fabs(value), kGeneralPrecision);
     std::string out = value < 0 ? "-" : "";
@@ -99,6 +103,18 @@ std::string FloatToStr(double value, const TFormatSettings& fs)
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string FloatToStr(double value, const TFormatSettings& fs)
+{
+    return GeneralFormat(value, fs);
+}
+
+std::string ExtendedToStr(long double value, const TFormatSettings& fs)
+{
+    return GeneralFormat(value, fs);
 }
 
 std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs)

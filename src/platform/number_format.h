@@ -17,6 +17,8 @@ std::string FormatFixed(double value, int width, int decimals,
 // The general number format with 15 significant digits: "0,333333333333333", "0,00001",
 // "1,5E-6", "1E20", "-INF", "NAN".
 std::string FloatToStr(double value, const TFormatSettings& fs = FormatSettings);
+// The same for a value computed in extended precision, rounded once from all its digits.
+std::string ExtendedToStr(long double value, const TFormatSettings& fs = FormatSettings);
 
 // Parses a number typed with the settings' separator: optional blanks, sign, digits, one
 // separator, exponent "E"/"e" with an optional sign. Anything else gives nothing.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -306,6 +307,9 @@ TEST(EditFloatDisplay, GeneralNumberFormat)
         {1.0L / 3, "0,333333333333333"}, {123456789012345.0L, "123456789012345"},
         {1e15L, "1E15"},           {-2.5L, "-2,5"},       {0, "0"},
         {100, "100"},              {1234.5678L, "1234,5678"},
+        {0.1L + 0.2L, "0,3"},      {1.23456789012345678L, "1,23456789012346"},
+        {999999999999999.9L, "1E15"}, {0.0000123456789012345678L, "0,0000123456789012346"},
+        {-98765.4321098765432L, "-98765,4321098765"},
     };
     for (const auto& c : cases) {
         TEditFloat edit;
@@ -359,4 +363,44 @@ TEST(VarFrames, TextsValueAndLimits)
     EXPECT_EQ(frame.Einheit(), "m<SUP>3</SUP>/d");
     frame.Edit->SetValue(1.5L);
     EXPECT_EQ(frame.Value(), 1.5L);
+}
+
+TEST(VarFrames, TwoAndThreeDifferInHintLineAndFont)
+{
+    const auto bold = [](const QWidget* w) { return w->font().bold(); };
+    const auto labels = [](const QFrame& frame) { return frame.findChildren<QLabel*>(); };
+    TVarFrame2 two;
+    TVarFrame3 three;
+    ASSERT_EQ(labels(two).size(), 3);    // caption, prompt, unit
+    ASSERT_EQ(labels(three).size(), 4);  // and the hint line
+    for (const QLabel* label : labels(two)) EXPECT_TRUE(bold(label)) << label->text().toStdString();
+    for (const QLabel* label : labels(three)) EXPECT_FALSE(bold(label));
+    for (const TVarFrame* frame : {static_cast<TVarFrame*>(&two), static_cast<TVarFrame*>(&three)}) {
+        EXPECT_TRUE(bold(frame->Edit));
+        EXPECT_TRUE(frame->Edit->alignment() & Qt::AlignRight);
+        EXPECT_EQ(frame->Bezeichnung(), "Bezeichnung");
+    }
+    const auto colourOf = [](const QFrame& frame, const QString& text) {
+        for (const QLabel* label : frame.findChildren<QLabel*>())
+            if (label->text() == text) return label->palette().color(QPalette::WindowText);
+        return QColor();
+    };
+    three.SetPrompt("TS =");
+    three.SetHinweis("Richtwert");
+    EXPECT_EQ(colourOf(three, "TS ="), QColor(128, 0, 0));
+    EXPECT_EQ(colourOf(three, "Richtwert"), QColor(0, 0, 128));
+
+    // The hint line can be hidden; the input row stays.
+    three.show();
+    three.SetHinweisVisible(false);
+    EXPECT_FALSE(labels(three)[1]->isVisible());
+    EXPECT_TRUE(three.Edit->isVisible());
+
+    // Writing the value through the frame shows and judges it like the edit itself.
+    QSignalSpy spy(two.Edit, &TEditFloat::OnValidate);
+    two.Edit->SetMinMax(0, 10);
+    two.SetValue(12);
+    EXPECT_EQ(two.Edit->text(), "12");
+    EXPECT_EQ(Background(*two.Edit), kRed);
+    EXPECT_EQ(spy.count(), 0);
 }

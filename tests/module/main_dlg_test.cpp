@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,6 +16,11 @@
 using namespace tolvar;
 
 namespace {
+
+struct TNavigationSeen {
+    bool Previous, Next, Ok;
+    bool operator==(const TNavigationSeen&) const = default;
+};
 
 // A module with plain pages that records what the dialog asks of it.
 class TTestDlg : public TMainDlg {
@@ -43,6 +50,7 @@ public:
     using TMainDlg::FirstActivePage;
     using TMainDlg::LastActivePage;
     using TMainDlg::PageOfControl;
+    using TMainDlg::SetActivePage;
     using TMainDlg::UpdatePages;
     using TMainDlg::DlgCancel;
     using TMainDlg::DlgNext;
@@ -54,23 +62,26 @@ public:
     std::optional<TModuleCommand> LastCommand;
     TCommandArgs LastArgs;
     int HelpShown = 0;
+    TNavigationSeen SeenAtShow{};
 
 protected:
     bool RunCommand(TModuleCommand command, const TCommandArgs& args) override
     {
         LastCommand = command;
         LastArgs = args;
+        if (args.Lines) args.Lines->push_back("ran");
+        if (args.Stream) args.Stream->Write("x");
         return true;
     }
-    void ShowPage() override { Events.push_back("show " + std::to_string(APage)); }
+    void ShowPage() override
+    {
+        Events.push_back("show " + std::to_string(APage));
+        SeenAtShow = {DlgPrevious->isEnabled(), DlgNext->isEnabled(), DlgOK->isVisible()};
+    }
     void RefreshPage() override { Events.push_back("refresh"); }
     void ShowHelp() override { ++HelpShown; }
 };
 
-struct TNavigationSeen {
-    bool Previous, Next, Ok;
-    bool operator==(const TNavigationSeen&) const = default;
-};
 
 TNavigationSeen Seen(const TTestDlg& dlg)
 {
@@ -346,4 +357,125 @@ TEST_F(ShownDialog, F1AndTheHelpButtonAskForHelp)
     EXPECT_EQ(Dlg.HelpShown, 1);
     Dlg.Button("BtnHelp")->click();
     EXPECT_EQ(Dlg.HelpShown, 2);
+}
+
+TEST(MainDlgNavigation, StatesAtTheEdgesOfTheEnabledPages)
+{
+    struct Case {
+        std::vector<int> enabled;
+        int page, mode;
+        TNavigationSeen seen;
+    };
+    const Case cases[] = {
+        {{1, 2}, 1, 0, {false, true, false}},   // disabled page before the first
+        {{1, 2}, 2, 0, {true, false, true}},    // disabled page after the last
+        {{1, 2}, 3, 0, {true, false, false}},   // shown page disabled, beyond the last
+        {{0, 3}, 3, 2, {true, false, true}},    // every mode but 1 is the wizard
+        {{0, 3}, 0, 2, {false, true, false}},
+        {{0, 3}, 0, -1, {false, true, false}},
+        {{0, 3}, 0, 1, {false, true, true}},
+        {{}, 0, 0, {false, false, true}},       // none enabled: last page counts as 0
+        {{}, 2, 0, {false, false, false}},
+        {{}, 2, 1, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        TTestDlg dlg(4);
+        for (int i = 0; i < 4; ++i)
+            dlg.Page(i)->setEnabled(std::ranges::find(c.enabled, i) != c.enabled.end());
+        dlg.Start(c.page, c.mode);
+        EXPECT_EQ(Seen(dlg), c.seen) << c.page << " mode " << c.mode;
+        EXPECT_EQ(dlg.Button("BtnPrevious")->isEnabled(), c.seen.Previous);
+        EXPECT_EQ(dlg.Button("BtnNext")->isEnabled(), c.seen.Next);
+        EXPECT_EQ(dlg.Button("BtnOK")->isHidden(), !c.seen.Ok);
+    }
+}
+
+TEST(MainDlgNavigation, PageChangeUpdatesNavigationBeforeFillingAndUpdatePagesFillsNothing)
+{
+    TTestDlg dlg(3);
+    dlg.Start(0, 0);
+    dlg.DlgNext->trigger();
+    dlg.DlgNext->trigger();
+    EXPECT_EQ(dlg.SeenAtShow, (TNavigationSeen{true, false, true}));
+
+    // A module disables pages, then takes the new range: the navigation follows at once,
+    // the page is neither filled nor recalculated.
+    dlg.Events.clear();
+    dlg.Page(1)->setEnabled(false);
+    dlg.Page(2)->setEnabled(false);
+    dlg.SetActivePage(0);
+    dlg.UpdatePages();
+    EXPECT_EQ(dlg.LastActivePage, 0);
+    EXPECT_EQ(Seen(dlg), (TNavigationSeen{false, false, true}));
+    EXPECT_TRUE(dlg.Events.empty());
+}
+
+TEST(MainDlgNavigation, ShowingTheDialogShowsTheLastChangedPage)
+{
+    TTestDlg dlg(3);
+    dlg.Start(2, 1);
+    dlg.SetActivePage(0);
+    dlg.show();
+    EXPECT_EQ(dlg.ActivePage(), 2);
+}
+
+TEST(MainDlgCommands, EveryWordTakesItsParameterKindAndTouchesNothingWhenRefused)
+{
+    enum TKind { None, Text, Lines, Stream };
+    const std::pair<const char*, TKind> words[] = {
+        {"INITDATA", Text},  {"READDATA", Text},     {"SAVEDATA", Text},
+        {"EDITPARAMS", None}, {"SETTODATA", None},   {"CALCULATE", None},
+        {"EDIT", Text},      {"PUSHDATA", Stream},   {"POPDATA", Stream},
+        {"CHECKTOPICS", Lines}, {"EDITBELUEFTER", None}, {"EXPORTDATA", Text},
+        {"EDITVERDICHTER", None}};
+    TTestDlg dlg(1);
+    for (std::size_t code = 0; code < std::size(words); ++code) {
+        const auto [word, kind] = words[code];
+        for (const TKind passed : {None, Text, Lines, Stream}) {
+            std::vector<std::string> lines{"RZ"};
+            TMemoryStream stream;
+            const TCommandParam param[] = {{}, std::string("a.gde"), &lines, &stream};
+            // A missing file or field name reads as an empty one.
+            const bool accepted = kind == None || kind == passed || (kind == Text && passed == None);
+            dlg.LastCommand.reset();
+            EXPECT_EQ(dlg.Execute(word, param[passed]), accepted) << word << ' ' << passed;
+            EXPECT_EQ(dlg.LastCommand, accepted ? std::optional(TModuleCommand(code)) : std::nullopt);
+            const bool linesRan = accepted && kind == Lines;
+            const bool streamRan = accepted && kind == Stream;
+            EXPECT_EQ(lines.size(), linesRan ? 2u : 1u) << word << ' ' << passed;
+            EXPECT_EQ(stream.Size(), streamRan ? 1u : 0u) << word << ' ' << passed;
+        }
+    }
+}
+
+TEST_F(ShownDialog, FocusByNameOnAHiddenPageConfirmsTheFieldLeftAndFocusesTheNamedOne)
+{
+    QTest::keyClicks(Edits[0], "8");
+    ASSERT_FALSE(Edits[2]->isVisible());
+    Dlg.FocusByName("ED2");
+    EXPECT_EQ(Dlg.ActivePage(), 2);
+    EXPECT_TRUE(Edits[2]->hasFocus());
+    EXPECT_EQ(Edits[0]->Value(), 8.0L);
+    EXPECT_EQ(Dlg.Events, std::vector<std::string>{"validate 0"});  // no page change runs
+
+    // A control outside every page is not focused.
+    Dlg.FocusByName("BtnNext");
+    EXPECT_EQ(Dlg.ActivePage(), 2);
+    EXPECT_TRUE(Edits[2]->hasFocus());
+}
+
+TEST_F(ShownDialog, AcceleratorsOfTheNavigationConfirmTheValueBeingTyped)
+{
+    // An accelerator clicks its button a moment later, as a click would.
+    QTest::keyClicks(Edits[0], "9");
+    QTest::keyClick(Edits[0], Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Dlg.ActivePage() == 1; }));
+    EXPECT_EQ(Edits[0]->Value(), 9.0L);
+    EXPECT_EQ(Edits[0]->text(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Dlg.ActivePage() == 0; }));
+    QSignalSpy finished(&Dlg, &QDialog::finished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(finished.wait(1000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected);
 }
