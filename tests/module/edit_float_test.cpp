@@ -404,3 +404,23 @@ TEST(VarFrames, TwoAndThreeDifferInHintLineAndFont)
     EXPECT_EQ(Background(*two.Edit), kRed);
     EXPECT_EQ(spy.count(), 0);
 }
+
+TEST(EditFloatLimits, BoundsLeftAtZeroJudgeNothingOnTheirSide)
+{
+    const QColor standard = Background(TEditFloat());
+    struct Case { long double min, lo, hi, max, value; QColor background; };
+    const Case cases[] = {
+        {0, 0, 0, 10, 11, kRed},       {0, 0, 0, 10, -5, standard},  // lower limit is the missing value
+        {0, 0, 100, 0, 101, kYellow},  {0, 0, 100, 0, -5, standard},
+        {0, 5, 0, 0, 1, standard},     {0, 5, 0, 0, 100, standard},  // lower guide bound only
+        {2, 0, 0, 10, 0, kRed},        // the missing value itself lies below the hard range
+    };
+    for (const auto& c : cases) {
+        TEditFloat edit;
+        edit.SetLimits(c.min, c.lo, c.hi, c.max, 2);
+        edit.SetValue(c.value);
+        EXPECT_EQ(Background(edit), c.background)
+            << double(c.min) << ' ' << double(c.lo) << ' ' << double(c.hi) << ' '
+            << double(c.max) << " value " << double(c.value);
+    }
+}

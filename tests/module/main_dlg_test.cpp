@@ -479,3 +479,12 @@ TEST_F(ShownDialog, AcceleratorsOfTheNavigationConfirmTheValueBeingTyped)
     ASSERT_TRUE(finished.wait(1000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected);
 }
+
+TEST_F(ShownDialog, CancelDropsTheValueBeingTyped)
+{
+    QTest::keyClicks(Edits[0], "6");
+    Dlg.DlgCancel->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Edits[0]->Value(), 0.0L);
+    EXPECT_TRUE(Dlg.Events.empty());
+}
