@@ -488,3 +488,16 @@ TEST_F(ShownDialog, CancelDropsTheValueBeingTyped)
     EXPECT_EQ(Edits[0]->Value(), 0.0L);
     EXPECT_TRUE(Dlg.Events.empty());
 }
+
+TEST(MainDlgNavigation, ButtonsFollowTheCaptionsAndHintsAModuleGivesTheActions)
+{
+    TTestDlg dlg(1);
+    EXPECT_EQ(dlg.Button("BtnCancel")->text(), "&Abbruch");
+    EXPECT_EQ(dlg.Button("BtnPrevious")->text(), "&Zurück");
+    EXPECT_EQ(dlg.Button("BtnNext")->text(), "&Weiter");
+    dlg.DlgOK->setText("&Speichern");
+    dlg.DlgOK->setToolTip("Eingaben übernehmen");
+    EXPECT_EQ(dlg.Button("BtnOK")->text(), "&Speichern");
+    EXPECT_EQ(dlg.Button("BtnOK")->toolTip(), "Eingaben übernehmen");
+    EXPECT_EQ(dlg.findChildren<QPushButton*>().size(), 5);  // no button for the hidden refresh
+}
