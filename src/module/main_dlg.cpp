@@ -239,6 +239,15 @@ void TMainDlg::ConfirmFocusedEdit()
     else edit->Validate();
 }
 
+// The confirmed value may have disabled the pages ahead; then the field keeps the focus.
+void TMainDlg::GoToPageAfterConfirming(std::optional<int> (*find)(const std::vector<bool>&, int))
+{
+    QWidget* field = focusWidget();
+    ConfirmFocusedEdit();
+    if (const auto page = find(EnabledPages(), ActivePage())) GoToPage(*page);
+    else if (field && focusWidget() == PageControl1) field->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainDlg::FocusFirstField()
 {
     QWidget* page = PageControl1->currentWidget();
@@ -259,17 +268,9 @@ void TMainDlg::GoToPage(int page)
     FocusFirstField();
 }
 
-void TMainDlg::DlgNextExecute()
-{
-    ConfirmFocusedEdit();
-    if (const auto page = NextEnabledPage(EnabledPages(), ActivePage())) GoToPage(*page);
-}
+void TMainDlg::DlgNextExecute() { GoToPageAfterConfirming(NextEnabledPage); }
 
-void TMainDlg::DlgPreviousExecute()
-{
-    ConfirmFocusedEdit();
-    if (const auto page = PreviousEnabledPage(EnabledPages(), ActivePage())) GoToPage(*page);
-}
+void TMainDlg::DlgPreviousExecute() { GoToPageAfterConfirming(PreviousEnabledPage); }
 
 void TMainDlg::DlgOKExecute()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every calculation module: a paged input dialog navigated like a wizard, and
 // the string commands through which the shell drives the module without knowing its type.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,7 @@ private:
     void DlgPreviousExecute();
     void GoToPage(int page);
     void ConfirmFocusedEdit();
+    void GoToPageAfterConfirming(std::optional<int> (*find)(const std::vector<bool>&, int));
     void FocusFirstField();
     std::vector<bool> EnabledPages() const;
     QWidget* CreateNavigationBar();

@@ -501,3 +501,18 @@ TEST(MainDlgNavigation, ButtonsFollowTheCaptionsAndHintsAModuleGivesTheActions)
     EXPECT_EQ(dlg.Button("BtnOK")->toolTip(), "Eingaben übernehmen");
     EXPECT_EQ(dlg.findChildren<QPushButton*>().size(), 5);  // no button for the hidden refresh
 }
+
+TEST_F(ShownDialog, FieldKeepsTheFocusWhenItsValueClosesThePagesAhead)
+{
+    QObject::connect(Edits[0], &TEditFloat::OnValidate, &Dlg, [this] {
+        Dlg.Page(1)->setEnabled(false);
+        Dlg.Page(2)->setEnabled(false);
+        Dlg.UpdatePages();
+    });
+    QTest::keyClicks(Edits[0], "3");
+    Dlg.DlgNext->trigger();
+    EXPECT_EQ(Edits[0]->Value(), 3.0L);
+    EXPECT_EQ(Dlg.ActivePage(), 0);
+    EXPECT_TRUE(Edits[0]->hasFocus());
+    EXPECT_FALSE(Dlg.DlgNext->isEnabled());
+}
