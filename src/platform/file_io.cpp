@@ -10,31 +10,17 @@
 
 namespace tolvar {
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(maxBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 namespace {
+
+// Only regular files: a folder or a device would open but not read as a file.
+std::optional<std::ifstream> OpenRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return in;
+}
 
 // The new bytes reach the disk before the rename makes them the file, so that a power cut
 // leaves the old file or the new one, never an empty one.
@@ -48,6 +34,28 @@ bool SyncToDisk(const std::string& path)
 }
 
 }  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    auto file = OpenRegularFile(path);
+    if (!file) return std::nullopt;
+    std::ifstream& in = *file;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
+{
+    auto file = OpenRegularFile(path);
+    if (!file) return std::nullopt;
+    std::ifstream& in = *file;
+    std::string bytes(maxBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {

@@ -87,18 +87,11 @@ std::string FormatFixed(double value, int width, int decimals, const TFormatSett
 {
     if (!std::isfinite(value)) return Pad(NonFinite(value), width);
     decimals = decimals < 0 ? 0 : decimals;
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    std::string text;
-    if (res.ec == std::errc()) {
-        text.assign(buf, res.ptr);
-    } else {
-        // Room for the 309 digits of the largest double, sign, separator and the decimals.
-        text.resize(static_cast<std::size_t>(decimals) + 320);
-        res = std::to_chars(text.data(), text.data() + text.size(), value,
-                            std::chars_format::fixed, decimals);
-        text.resize(static_cast<std::size_t>(res.ptr - text.data()));
-    }
+    // Room for the 309 digits of the largest double, sign, separator and the decimals.
+    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
+    const auto res = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(res.ptr - text.data()));
     if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = fs.DecimalSeparator;
     return Pad(std::move(text), width);
 }
