@@ -220,14 +220,14 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     IncludeCost += std::min<std::uintmax_t>(size, kIncludeBudget) + kIncludeFixedCost;
     if (IncludeCost > kIncludeBudget)
         throw std::runtime_error(std::string(texts::report::TooManyIncludes));
-    const auto bytes = ReadFileBytes(*path);
-    if (!bytes) return;
+    const auto text = ReadTextFile(*path);
+    if (!text) return;
     struct TDepthGuard {
         int& Depth;
         explicit TDepthGuard(int& depth) : Depth(++depth) {}
         ~TDepthGuard() { --Depth; }
     } guard(LInclude);
-    ExecuteText(DecodeText(*bytes), run.Output);
+    ExecuteText(*text, run.Output);
 }
 
 bool TReport::EvalCondition(std::string_view text)
