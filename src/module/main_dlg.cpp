@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
-#include "module/page_navigation.h"
+#include "session/page_navigation.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"

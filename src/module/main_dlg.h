@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "module/module_command.h"
+#include "session/module_command.h"
 
 class QAction;
 class QLabel;

@@ -11,7 +11,7 @@
 #include "platform/data_set.h"
 #include "platform/date_time.h"
 #include "report/report.h"
-#include "../data/temp_dir.h"
+#include "data/temp_dir.h"
 
 using namespace tolvar;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "module/module_command.h"
-#include "module/page_navigation.h"
+#include "session/module_command.h"
+#include "session/page_navigation.h"
 
 using namespace tolvar;
 

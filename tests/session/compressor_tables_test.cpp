@@ -6,7 +6,7 @@
 #include <set>
 
 #include "data/data_module.h"
-#include "module/compressor_tables.h"
+#include "session/compressor_tables.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 

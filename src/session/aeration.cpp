@@ -1,11 +1,11 @@
-#include "module/aeration.h"
+#include "session/aeration.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "data/physics.h"
-#include "module/compressor_tables.h"
+#include "session/compressor_tables.h"
 #include "platform/data_set.h"
 
 namespace tolvar {

@@ -1,4 +1,4 @@
-#include "module/compressor_tables.h"
+#include "session/compressor_tables.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "module/page_navigation.h"
+#include "session/page_navigation.h"
 
 #include <algorithm>
 

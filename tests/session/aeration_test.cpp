@@ -8,8 +8,8 @@
 
 #include "data/data_module.h"
 #include "data/physics.h"
-#include "module/aeration.h"
-#include "module/compressor_tables.h"
+#include "session/aeration.h"
+#include "session/compressor_tables.h"
 #include "platform/data_set.h"
 
 using namespace tolvar;

@@ -1,4 +1,4 @@
-#include "module/module_command.h"
+#include "session/module_command.h"
 
 #include "platform/ascii_case.h"
 
