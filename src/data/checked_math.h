@@ -2,7 +2,7 @@
 // Arithmetic that fails loudly. The calculation relies on floating-point faults ending a
 // computation; these operations throw where a trapping floating-point unit would, so that no
 // inf or NaN ever reaches the record.
-#include <stdexcept>
+#include "platform/error.h"
 
 namespace tolvar {
 
@@ -11,9 +11,9 @@ using Real = long double;
 
 // A division by zero, an invalid operation (the root or fractional power of a negative
 // number) or an overflow; the message is the German text shown to the user.
-class EArithmetic : public std::runtime_error {
+class EArithmetic : public EUserError {
 public:
-    using std::runtime_error::runtime_error;
+    using EUserError::EUserError;
 };
 
 Real Div(Real dividend, Real divisor);
