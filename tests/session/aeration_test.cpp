@@ -215,7 +215,7 @@ const ReferencePlant ReferencePlants[] = {
 
 }  // namespace
 
-TEST(AerationFormulas, PowerFollowsTheOriginalPlatform)
+TEST(AerationFormulas, PowerOfWholeAndFractionalExponentsAndOfZero)
 {
     struct Case { Real base, exponent, result; };
     const Case cases[] = {
