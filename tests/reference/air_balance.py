@@ -9,14 +9,14 @@ tests/session/aeration_test.cpp:
   SolveSSOTR.* (the hand-computed passes and guards).
 
 Run: python3 tests/reference/air_balance.py [-v] [--trace] [--mode float|decimal|both]
+                                           [--as-written] [--emit]
 """
 import re
 import sys
 
 from physics import AirPressure, BlowerFlow, OxygenSaturation, VapourPressure
-from refcommon import (FAULTS, K, Checker, Rec, array_initializer, div, finish,
-                       member, modes, nearest_even, num, parse_args, power, read_source, set_mode,
-                       test_body, to_double, zero)
+from refcommon import (FAULTS, K, Rec, array_initializer, div, member, nearest_even, num,
+                       parse_args, power, run, test_body, to_double, zero)
 
 TEST_FILE = 'tests/session/aeration_test.cpp'
 AERATION_LOAD_CASES = (2, 4, 5, 6)
@@ -248,8 +248,12 @@ def check_rare_paths(c, source):
             catalogue.setdefault(int(id_), (Q0, None if Qv100 == 'std::nullopt' else Qv100))
         selected = [{'ID': int(i), 'n': int(n), 'nmax': int(m)} for i, n, m in sel_rows]
 
-        ComputeAerationSOTR(F, P, A, L)
-        ComputeAirBalance(F, P, A, L, selected, catalogue)
+        try:
+            ComputeAerationSOTR(F, P, A, L)
+            ComputeAirBalance(F, P, A, L, selected, catalogue)
+        except FAULTS as e:
+            c.note('%s: the balance ends in an arithmetic fault (%s)' % (name, e))
+            continue
 
         for k, lc_no in enumerate(AERATION_LOAD_CASES):
             c.close('%s: cs of load case %d' % (name, lc_no), L[lc_no].cs, cs[k], rel=REL)
@@ -297,25 +301,29 @@ def check_solve_ssotr(c):
     c.close('SolveSSOTR beyond a double: air volume', QL, 20000.0)
 
 
+def check(c, source):
+    for part in (check_main_reference, check_rare_paths):
+        _guarded(c, part, source)
+    for part in (check_ten_passes, check_solve_ssotr):
+        _guarded(c, part)
+
+
+def _guarded(c, part, *args):
+    try:
+        part(c, *args)
+    except FAULTS as e:
+        c.note('%s: arithmetic fault (%s)' % (part.__doc__.split(':')[0].strip(), e))
+
+
 def main():
-    global TRACE
-    trace_flag = '--trace' in sys.argv
-    if trace_flag:
+    global TRACE, PA_NOT_ABOVE_ZERO_IS_STANDARD, NO_ACTIVE_CASE_GIVES_ZERO
+    TRACE = '--trace' in sys.argv
+    if TRACE:
         sys.argv.remove('--trace')
     args = parse_args()
-    TRACE = trace_flag
-    source = read_source(TEST_FILE)
-    checkers = []
-    for m in modes(args):
-        set_mode(m)
-        print('== air balance, %s' % m)
-        c = Checker('aeration_test.cpp [%s]' % m, args.verbose)
-        check_main_reference(c, source)
-        check_rare_paths(c, source)
-        check_ten_passes(c)
-        check_solve_ssotr(c)
-        checkers.append(c)
-    finish(checkers)
+    if args.as_written:
+        PA_NOT_ABOVE_ZERO_IS_STANDARD = NO_ACTIVE_CASE_GIVES_ZERO = False
+    run('air balance', TEST_FILE, check, args)
 
 
 if __name__ == '__main__':

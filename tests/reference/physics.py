@@ -2,12 +2,11 @@
 """Physical functions: oxygen saturation, vapour pressure, air pressure at height, blower flow
 and the clamp of the COD load; checks the values of tests/data/physics_test.cpp.
 
-Run: python3 tests/reference/physics.py [-v] [--mode float|decimal|both]
+Run: python3 tests/reference/physics.py [-v] [--mode float|decimal|both] [--emit]
 """
 import re
 
-from refcommon import (K, Checker, Fault, exp, finish, modes, num, parse_args, power, read_source,
-                       set_mode, sqrt, div)
+from refcommon import K, Fault, div, exp, num, parse_args, power, run, sqrt
 
 
 def OxygenSaturation(T):
@@ -60,10 +59,9 @@ def _call(name, args_text):
     return FUNCTIONS[name](*args)
 
 
-def check_physics_test(checker):
+def check_physics_test(checker, source):
     """Evaluates every EXPECT_NEAR / EXPECT_DOUBLE_EQ / EXPECT_EQ / EXPECT_THROW on a physical
     function in physics_test.cpp."""
-    source = read_source('tests/data/physics_test.cpp')
     source = source.replace('std::numeric_limits<double>::quiet_NaN()', 'quiet_NaN')
     for name, args, value, tol in re.findall(r'EXPECT_NEAR\(' + _CALL + r',\s*' + _NUMBER +
                                              r',\s*' + _NUMBER + r'\)', source):
@@ -89,15 +87,7 @@ def check_physics_test(checker):
 
 
 def main():
-    args = parse_args()
-    checkers = []
-    for m in modes(args):
-        set_mode(m)
-        c = Checker('physics_test.cpp [%s]' % m, args.verbose)
-        print('== physical functions, %s' % m)
-        check_physics_test(c)
-        checkers.append(c)
-    finish(checkers)
+    run('physical functions', 'tests/data/physics_test.cpp', check_physics_test, parse_args())
 
 
 if __name__ == '__main__':

@@ -323,6 +323,18 @@ class Checker:
         return not self.failures
 
 
+class Emitter(Checker):
+    """Prints each computed value instead of comparing it."""
+
+    def close(self, what, computed, expected, rel=0.0, abs_=0.0):
+        print('  %-48s %r' % (what, float(computed)))
+        return True
+
+    def equal(self, what, computed, expected):
+        print('  %-48s %r' % (what, computed))
+        return True
+
+
 def finish(checkers):
     ok = all(c.summary() for c in checkers)
     if not ok:
@@ -340,8 +352,32 @@ def parse_args(argv=None):
     p.add_argument('-v', '--verbose', action='store_true', help='print every value compared')
     p.add_argument('--mode', choices=('float', 'decimal', 'both'), default='both',
                    help='number mode(s) to compare with the tests (default: both)')
+    p.add_argument('--as-written', action='store_true',
+                   help="turn off the program's choices listed in README.md and show which "
+                        'values the other reading gives')
+    p.add_argument('--emit', action='store_true',
+                   help='print the expectation rows with the values computed here (double '
+                        'precision), in the form of the test source, instead of comparing')
     return p.parse_args(argv)
 
 
 def modes(args):
+    if args.emit:
+        return ('float',)
     return ('float', 'decimal') if args.mode == 'both' else (args.mode,)
+
+
+def run(title, test_file, check, args):
+    """Runs check(checker, test source) in each mode of args and exits with the verdict."""
+    source = read_source(test_file)
+    checkers = []
+    for m in modes(args):
+        set_mode(m)
+        print('== %s, %s' % (title, m))
+        kind = Emitter if args.emit else Checker
+        c = kind('%s [%s]' % (os.path.basename(test_file), m), args.verbose)
+        check(c, source)
+        checkers.append(c)
+    if args.emit:
+        sys.exit(0)
+    finish(checkers)
