@@ -38,10 +38,6 @@ def _targets(L, SNH4an, SNO3an, SorgNan, SPO4an):
     set_fields(L, SNH4an_=SNH4an, SNO3an_=SNO3an, SorgNan=SorgNan, SPO4an_=SPO4an)
 
 
-def zero_record():
-    return Record()
-
-
 def design_plant():
     D = Record()
     set_fields(D.P, **DEFAULT_PARAMETERS)
