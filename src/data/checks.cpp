@@ -342,13 +342,4 @@ void CheckTopic(const std::string& code, const TData& data, std::uint8_t index,
         if (topic == "*" || topic == block.code) block.run(check);
 }
 
-void InitHintList() { HintList.clear(); }
-
-void FreeHintList() { std::vector<std::string>().swap(HintList); }
-
-void CheckHints(const std::string& code, const TData& data, std::uint8_t index)
-{
-    CheckTopic(code, data, index, HintList);
-}
-
 }  // namespace tolvar

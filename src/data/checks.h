@@ -28,16 +28,12 @@ inline std::string GreyLineHint(std::string_view text) { return GreyLineTopic(te
 void CheckTopic(const std::string& code, const TData& data, std::uint8_t index,
                 std::vector<std::string>& lines);
 
-// The one list of message lines that the load-case frames clear, fill and show. Being a
-// static object it exists, empty, before any entry code runs and lives to program end.
-inline std::vector<std::string> HintList;
-
-// Empties `HintList`, as at program start.
-void InitHintList();
-// Empties `HintList` and gives its memory back.
-void FreeHintList();
-
-// `CheckTopic` appending to `HintList`.
-void CheckHints(const std::string& code, const TData& data, std::uint8_t index);
+// `CheckTopic` under the name the load-case frames use: it appends to the frames' hint list,
+// which the calculation session owns.
+inline void CheckHints(const std::string& code, const TData& data, std::uint8_t index,
+                       std::vector<std::string>& hints)
+{
+    CheckTopic(code, data, index, hints);
+}
 
 }  // namespace tolvar

@@ -223,6 +223,30 @@ inline constexpr std::string_view CompressorTableNotSaved =
 }  // namespace aeration
 
 // ---------------------------------------------------------------------------------------
+// Calculation session: the calculation file, its companions and the field query
+// ---------------------------------------------------------------------------------------
+namespace session {
+inline constexpr std::string_view CalculationNotRead =
+    "Die Berechnungsdatei '%1' konnte nicht gelesen werden oder ist unvollständig. "
+    "Die bisherigen Daten bleiben unverändert.";
+inline constexpr std::string_view CalculationNotSaved =
+    "Die Berechnungsdatei '%1' konnte nicht gespeichert werden. "
+    "Eine vorhandene Datei bleibt unverändert.";
+inline constexpr std::string_view NotesNotRead =
+    "Die Notizen in der Datei '%1' konnten nicht gelesen werden. Die bisherigen Notizen bleiben.";
+inline constexpr std::string_view NotesNotSaved =
+    "Die Notizen konnten nicht in der Datei '%1' gespeichert werden.";
+inline constexpr std::string_view JournalResultNotRead =
+    "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
+    "werden. Die Tageswerte wurden nicht übernommen.";
+inline constexpr std::string_view DefaultsNotSaved =
+    "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
+    "Sie gelten nur bis zum Programmende.";
+inline constexpr std::string_view RowNotADigit =
+    "Im Feldnamen '%1' folgt auf '#' keine Ziffer für die Zeile.";
+}  // namespace session
+
+// ---------------------------------------------------------------------------------------
 // Module dialogs and input fields
 // ---------------------------------------------------------------------------------------
 namespace module {

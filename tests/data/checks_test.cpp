@@ -746,22 +746,19 @@ TEST(CheckHints, SameLinesAsCheckTopic)
 {
     std::vector<std::string> codes(std::begin(kCodes), std::end(kCodes));
     codes.insert(codes.end(), {"*", "tts", "OV", "SF", ""});
-    InitHintList();
-    EXPECT_TRUE(HintList.empty());
+    Lines hints;
     for (const TData& d : {EveryBlockFires(), NitrificationShort()}) {
         for (const std::string& code : codes) {
             for (std::uint8_t index = 0; index < LoadCaseCount; ++index) {
-                HintList.clear();
-                CheckHints(code, d, index);
-                EXPECT_EQ(HintList, LinesOf(code, d, index)) << code << " case " << int{index};
+                hints.clear();
+                CheckHints(code, d, index, hints);
+                EXPECT_EQ(hints, LinesOf(code, d, index)) << code << " case " << int{index};
             }
         }
     }
 
     // Appends like CheckTopic: a frame clears the list itself.
-    HintList.assign({"earlier"});
-    CheckHints("ENB", EveryBlockFires(), 0);
-    EXPECT_EQ(HintList, (Lines{"earlier", RedLineTopic(msg::FroudeNumberTooHigh)}));
-    FreeHintList();
-    EXPECT_TRUE(HintList.empty());
+    hints.assign({"earlier"});
+    CheckHints("ENB", EveryBlockFires(), 0, hints);
+    EXPECT_EQ(hints, (Lines{"earlier", RedLineTopic(msg::FroudeNumberTooHigh)}));
 }

@@ -1,0 +1,179 @@
+#include "session/a131_session.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "data/calculation.h"
+#include "data/checks.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+#include "session/aeration.h"
+#include "session/companion_files.h"
+#include "session/compressor_tables.h"
+#include "session/field_query.h"
+
+namespace tolvar {
+namespace {
+
+void RaiseAll(const std::vector<std::string>& problems)
+{
+    if (problems.empty()) return;
+    std::string message;
+    for (const std::string& problem : problems) message += (message.empty() ? "" : "\n") + problem;
+    throw EUserError(message);
+}
+
+// The text of a string list without what trails it, cut into topic codes at every ";".
+std::vector<std::string> TopicCodes(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    text.erase(text.find_last_not_of(" \r\n") + 1);
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    for (std::size_t semicolon; (semicolon = text.find(';', start)) != std::string::npos;
+         start = semicolon + 1)
+        codes.push_back(text.substr(start, semicolon - start));
+    codes.push_back(text.substr(start));
+    return codes;
+}
+
+}  // namespace
+
+TA131Session::TA131Session(std::string templPath)
+    : DataModul(templPath),
+      dG("dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)),
+      FTemplPath(std::move(templPath)),
+      FDataSets{&DataModul.d, &DataModul.dL, &DataModul.dP, &DataModul.dX,
+                &DataModul.dD, &DataModul.dF, &dG},
+      FVarNames(FieldNames(FDataSets))
+{
+}
+
+std::string TA131Session::TemplateFile(std::string_view name) const
+{
+    return (std::filesystem::path(FTemplPath) / name).string();
+}
+
+void TA131Session::InitData()
+{
+    DataModul.InitData(TemplateFile(DefaultsFileName));
+    const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
+    if (!CompanionPresent(catalogue)) return;
+    if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue)) throw EUserError(*problem);
+}
+
+void TA131Session::ReadData(const std::string& fileName)
+{
+    if (!DataModul.ReadData(fileName))
+        throw EUserError(FormatText(texts::session::CalculationNotRead, {fileName}));
+    FFileName = fileName;
+    DlgData = DataModul.Data;
+    // The record is now the file's: nothing of it is unsaved.
+    FDataChanges = false;
+    RaiseAll(ReadCompanions(fileName));
+}
+
+std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName)
+{
+    std::vector<std::string> problems;
+    const auto present = [&](std::string_view extension) {
+        std::optional<std::string> file = CompanionFile(fileName, extension);
+        if (file && !CompanionPresent(*file)) file.reset();
+        return file;
+    };
+    if (const auto notes = present(companion::Notes)) {
+        if (auto bytes = ReadFileBytes(*notes)) Notes = std::move(*bytes);
+        else problems.push_back(FormatText(texts::session::NotesNotRead, {*notes}));
+    }
+    if (const auto selected = present(companion::SelectedCompressors)) {
+        if (auto problem = LoadSelectedCompressors(dG, *selected)) problems.push_back(*problem);
+    }
+    if (const auto journal = present(companion::JournalResult)) {
+        const auto bytes = ReadFileBytes(*journal);
+        if (!bytes || !DataModul.ParseDD(FirstLine(*bytes)))
+            problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
+    }
+    return problems;
+}
+
+void TA131Session::SaveData(const std::string& fileName)
+{
+    if (!DataModul.SaveData(fileName))
+        throw EUserError(FormatText(texts::session::CalculationNotSaved, {fileName}));
+    FFileName = fileName;
+    const std::vector<std::string> problems = SaveCompanions(fileName);
+    // A calculation whose notes or compressors were not written is not saved yet.
+    FDataChanges = !problems.empty();
+    RaiseAll(problems);
+}
+
+std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileName)
+{
+    std::vector<std::string> problems;
+    if (const auto notes = CompanionFile(fileName, companion::Notes);
+        notes && !WriteFileAtomically(*notes, Notes))
+        problems.push_back(FormatText(texts::session::NotesNotSaved, {*notes}));
+    dG.Close();
+    if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
+        if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
+    return problems;
+}
+
+void TA131Session::SetParams(const TParam& params, bool asDefaults)
+{
+    DataModul.Data.P = params;
+    if (!asDefaults) return;
+    DataModul.DataTpl.P = params;
+    if (!DataModul.SaveDataTemplate())
+        throw EUserError(FormatText(texts::session::DefaultsNotSaved, {DataModul.DataTplFile}));
+}
+
+void TA131Session::SetToData() { DataModul.SetToData(); }
+
+bool TA131Session::Import(const std::string& fileName)
+{
+    // Without a map every line would be skipped and the import look successful.
+    if (DataModul.LMap.Names().empty()) DataModul.LMap.Build(DataModul.DataSets);
+    return DataModul.ImportData(fileName);
+}
+
+void TA131Session::Calculate()
+{
+    CalcAll(DlgData);
+    if (!(DlgData.F.Modus & modus::Aeration)) return;
+    ComputeAerationSOTR(DlgData);
+    ComputeAirBalance(DlgData, dG, DataModul.g);
+}
+
+void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
+
+void TA131Session::CommitEdit()
+{
+    const bool changed = !SameRecord(DlgData, DataModul.Data);
+    if (changed) {
+        CalcAll(DlgData);
+        DataModul.Data = DlgData;
+        DataModul.DataToSet();
+    }
+    FDataChanges = changed;
+}
+
+void TA131Session::PushData(TMemoryStream& stream) const { DataModul.PushData(stream); }
+
+void TA131Session::PopData(TMemoryStream& stream) { DataModul.PopData(stream); }
+
+bool TA131Session::CheckTopics(std::vector<std::string>& lines) const
+{
+    const std::vector<std::string> codes = TopicCodes(lines);
+    lines.clear();
+    for (const std::string& code : codes) CheckTopic(code, DataModul.Data, AIndex, lines);
+    return !lines.empty();
+}
+
+std::string TA131Session::GetData(std::string_view name) { return FieldValue(FDataSets, name); }
+
+}  // namespace tolvar

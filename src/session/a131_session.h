@@ -1,0 +1,103 @@
+#pragma once
+// One A 131 calculation without windows: the stored record and its data sets, the working copy
+// the dialog pages edit, the notes, the selected compressors and the catalogue, the frames'
+// hint list, and the files of the calculation. The dialogs and the main window are views on it.
+//
+// File operations finish what they can and then throw EUserError with every problem met,
+// each naming its file; a record that could not be read or written changes nothing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/data_module.h"
+#include "data/record.h"
+#include "platform/byte_stream.h"
+#include "platform/data_set.h"
+
+namespace tolvar {
+
+inline constexpr std::string_view DefaultsFileName = "Tolvar4.gdv";
+inline constexpr std::string_view CompressorCatalogueFileName = "comp1.dat";
+
+class TA131Session {
+public:
+    // `templPath`: the template folder, where the defaults file and the compressor catalogue
+    // are read from.
+    explicit TA131Session(std::string templPath);
+    TA131Session(const TA131Session&) = delete;
+    TA131Session& operator=(const TA131Session&) = delete;
+
+    // The stored record `Data`, the defaults `DataTpl`, the data sets and the catalogue `g`.
+    TDataModul DataModul;
+    // The working copy that the dialog pages edit.
+    TData DlgData{};
+    // The load case of the page shown last; the one the message lines are checked for.
+    std::uint8_t AIndex = 0;
+    // The notes as RTF, kept byte for byte.
+    std::string Notes;
+    // The compressors selected for the plant.
+    TDataSet dG;
+    // The message lines of the load-case frame refreshed last; each refresh clears it first.
+    std::vector<std::string> HintList;
+
+    const std::string& TemplPath() const { return FTemplPath; }
+    // The calculation file read or saved last; the companions are named after it.
+    const std::string& FileName() const { return FFileName; }
+    // True after an edit changed the record, until it is saved.
+    bool DataChanges() const { return FDataChanges; }
+    // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them.
+    const std::vector<TDataSet*>& DataSets() const { return FDataSets; }
+    // The field names of DataSets, in the same order.
+    const std::vector<std::string>& VarNames() const { return FVarNames; }
+
+    // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
+    // file is there (a damaged one is reported and leaves the catalogue empty).
+    void InitData();
+    // The record, then its companions: notes, selected compressors, daily values. A missing
+    // companion leaves what the session held; DlgData becomes the record read, and
+    // DataChanges is cleared.
+    void ReadData(const std::string& fileName);
+    // The record with its JSON copy, the notes and the selected compressors, which stay
+    // closed. DataChanges is cleared only when every file was written.
+    void SaveData(const std::string& fileName);
+
+    // New parameters for the record; as defaults also into DataTpl and its file. Nothing is
+    // recalculated.
+    void SetParams(const TParam& params, bool asDefaults);
+    // The data sets back into Data, after an import.
+    void SetToData();
+    // Assignment lines of a text file into the data sets; false when a line could not be
+    // applied (the lines before stay). The data sets go back into Data only through SetToData.
+    [[nodiscard]] bool Import(const std::string& fileName);
+
+    // Recalculates the working copy, with the aeration when the calculation scope has it.
+    void Calculate();
+    // The working copy starts as the stored record.
+    void BeginEdit();
+    // An edit ended with OK: a working copy that differs from the record in any byte is
+    // recalculated and becomes the record. DataChanges tells whether it differed.
+    void CommitEdit();
+
+    void PushData(TMemoryStream& stream) const;
+    void PopData(TMemoryStream& stream);
+
+    // Replaces `lines`, which hold topic codes separated by ";", with the message lines of
+    // those topics for the stored record and load case AIndex; true when there are any.
+    bool CheckTopics(std::vector<std::string>& lines) const;
+    // A field value by name, as FieldValue answers it for DataSets.
+    std::string GetData(std::string_view name);
+
+private:
+    std::string TemplateFile(std::string_view name) const;
+    std::vector<std::string> ReadCompanions(const std::string& fileName);
+    std::vector<std::string> SaveCompanions(const std::string& fileName);
+
+    std::string FTemplPath;
+    std::string FFileName;
+    bool FDataChanges = false;
+    std::vector<TDataSet*> FDataSets;
+    std::vector<std::string> FVarNames;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/calculation.h"
+#include "data/checks.h"
+#include "data/temp_dir.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "session/a131_session.h"
+#include "session/compressor_tables.h"
+
+using namespace tolvar;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Braces, a backslash escape, a Windows-1252 byte and CR LF: nothing of it may be touched.
+const std::string SomeNotes = "{\\rtf1\\ansi Kl\\'e4ranlage \xE4 Nord\\par}\r\n";
+const std::string OtherNotes = "{\\rtf1 S\\'fcd}";
+const char* const Journal = "[{\"Id\":1,\"Temp\":12.5},{\"Id\":2,\"Temp\":14}]\r\nnot read";
+
+void Select(TDataSet& dG, int id, const char* maker, double qlv)
+{
+    dG.Open();
+    dG.Append();
+    dG.FieldByName("ID").SetAsInteger(id);
+    dG.FieldByName("Hersteller").SetAsString(maker);
+    dG.FieldByName("QLV").SetAsFloat(qlv);
+    dG.Post();
+}
+
+std::vector<std::string> Rows(TDataSet& set)
+{
+    set.Open();
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < set.RecordCount(); ++r) {
+        std::string row;
+        for (std::size_t f = 0; f < set.FieldCount(); ++f) row += set.Fields(f).AsStringAt(r) + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or("<missing>"); }
+
+// A template folder without a defaults file: the sessions start from the built-in defaults.
+class A131Session : public ::testing::Test {
+protected:
+    void SetUp() override { session.InitData(); }
+
+    // A calculation "name.gde" with notes, one selected compressor and a journal result.
+    std::string SaveWithCompanions(TA131Session& s, const std::string& name)
+    {
+        s.Notes = SomeNotes;
+        Select(s.dG, 7, "Nordwind", 123.4);
+        s.DataModul.Data.F.Projekt.Set("Kläranlage Nord");
+        // Captions as a record read back has them.
+        s.DataModul.DataToSet();
+        const std::string file = dir.File(name + ".gde");
+        s.SaveData(file);
+        EXPECT_TRUE(WriteFileAtomically(dir.File(name + ".gdd"), Journal));
+        return file;
+    }
+
+    TempDir dir;
+    TA131Session session{dir.Folder().string()};
+};
+
+TEST_F(A131Session, CompanionsRoundTripByteForByte)
+{
+    const std::string file = SaveWithCompanions(session, "anlage");
+    EXPECT_EQ(session.FileName(), file);
+    EXPECT_FALSE(session.dG.Active()) << "the selected compressors stay closed after a save";
+    EXPECT_EQ(Bytes(dir.File("anlage.gdx")), SomeNotes);
+    EXPECT_TRUE(FileExists(dir.File("anlage.gdj")));
+    const std::string vda = Bytes(dir.File("anlage.vda"));
+    const std::vector<std::string> rows = Rows(session.dG);
+
+    TA131Session other{dir.Folder().string()};
+    other.InitData();
+    other.ReadData(file);
+    EXPECT_EQ(other.FileName(), file);
+    EXPECT_TRUE(SameRecord(other.DataModul.Data, session.DataModul.Data));
+    EXPECT_TRUE(SameRecord(other.DlgData, other.DataModul.Data));
+    EXPECT_EQ(other.Notes, SomeNotes);
+    EXPECT_EQ(Rows(other.dG), rows);
+    EXPECT_EQ(other.DataModul.dD.RecordCount(), 2u) << "only the first line of the journal result";
+    EXPECT_EQ(other.GetData("Projekt"), "Kläranlage Nord");
+
+    const std::string again = dir.File("again.gde");
+    other.SaveData(again);
+    for (const char* ext : {".gde", ".gdx", ".vda"})
+        EXPECT_EQ(Bytes(fs::path(again).replace_extension(ext).string()),
+                  Bytes(fs::path(file).replace_extension(ext).string()))
+            << ext;
+    EXPECT_EQ(Bytes(dir.File("again.vda")), vda);
+}
+
+TEST_F(A131Session, MissingCompanionsLeaveWhatTheSessionHeld)
+{
+    session.ReadData(SaveWithCompanions(session, "first"));
+    const std::vector<std::string> compressors = Rows(session.dG);
+    ASSERT_EQ(compressors.size(), 1u);
+
+    TA131Session bare{dir.Folder().string()};
+    bare.InitData();
+    bare.DataModul.Data.F.Projekt.Set("Zweite Anlage");
+    bare.dG.Close();
+    const std::string second = dir.File("second.gde");
+    bare.SaveData(second);
+    for (const char* ext : {".gdx", ".vda"}) fs::remove(fs::path(second).replace_extension(ext));
+
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 2000;
+    session.CommitEdit();
+    ASSERT_TRUE(session.DataChanges());
+
+    session.ReadData(second);
+    EXPECT_FALSE(session.DataChanges()) << "the record is the file's";
+    EXPECT_EQ(session.GetData("Projekt"), "Zweite Anlage");
+    EXPECT_EQ(session.Notes, SomeNotes);
+    EXPECT_EQ(Rows(session.dG), compressors);
+    EXPECT_EQ(session.FileName(), second);
+}
+
+// A companion that cannot be used is reported once the rest is read, naming its file.
+TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
+{
+    struct Case {
+        const char* ext;
+        bool asFolder;  // a folder of that name cannot be read as a file
+        std::string content;
+    };
+    const Case cases[] = {
+        {".vda", false, "no header, no table"},
+        {".vda", false, std::string("\x01\x00binary", 8)},
+        {".gdx", true, ""},
+        {".gdd", false, "{not json"},
+        {".gdd", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
+        TA131Session writer{dir.Folder().string()};
+        writer.InitData();
+        const std::string file = SaveWithCompanions(writer, "plant");
+        const std::string bad = fs::path(file).replace_extension(c.ext).string();
+        fs::remove(bad);
+        if (c.asFolder) fs::create_directory(bad);
+        else ASSERT_TRUE(WriteFileAtomically(bad, c.content));
+
+        TA131Session reader{dir.Folder().string()};
+        reader.InitData();
+        reader.Notes = OtherNotes;
+        try {
+            reader.ReadData(file);
+            ADD_FAILURE() << "no error";
+        } catch (const EUserError& e) {
+            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(reader.FileName(), file);
+        EXPECT_TRUE(SameRecord(reader.DataModul.Data, writer.DataModul.Data));
+        EXPECT_TRUE(SameRecord(reader.DlgData, writer.DataModul.Data));
+        EXPECT_EQ(reader.GetData("Projekt"), "Kläranlage Nord");
+        EXPECT_EQ(reader.Notes, std::string(c.ext) == ".gdx" ? OtherNotes : SomeNotes);
+        EXPECT_EQ(reader.dG.RecordCount(), std::string(c.ext) == ".vda" ? 0u : 1u);
+        EXPECT_EQ(reader.DataModul.dD.RecordCount(), std::string(c.ext) == ".gdd" ? 0u : 2u);
+        fs::remove_all(bad);
+    }
+}
+
+TEST_F(A131Session, UnreadableCalculationChangesNothing)
+{
+    const std::string first = SaveWithCompanions(session, "first");
+    session.ReadData(first);
+    const TData before = session.DataModul.Data;
+    const std::string shortFile = dir.File("short.gde");
+    ASSERT_TRUE(WriteFileAtomically(shortFile, std::string(100, '\1')));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("short.gdx"), OtherNotes));
+
+    for (const std::string& file : {shortFile, dir.File("missing.gde")}) {
+        EXPECT_THROW(session.ReadData(file), EUserError) << file;
+        EXPECT_EQ(session.FileName(), first);
+        EXPECT_TRUE(SameRecord(session.DataModul.Data, before));
+        EXPECT_EQ(session.Notes, SomeNotes);
+    }
+}
+
+// A calculation saved under a companion's name keeps its record.
+TEST_F(A131Session, CompanionNeverOverwritesTheCalculation)
+{
+    session.Notes = SomeNotes;
+    Select(session.dG, 7, "Nordwind", 123.4);
+    for (const char* ext : {".gdx", ".vda"}) {
+        const std::string file = dir.File(std::string("plant") + ext);
+        session.SaveData(file);
+        EXPECT_EQ(Bytes(file), std::string(RecordBytes(session.DataModul.Data))) << ext;
+        session.ReadData(file);
+        EXPECT_EQ(session.Notes, SomeNotes) << ext;
+    }
+}
+
+TEST_F(A131Session, FailedSaveRaisesAndKeepsTheChanges)
+{
+    const std::string file = dir.File("plant.gde");
+    session.SaveData(file);
+    const std::string saved = Bytes(file);
+
+    struct Case {
+        const char* blocked;  // made unwritable
+        bool recordWritten;
+    };
+    for (const Case& c : {Case{".gde", false}, Case{".gdx", true}, Case{".vda", true}}) {
+        SCOPED_TRACE(c.blocked);
+        session.BeginEdit();
+        session.DlgData.F.Projekt.Set(std::string("Umbau ") + c.blocked);
+        session.CommitEdit();
+        ASSERT_TRUE(session.DataChanges());
+
+        const std::string blocked = fs::path(file).replace_extension(c.blocked).string();
+        if (c.recordWritten) {
+            fs::remove(blocked);
+            fs::create_directory(blocked);
+        } else {
+            fs::permissions(blocked, fs::perms::owner_read);
+        }
+        try {
+            session.SaveData(file);
+            ADD_FAILURE() << "no error";
+        } catch (const EUserError& e) {
+            EXPECT_NE(std::string(e.what()).find(blocked), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(session.DataChanges());
+        EXPECT_EQ(Bytes(file) == saved, !c.recordWritten);
+        if (c.recordWritten) fs::remove_all(blocked);
+        else fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    session.SaveData(file);
+    EXPECT_FALSE(session.DataChanges());
+}
+
+TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)
+{
+    TData& data = session.DataModul.Data;
+    data.L[0].QD = 1000;
+    // A result the calculation would overwrite shows whether it ran.
+    data.L[0].TSBB = -1;
+
+    session.BeginEdit();
+    EXPECT_TRUE(SameRecord(session.DlgData, data));
+    session.CommitEdit();
+    EXPECT_FALSE(session.DataChanges());
+    EXPECT_EQ(data.L[0].TSBB, -1);
+
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 2000;
+    session.CommitEdit();
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(data.L[0].QD, 2000);
+    EXPECT_NE(data.L[0].TSBB, -1);
+    session.DataModul.dL.First();
+    EXPECT_EQ(session.GetData("QD"), "2000") << "the data sets show the new record";
+
+    // An unchanged edit after an unsaved one clears the flag, as the dialog's OK always did.
+    session.BeginEdit();
+    session.CommitEdit();
+    EXPECT_FALSE(session.DataChanges());
+}
+
+TEST_F(A131Session, CheckTopicsUseTheStoredRecordAndTheCurrentLoadCase)
+{
+    TData& data = session.DataModul.Data;
+    data.L[2].T = 30;  // outside the temperature range
+    data.F.RZ |= rz::Stabilisation;
+    data.F.VE |= ve::PrimaryClarifier;
+    session.BeginEdit();
+    session.DlgData.L[2].T = 12;  // the working copy does not count
+    session.AIndex = 2;
+
+    const auto linesOf = [&](const Lines& codes) {
+        Lines expected;
+        for (const std::string& code : codes) CheckTopic(code, data, 2, expected);
+        return expected;
+    };
+    ASSERT_FALSE(linesOf({"T"}).empty());
+
+    struct Case {
+        Lines in;
+        Lines codes;
+    };
+    const Case cases[] = {
+        {{"SF"}, {}},
+        {{"*"}, {"*"}},
+        {{"T;VE", " \r\n", ""}, {"T", "VE"}},
+        {{"T;;VE "}, {"T", "VE"}},
+        {{"T", "VE"}, {}},  // a line break inside is part of the code
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        Lines lines = c.in;
+        const bool any = session.CheckTopics(lines);
+        EXPECT_EQ(lines, linesOf(c.codes)) << ::testing::PrintToString(c.in);
+        EXPECT_EQ(any, !lines.empty());
+    }
+}
+
+TEST_F(A131Session, GetDataWalksTheRowsFromWhereTheCursorStands)
+{
+    TData& data = session.DataModul.Data;
+    for (int i = 0; i < 3; ++i) data.L[i].QD = 100.0 * (i + 1);
+    session.DataModul.DataToSet();
+    session.DataModul.dL.First();
+
+    EXPECT_EQ(session.GetData("QD#1"), "200");
+    EXPECT_EQ(session.GetData("qd#1"), "300");
+    EXPECT_EQ(session.GetData("QD"), "300");
+    EXPECT_EQ(session.GetData("QD#9"), "300") << "an offset past the rows stays";
+    EXPECT_EQ(session.GetData("Keins"), "");
+    EXPECT_EQ(session.GetData("Temp"), "") << "no daily values";
+    EXPECT_THROW(session.GetData("QD#x"), EUserError);
+    EXPECT_THROW(session.GetData("QD#"), EUserError);
+
+    Select(session.dG, 7, "Nordwind", 123.4);
+    EXPECT_EQ(session.GetData("Hersteller"), "Nordwind");
+    session.SaveData(dir.File("plant.gde"));
+    EXPECT_EQ(session.GetData("Hersteller"), "") << "closed after the save";
+}
+
+TEST_F(A131Session, DataSetsAndFieldNamesInSearchOrder)
+{
+    const std::vector<TDataSet*>& sets = session.DataSets();
+    const std::vector<std::string> names = {"d", "dL", "dP", "dX", "dD", "dF", "dG"};
+    ASSERT_EQ(sets.size(), names.size());
+    std::size_t fields = 0;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        EXPECT_EQ(sets[i]->Name(), names[i]);
+        fields += sets[i]->FieldCount();
+    }
+    ASSERT_EQ(session.VarNames().size(), fields);
+    EXPECT_EQ(session.VarNames().front(), session.DataModul.d.Fields(0).FieldName());
+    EXPECT_EQ(session.VarNames().back(), "EtaFU");
+}
+
+TEST_F(A131Session, CalculateAddsTheAerationWhenTheScopeHasIt)
+{
+    Select(session.dG, 1, "Nordwind", -1);
+    session.DataModul.Data.A.nBel = 100;  // aerators to balance the compressor against
+    session.BeginEdit();
+    const TData start = session.DlgData;
+
+    TData plain = start;
+    CalcAll(plain);
+    session.Calculate();
+    EXPECT_TRUE(SameRecord(session.DlgData, plain));
+    EXPECT_EQ(session.dG.FieldByName("QLV").AsFloatAt(0), -1);
+
+    session.DlgData = start;
+    session.DlgData.F.Modus |= modus::Aeration;
+    session.Calculate();
+    EXPECT_FALSE(SameRecord(session.DlgData, plain));
+    EXPECT_GT(session.DlgData.L[loadcase::MaxOxygenDemand].cs, 0);
+    EXPECT_NE(session.dG.FieldByName("QLV").AsFloatAt(0), -1);
+    EXPECT_TRUE(SameRecord(session.DataModul.Data, start)) << "only the working copy";
+}
+
+TEST_F(A131Session, InitDataReadsTheTemplateFolder)
+{
+    EXPECT_EQ(session.DataModul.g.FieldCount(), 0u);
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
+    session.InitData();
+    const std::size_t catalogue = session.DataModul.g.RecordCount();
+    EXPECT_GT(catalogue, 1u);
+    EXPECT_NE(session.DataModul.g.FindField("Q0"), nullptr);
+
+    TData defaults = session.DataModul.DataTpl;
+    defaults.P.Yh = 0.5;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(defaults)));
+    fs::remove(dir.File("comp1.dat"));
+    Select(session.dG, 1, "Nordwind", 0);
+    session.Notes = SomeNotes;
+    session.BeginEdit();
+    session.DlgData.P.Yh = 0.9;
+
+    session.InitData();
+    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5);
+    EXPECT_EQ(session.DataModul.g.RecordCount(), catalogue) << "no catalogue file: the old one stays";
+    EXPECT_EQ(session.DlgData.P.Yh, 0.9);
+    EXPECT_EQ(session.Notes, SomeNotes);
+    EXPECT_EQ(session.dG.RecordCount(), 1u);
+
+    ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(session.InitData(), EUserError);
+    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5) << "the defaults are read all the same";
+}
+
+TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
+{
+    TParam params = session.DataModul.Data.P;
+    params.Yh = 0.6;
+    session.SetParams(params, false);
+    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.6);
+    EXPECT_NE(session.DataModul.DataTpl.P.Yh, 0.6);
+    EXPECT_FALSE(FileExists(dir.File("Tolvar4.gdv")));
+
+    params.Yh = 0.55;
+    session.SetParams(params, true);
+    EXPECT_EQ(session.DataModul.DataTpl.P.Yh, 0.55);
+    EXPECT_EQ(Bytes(dir.File("Tolvar4.gdv")), std::string(RecordBytes(session.DataModul.DataTpl)));
+    EXPECT_FALSE(session.DataChanges());
+
+    fs::remove(dir.File("Tolvar4.gdv"));
+    fs::create_directory(dir.File("Tolvar4.gdv"));
+    EXPECT_THROW(session.SetParams(params, true), EUserError);
+}
+
+TEST_F(A131Session, PushAndPopCarryTheRecord)
+{
+    session.DataModul.Data.L[0].QD = 4321;
+    TMemoryStream stream;
+    session.PushData(stream);
+    session.DataModul.Data.L[0].QD = 1;
+    session.PopData(stream);
+    EXPECT_EQ(session.DataModul.Data.L[0].QD, 4321);
+}
+
+TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
+{
+    const std::string file = dir.File("werte.txt");
+    ASSERT_TRUE(WriteFileAtomically(file, "QD#1;1200\r\nXYZ;1\r\n"));
+    session.DataModul.DataToSet();  // as after opening a calculation
+    EXPECT_TRUE(session.Import(file));
+    session.SetToData();
+    EXPECT_EQ(session.DataModul.Data.L[1].QD, 1200);
+
+    ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
+    EXPECT_FALSE(session.Import(file));
+}
+
+}  // namespace
