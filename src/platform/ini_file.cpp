@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/ascii_case.h"
-#include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 #include "platform/trim.h"
@@ -120,13 +119,13 @@ void TIniFile::EraseSection(std::string_view section)
                    Text.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
 }
 
+// Always UTF-8: Windows-1252 bytes of a name such as "Maß²" happen to be valid UTF-8 and
+// would read back as other characters.
 bool TIniFile::UpdateFile() const
 {
-    std::string utf8;
-    for (const std::string& line : Text) utf8 += line + "\r\n";
-    const std::string win1252 = Utf8ToWin1252(utf8);
-    const bool lossless = Win1252ToUtf8(win1252) == utf8;
-    return WriteFileAtomically(Name, lossless ? win1252 : utf8);
+    std::string bytes;
+    for (const std::string& line : Text) bytes += line + "\r\n";
+    return WriteFileAtomically(Name, bytes);
 }
 
 }  // namespace tolvar

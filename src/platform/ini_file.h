@@ -11,7 +11,8 @@ namespace tolvar {
 
 class TIniFile {
 public:
-    // Reads the file when it exists (UTF-8 or Windows-1252); otherwise starts empty.
+    // Reads the file when it exists: UTF-8 when its bytes are valid UTF-8, else Windows-1252
+    // (files from older versions); otherwise starts empty.
     explicit TIniFile(std::string fileName);
 
     const std::string& FileName() const { return Name; }
@@ -28,8 +29,8 @@ public:
     // Erases the section with all its entries, and every repeat of it.
     void EraseSection(std::string_view section);
 
-    // Writes the whole file through a temporary file, Windows-1252 with CR LF, or UTF-8 when
-    // a character has no Windows-1252 byte. False when the file could not be written.
+    // Writes the whole file through a temporary file, UTF-8 with CR LF. False when the file
+    // could not be written.
     bool UpdateFile() const;
 
     // The file's lines as UpdateFile writes them (UTF-8).

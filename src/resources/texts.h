@@ -279,6 +279,8 @@ inline constexpr std::string_view BrowseButtonHint = "Verzeichnis auswählen";
 inline constexpr std::string_view SettingsNotWritten =
     "Die Einstellungsdatei '%1' konnte nicht geschrieben werden. "
     "Die Verzeichnisse gelten nur bis zum Programmende.";
+inline constexpr std::string_view ProgramFileUnknown =
+    "Das Programmverzeichnis konnte nicht ermittelt werden.";
 }  // namespace shell
 
 // ---------------------------------------------------------------------------------------

@@ -6,9 +6,11 @@
 
 #include <unistd.h>
 
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -109,17 +111,37 @@ bool ReadOrCreateSettings(TProgramFolders& folders)
     return WriteSettings(folders);
 }
 
-// A program installed where users cannot write keeps its settings in the user's config folder.
-void OpenSettings(TProgramFolders& folders, const TEnvironment& env)
+// The settings are written into a new file beside the old one that then takes its name, so
+// the folder must take new files, and the file itself (or the one a link names) be writable.
+bool SettingsWritable(const std::string& file, const TWritable& writable)
 {
-    if (ReadOrCreateSettings(folders)) return;
+    std::error_code ec;
+    fs::path target = fs::weakly_canonical(file, ec);
+    if (ec) target = file;
+    return writable(target.parent_path().string()) &&
+           (!fs::exists(target, ec) || writable(target.string()));
+}
+
+std::optional<std::string> UserSettingsFile(const std::string& besideProgram,
+                                            const TEnvironment& env)
+{
     const auto config = BaseFolder(env.ConfigHome, env.Home, ".config");
-    if (!config) return;
+    if (!config) return std::nullopt;
     const std::string folder = IncludeTrailingPathDelimiter(*config) + kFolderName;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    folders.IniFileName = folder + kDelimiter + NamePart(folders.IniFileName);
-    ReadOrCreateSettings(folders);
+    return folder + kDelimiter + NamePart(besideProgram);
+}
+
+void OpenSettings(TProgramFolders& folders, const TEnvironment& env, const TWritable& writable)
+{
+    if (SettingsWritable(folders.IniFileName, writable) && ReadOrCreateSettings(folders)) return;
+    // A file the administrator put beside the program gives what the user's own file does not.
+    if (FileExists(folders.IniFileName)) ReadSettings(folders);
+    if (const auto own = UserSettingsFile(folders.IniFileName, env)) {
+        folders.IniFileName = *own;
+        ReadOrCreateSettings(folders);
+    }
 }
 
 // Copies the shipped folder under a temporary name first, so that an interrupted copy is
@@ -149,12 +171,33 @@ std::string ExcludeTrailingPathDelimiter(const std::string& path)
     return !path.empty() && path.back() == kDelimiter ? path.substr(0, path.size() - 1) : path;
 }
 
+std::string ExecutableFile()
+{
+    std::error_code ec;
+    const fs::path file = fs::canonical("/proc/self/exe", ec);
+    if (ec) throw EUserError(std::string(texts::shell::ProgramFileUnknown));
+    return file.string();
+}
+
+bool IsWritable(const std::string& path)
+{
+    // The settings writer leaves a file without any write permission alone, even for root.
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_regular_file(status) && (status.permissions() & anyWrite) == fs::perms::none)
+        return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 TEnvironment ProcessEnvironment()
 {
     return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};
 }
 
-TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env)
+TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env,
+                                    const TWritable& writable)
 {
     TProgramFolders folders;
     folders.ExePath = FolderPart(programFile);
@@ -167,7 +210,7 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     folders.IniFileName = fs::path(programFile).replace_extension(".ini").string();
 
     const std::string defaultTplPath = folders.TplPath;
-    OpenSettings(folders, env);
+    OpenSettings(folders, env, writable);
     if (folders.TplPath == defaultTplPath)
         FillTemplateFolder(folders.ExePath + "templates", folders.TplDir);
     return folders;

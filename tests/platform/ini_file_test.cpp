@@ -103,22 +103,33 @@ TEST_F(IniFileTest, OddFiles)
     EXPECT_EQ(Stored(), "Path=/vorweg/\r\n[Templates]\r\nPath=\r\n[Data]\r\nPath=/neu/\r\n");
 }
 
-TEST_F(IniFileTest, EncodingOnReadAndWrite)
+TEST_F(IniFileTest, NamesComeBackAsWrittenInUtf8)
 {
-    Store("[Data]\r\nPath=C:\\B\xFC" "ro\\\r\n");
-    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "C:\\Büro\\");
-    Store("[Data]\r\nPath=/home/ü/\r\n");
-    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "/home/ü/");
+    // The Windows-1252 bytes of "Maß²" are valid UTF-8 and would read back as "Ma߲".
+    const std::string names[] = {"/home/u/Maß²/", "/home/Müller/", "C:\\Büro\\€ 5‰",
+                                 "/home/Иван/", "/home/u/ß"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TIniFile ini(File);
+        ini.WriteString("Data", "Path", name);
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(Stored(), "[Data]\r\nPath=" + name + "\r\n");
+        EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), name);
+    }
+}
 
+TEST_F(IniFileTest, OldWindows1252FileReadsRightAndIsRewrittenWholeInUtf8)
+{
+    Store("[Files]\r\n0=C:\\Ma\xDF\\B\xFC" "ro.gde\r\n[Data]\r\nPath=C:\\Gr\xF6\xDF" "e\xB2\\\r\n");
     TIniFile ini(File);
-    ini.WriteString("Data", "Path", "/home/Müller/");
-    ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(Stored(), "[Data]\r\nPath=/home/M\xFCller/\r\n");
+    EXPECT_EQ(ini.ReadString("Files", "0", ""), "C:\\Maß\\Büro.gde");
+    EXPECT_EQ(ini.ReadString("Data", "Path", ""), "C:\\Größe²\\");
 
-    // A name Windows-1252 cannot hold is written as UTF-8 rather than lost.
-    ini.WriteString("Data", "Path", "/home/Иван/");
+    // Changing one entry leaves no Windows-1252 bytes in the others.
+    ini.WriteString("Templates", "Path", "/t/");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(TIniFile(File).ReadString("Data", "Path", ""), "/home/Иван/");
+    EXPECT_EQ(Stored(), "[Files]\r\n0=C:\\Maß\\Büro.gde\r\n[Data]\r\nPath=C:\\Größe²\\\r\n"
+                        "[Templates]\r\nPath=/t/\r\n");
 }
 
 TEST_F(IniFileTest, UnwritablePlaceReportsFailure)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+
+#include <QCoreApplication>
 
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -21,13 +24,26 @@ protected:
                 ("tolvar_folders_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                    .string();
-        fs::remove_all(Root);
+        RemoveTree();
         fs::create_directories(Root + "/home");
         fs::create_directories(Root + "/opt/tolvar");
+        // The settings writer resolves links, so the paths it checks are canonical too.
+        Root = fs::canonical(Root).string();
         Env.Home = Root + "/home";
         Program = Root + "/opt/tolvar/tolvarine";
+        Beside = Root + "/opt/tolvar/tolvarine.ini";
+        Own = Root + "/home/.config/Tolvar4/tolvarine.ini";
     }
-    void TearDown() override { fs::remove_all(Root); }
+    void TearDown() override { RemoveTree(); }
+
+    // Read-only folders would keep their contents from being removed.
+    void RemoveTree()
+    {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(Root, ec))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(Root, ec);
+    }
 
     void Write(const std::string& file, const std::string& text)
     {
@@ -38,6 +54,8 @@ protected:
 
     std::string Root;
     std::string Program;
+    std::string Beside;  // the settings file beside the program
+    std::string Own;     // the user's own settings file
     TEnvironment Env;
 };
 
@@ -125,6 +143,118 @@ TEST_F(ProgramFoldersTest, UnwritableProgramFolderFallsBackToTheConfigFolder)
     f = StartProgramFolders(Program, Env);
     EXPECT_EQ(f.AppDataPath, Root + "/home/Documents/Tolvar4/");
     EXPECT_FALSE(FileExists(f.IniFileName));
+}
+
+TEST_F(ProgramFoldersTest, SettingsFileBesideTheProgramOnlyWhereTheUserCanWriteIt)
+{
+    // Permission bits do not stop root, so the check is told what is not writable.
+    struct TCase {
+        const char* What;
+        bool FileExists;
+        std::set<std::string> NotWritable;
+        bool Beside;
+    };
+    const std::string folder = Root + "/opt/tolvar";
+    const TCase cases[] = {
+        {"no file yet, writable folder", false, {}, true},
+        {"writable file, writable folder", true, {}, true},
+        {"no file yet, folder not writable", false, {folder}, false},
+        // The file is replaced through a new one beside it, which the folder would refuse.
+        {"writable file, folder not writable", true, {folder}, false},
+        {"read-only file, writable folder", true, {Beside}, false},
+    };
+    const std::string shared = "[Templates]\r\nPath=/srv/vorlagen/\r\n";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove(Beside);
+        fs::remove_all(Root + "/home/.config");
+        if (c.FileExists) Write(Beside, shared);
+        const TWritable writable = [&c](const std::string& path) {
+            return c.NotWritable.count(path) == 0;
+        };
+        const TProgramFolders f = StartProgramFolders(Program, Env, writable);
+
+        EXPECT_EQ(f.IniFileName, c.Beside ? Beside : Own);
+        EXPECT_EQ(FileExists(Own), !c.Beside);
+        if (c.FileExists) {
+            EXPECT_EQ(Read(Beside), shared);  // never changed
+        } else {
+            EXPECT_EQ(FileExists(Beside), c.Beside);
+        }
+        // A file beside the program names the folders wherever the settings are kept.
+        const std::string defaultTplPath = Root + "/home/.local/share/Tolvar4/";
+        EXPECT_EQ(f.TplPath, c.FileExists ? "/srv/vorlagen/" : defaultTplPath);
+        EXPECT_EQ(TIniFile(f.IniFileName).ReadString("Templates", "Path", "-"), f.TplPath);
+    }
+}
+
+TEST_F(ProgramFoldersTest, ReadOnlySharedFileGivesWhatTheUsersOwnDoesNotSay)
+{
+    // A file without any write permission is left alone even by root.
+    Write(Beside, "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
+    fs::permissions(Beside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Write(Own, "[Data]\r\nPath=/home/u/daten/\r\n");
+
+    TProgramFolders f = StartProgramFolders(Program, Env);
+    EXPECT_EQ(f.IniFileName, Own);
+    EXPECT_EQ(f.TplPath, "/srv/vorlagen/");
+    EXPECT_EQ(f.AppDataPath, "/home/u/daten/");
+    ASSERT_TRUE(StoreFolders(f, "/home/u/neu", "/home/u/vorlagen"));
+    EXPECT_EQ(Read(Own), "[Data]\r\nPath=/home/u/neu/\r\n[Templates]\r\nPath=/home/u/vorlagen/\r\n");
+    EXPECT_EQ(Read(Beside), "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
+
+    // Without a config folder the shared folders hold; a change holds for this run only.
+    Write(Root + "/cfgfile", "kein Ordner");
+    Env.ConfigHome = Root + "/cfgfile";
+    f = StartProgramFolders(Program, Env);
+    EXPECT_EQ(f.AppDataPath, "/srv/daten/");
+    EXPECT_TRUE(StoreFolders(f, "/x", "/y"));
+    EXPECT_EQ(Read(Beside), "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
+}
+
+TEST_F(ProgramFoldersTest, WritableCheckAgreesWithTheSettingsWriter)
+{
+    // Whatever user runs the test, the check must say what the writer then does.
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read |
+                               fs::perms::others_read;
+    const fs::perms readOnlyFolder = readOnly | fs::perms::owner_exec |
+                                     fs::perms::group_exec | fs::perms::others_exec;
+    fs::create_directories(Root + "/ro");
+    fs::permissions(Root + "/ro", readOnlyFolder);
+    Write(Root + "/rw.ini", "x");
+    Write(Root + "/ro.ini", "x");
+    fs::permissions(Root + "/ro.ini", readOnly);
+    Write(Root + "/file", "kein Ordner");
+
+    struct TCase {
+        std::string Path;
+        bool Folder;
+    };
+    const TCase cases[] = {{Root + "/opt", true},     {Root + "/ro", true},
+                           {Root + "/file/sub", true}, {Root + "/rw.ini", false},
+                           {Root + "/ro.ini", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const bool written = WriteFileAtomically(c.Folder ? c.Path + "/probe.ini" : c.Path, "x");
+        EXPECT_EQ(IsWritable(c.Path), written);
+    }
+    // These hold for root as well.
+    EXPECT_TRUE(IsWritable(Root + "/opt"));
+    EXPECT_FALSE(IsWritable(Root + "/file/sub"));
+    EXPECT_FALSE(IsWritable(Root + "/ro.ini"));
+}
+
+TEST(ExecutableFileTest, IsTheRunningProgramWhateverTheCurrentFolder)
+{
+    const std::string file = ExecutableFile();
+    EXPECT_TRUE(fs::path(file).is_absolute());
+    EXPECT_EQ(fs::canonical(file).string(), file);  // no link left in it
+    EXPECT_EQ(file, QCoreApplication::applicationFilePath().toStdString());
+
+    const fs::path saved = fs::current_path();
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_EQ(ExecutableFile(), file);
+    fs::current_path(saved);
 }
 
 TEST_F(ProgramFoldersTest, DefaultTemplateFolderIsFilledOnceFromTheShippedOne)
