@@ -57,6 +57,19 @@ std::optional<std::string> ReadFileHead(const std::string& path, std::size_t max
     return bytes;
 }
 
+bool MayWrite(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    // A file without any write permission is left alone, even by root.
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_regular_file(status) && (status.permissions() & anyWrite) == fs::perms::none)
+        return false;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     namespace fs = std::filesystem;
@@ -71,11 +84,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
     // over the old one's permissions.
     const fs::file_status existing = fs::status(target, ec);
     const bool replaces = fs::exists(existing);
-    constexpr fs::perms anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (replaces && ((existing.permissions() & anyWrite) == fs::perms::none ||
-                     ::access(target.c_str(), W_OK) != 0))
-        return false;
+    if (replaces && !MayWrite(target.string())) return false;
 
     const std::string temp = target.string() + ".tmp" + std::to_string(::getpid());
     {

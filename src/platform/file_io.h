@@ -13,6 +13,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // fixed-size records, where the rest of a longer file does not count.
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes);
 
+// True when this user may write the file or folder at `path`; a file without any write
+// permission counts as read-only even for root.
+bool MayWrite(const std::string& path);
+
 // Writes to a temporary file beside `path`, then renames it over `path`, so that a failed
 // write leaves an existing file untouched. A link is followed; an existing file keeps its
 // permissions, and one that is read-only or not writable for this user is left alone. False

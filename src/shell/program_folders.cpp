@@ -179,18 +179,6 @@ std::string ExecutableFile()
     return file.string();
 }
 
-bool IsWritable(const std::string& path)
-{
-    // The settings writer leaves a file without any write permission alone, even for root.
-    constexpr fs::perms anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::is_regular_file(status) && (status.permissions() & anyWrite) == fs::perms::none)
-        return false;
-    return ::access(path.c_str(), W_OK) == 0;
-}
-
 TEnvironment ProcessEnvironment()
 {
     return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};

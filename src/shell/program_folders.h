@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace tolvar {
 
 struct TProgramFolders {
@@ -38,7 +40,6 @@ std::string ExecutableFile();
 
 // Whether this user may write the file, or create files in the folder, at that path.
 using TWritable = std::function<bool(const std::string& path)>;
-bool IsWritable(const std::string& path);
 
 // Computes the folders for the program file (absolute) and reads the settings file, or
 // creates it with the default folders. The settings file is "<program>.ini" beside the
@@ -49,7 +50,7 @@ bool IsWritable(const std::string& path);
 // file can be made, the folders hold for this run. A default template folder that does not
 // exist yet is filled from the "templates" folder shipped beside the program.
 TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env,
-                                    const TWritable& writable = IsWritable);
+                                    const TWritable& writable = MayWrite);
 
 // The folders dialog's OK: takes the typed folders and writes them into the settings file
 // when it exists. False when that file could not be written.

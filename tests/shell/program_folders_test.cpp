@@ -236,12 +236,12 @@ TEST_F(ProgramFoldersTest, WritableCheckAgreesWithTheSettingsWriter)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Path);
         const bool written = WriteFileAtomically(c.Folder ? c.Path + "/probe.ini" : c.Path, "x");
-        EXPECT_EQ(IsWritable(c.Path), written);
+        EXPECT_EQ(MayWrite(c.Path), written);
     }
     // These hold for root as well.
-    EXPECT_TRUE(IsWritable(Root + "/opt"));
-    EXPECT_FALSE(IsWritable(Root + "/file/sub"));
-    EXPECT_FALSE(IsWritable(Root + "/ro.ini"));
+    EXPECT_TRUE(MayWrite(Root + "/opt"));
+    EXPECT_FALSE(MayWrite(Root + "/file/sub"));
+    EXPECT_FALSE(MayWrite(Root + "/ro.ini"));
 }
 
 TEST(ExecutableFileTest, IsTheRunningProgramWhateverTheCurrentFolder)
