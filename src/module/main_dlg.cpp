@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
+#include "module/guard.h"
 #include "session/page_navigation.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -52,8 +53,8 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
         button->setVisible(action->isVisible());
     };
     follow();
-    QObject::connect(action, &QAction::changed, button, follow);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    ConnectGuarded(action, &QAction::changed, button, follow);
+    ConnectGuarded(button, &QPushButton::clicked, action, &QAction::trigger);
     return button;
 }
 
@@ -72,13 +73,13 @@ TMainDlg::TMainDlg(QWidget* parent)
 {
     setWindowTitle(ToQString(texts::module::DialogCaption));
     DlgRefresh->setVisible(false);
-    connect(DlgOK, &QAction::triggered, this, &TMainDlg::DlgOKExecute);
-    connect(DlgCancel, &QAction::triggered, this, &TMainDlg::DlgCancelExecute);
-    connect(DlgNext, &QAction::triggered, this, &TMainDlg::DlgNextExecute);
-    connect(DlgPrevious, &QAction::triggered, this, &TMainDlg::DlgPreviousExecute);
-    connect(DlgRefresh, &QAction::triggered, this, [this] { RefreshPage(); });
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowHelp(); });
+    ConnectGuarded(DlgOK, &QAction::triggered, this, &TMainDlg::DlgOKExecute);
+    ConnectGuarded(DlgCancel, &QAction::triggered, this, &TMainDlg::DlgCancelExecute);
+    ConnectGuarded(DlgNext, &QAction::triggered, this, &TMainDlg::DlgNextExecute);
+    ConnectGuarded(DlgPrevious, &QAction::triggered, this, &TMainDlg::DlgPreviousExecute);
+    ConnectGuarded(DlgRefresh, &QAction::triggered, this, &TMainDlg::RefreshPage);
+    ConnectGuarded(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+                   &TMainDlg::ShowHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
@@ -96,7 +97,7 @@ QWidget* TMainDlg::CreateNavigationBar()
     help->setText(ToQString(texts::module::HelpButton));
     help->setToolTip(ToQString(texts::module::HelpButtonHint));
     help->setObjectName("BtnHelp");
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    ConnectGuarded(help, &QPushButton::clicked, this, &TMainDlg::ShowHelp);
     row->addWidget(help);
     row->addStretch(1);
     const std::pair<QAction*, const char*> buttons[] = {{DlgCancel, "BtnCancel"},

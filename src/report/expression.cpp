@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
+#include "platform/error.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -20,11 +20,33 @@ constexpr long double kTiny = 1e-30L;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
 bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool HasLeadingSign(std::string_view s) { return !s.empty() && (s[0] == '+' || s[0] == '-'); }
+
+// Skips the digits from `i` on and tells how many there were.
+std::size_t SkipDigits(std::string_view s, std::size_t& i)
+{
+    const std::size_t start = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i - start;
+}
+
+// A sign, digits with at most one ".", at least one digit among them, and an optional
+// exponent of "E" or "e", a sign and digits; nothing else.
+bool IsDecimalNumber(std::string_view s)
+{
+    std::size_t i = HasLeadingSign(s) ? 1 : 0;
+    std::size_t digits = SkipDigits(s, i);
+    if (i < s.size() && s[i] == '.') digits += SkipDigits(s, ++i);
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        ++i;
+        if (HasLeadingSign(s.substr(i))) ++i;
+        if (SkipDigits(s, i) == 0) return false;
+    }
+    return i == s.size();
+}
 
 // Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
 class TExprParser {
@@ -92,11 +114,11 @@ private:
     const TNumValueLookup& Lookup;
 };
 
-[[noreturn]] void RaiseOverflow() { throw std::overflow_error(std::string(texts::arithmetic::Overflow)); }
+[[noreturn]] void RaiseOverflow() { throw EUserError(std::string(texts::arithmetic::Overflow)); }
 
 [[noreturn]] void RaiseInvalidOperation()
 {
-    throw std::range_error(std::string(texts::arithmetic::InvalidOperation));
+    throw EUserError(std::string(texts::arithmetic::InvalidOperation));
 }
 
 // Every intermediate result is stored as a double; one that does not fit is an overflow. From
@@ -144,8 +166,9 @@ private:
         case ExprNode::TKind::Negation: return -EvalNode(*node.Right);
         case ExprNode::TKind::Operator: return Operator(node);
         case ExprNode::TKind::Call: return Call(node.Name, EvalNode(*node.Right));
-        // INF and NAN are numbers to read, but never a value to compute with.
-        case ExprNode::TKind::Number:
+        case ExprNode::TKind::Number: return node.Value;
+        // A lookup hands over what its source holds; nothing computes with a value that is
+        // not finite.
         case ExprNode::TKind::Value: return std::isfinite(node.Value) ? node.Value : Fail();
         }
         return Fail();
@@ -212,24 +235,17 @@ std::optional<std::size_t> FindFunctionCall(std::string_view s)
 
 std::optional<long double> ParseNumber(std::string_view s)
 {
-    // The number syntax of the C locale: white space before it, a sign, then decimal digits
-    // with "." and an exponent, hexadecimal after "0x", or INF, INFINITY and NAN.
     std::size_t i = 0;
     while (i < s.size() && IsCSpace(s[i])) ++i;
-    const bool negative = i < s.size() && s[i] == '-';
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (i == s.size() || s[i] == '+' || s[i] == '-') return std::nullopt;
-    auto format = std::chars_format::general;
-    if (s.size() - i > 2 && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
-        (IsHexDigit(s[i + 2]) || s[i + 2] == '.')) {
-        format = std::chars_format::hex;
-        i += 2;
-    }
+    const std::string_view number = s.substr(i);
+    if (!IsDecimalNumber(number)) return std::nullopt;
+    // The long double conversion may read its text up to a NUL, so it gets a terminated copy.
+    const std::string terminated(number);
     long double value = 0;
-    const char* const end = s.data() + s.size();
-    const auto res = std::from_chars(s.data() + i, end, value, format);
+    const char* const end = terminated.data() + terminated.size();
+    const auto res = std::from_chars(terminated.data() + (number[0] == '+' ? 1 : 0), end, value);
     if (res.ec != std::errc() || res.ptr != end) return std::nullopt;
-    return negative ? -value : value;
+    return value;
 }
 
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)

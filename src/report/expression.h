@@ -44,8 +44,8 @@ using TNumValueLookup = std::function<std::optional<double>(std::string_view nam
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup);
 
 // The value of the tree, or kExprErrorValue when there is no tree or the evaluation fails.
-// Throws std::overflow_error when a result leaves the range of double, and std::range_error
-// when "_" meets an operand beyond the 64-bit integer range.
+// Throws EUserError when a result leaves the range of double, and when "_" meets an operand
+// beyond the 64-bit integer range.
 double EvalExpr(const ExprNode* tree);
 
 // Position of the operator of `set` where the text splits: the rightmost one outside
@@ -55,9 +55,9 @@ std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s
 // Position of the "(" when the text is a call of a known function, or parentheses alone.
 std::optional<std::size_t> FindFunctionCall(std::string_view s);
 
-// The whole text as a number of the C locale: "." as the decimal point, an optional exponent,
-// hexadecimal after "0x", INF and NAN; white space before it, nothing after it. Independent
-// of the user's locale.
+// The whole text as a decimal number: "." as the decimal point and an optional exponent,
+// white space before it, nothing after it. Hexadecimal, INF and NAN are no numbers, so that
+// names like these can stand for fields and variables. Independent of the user's locale.
 std::optional<long double> ParseNumber(std::string_view s);
 
 }  // namespace tolvar

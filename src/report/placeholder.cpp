@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <stdexcept>
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "platform/data_set.h"
+#include "platform/error.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "platform/trim.h"
@@ -174,7 +174,10 @@ void TReport::AssignVariable(std::string_view text)
 std::string TReport::FormatValue(std::string_view name, int width, int decimals)
 {
     const std::string upper = UpperAscii(name);
-    if (const auto ref = FindField(upper)) {
+    const TFieldAddress address = SplitFieldAddress(upper);
+    if (!address.Index)
+        throw EUserError(FormatText(texts::data::InvalidInteger, {address.IndexText}));
+    if (const auto ref = FindField(address.Field, *address.Index)) {
         TField& field = *ref->Field;
         switch (field.DataType()) {
         case TFieldType::String: {
@@ -202,17 +205,18 @@ std::string TReport::FormatExpr(std::string_view text, int width, int decimals)
     return FormatNumber(width, decimals, EvalExpr(tree.get()));
 }
 
-std::optional<TReport::TFieldRef> TReport::FindField(std::string_view name)
+TReport::TFieldAddress TReport::SplitFieldAddress(std::string_view name) const
 {
-    std::string_view fieldName = name;
-    std::size_t index = FDefaultIndex;
-    if (const std::size_t hash = name.find('#'); hash != std::string_view::npos) {
-        fieldName = name.substr(0, hash);
-        const std::string_view digit = SubChars(name.substr(hash + 1), 0, 1);
-        if (digit.size() != 1 || !IsDigit(digit[0]))
-            throw std::invalid_argument(FormatText(texts::data::InvalidInteger, {digit}));
-        index = static_cast<std::size_t>(digit[0] - '0');
-    }
+    const std::size_t hash = name.find('#');
+    if (hash == std::string_view::npos) return {name, FDefaultIndex, {}};
+    const std::string_view digit = SubChars(name.substr(hash + 1), 0, 1);
+    std::optional<std::size_t> index;
+    if (digit.size() == 1 && IsDigit(digit[0])) index = static_cast<std::size_t>(digit[0] - '0');
+    return {name.substr(0, hash), index, digit};
+}
+
+std::optional<TReport::TFieldRef> TReport::FindField(std::string_view fieldName, std::size_t index)
+{
     TField* field = LMap.Find(fieldName);
     if (!field) return std::nullopt;
     // An index beyond the rows reads the first row.
@@ -222,13 +226,11 @@ std::optional<TReport::TFieldRef> TReport::FindField(std::string_view name)
 
 std::optional<double> TReport::GetNumValue(std::string_view name)
 {
-    std::optional<TFieldRef> ref;
-    try {
-        ref = FindField(name);
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-    if (ref) return ref->Field->IsNumeric() ? FieldNumber(*ref->Field, ref->Row) : 0.0;
+    // Inside an expression a bad record index only makes the name unknown.
+    const TFieldAddress address = SplitFieldAddress(name);
+    if (!address.Index) return std::nullopt;
+    if (const auto ref = FindField(address.Field, *address.Index))
+        return ref->Field->IsNumeric() ? FieldNumber(*ref->Field, ref->Row) : 0.0;
     if (const TVarEntry* variable = FindEntry(VarTab, name)) return variable->Wert;
     return std::nullopt;
 }

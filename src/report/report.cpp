@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
+#include <exception>
+#include <new>
 #include <system_error>
 
 #include "platform/byte_stream.h"
 #include "platform/codec.h"
 #include "platform/data_set.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 #include "platform/trim.h"
@@ -58,17 +60,39 @@ bool Compare(double left, TComparison comparison, double right)
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // One line from `pos` on. Two line-end characters in a row (CR LF, LF CR, CR CR, LF LF) end a
-// single line.
-std::string_view ReadLine(std::string_view text, std::size_t& pos)
+// single line. `editorLine` moves on by the line ends an editor sees there: one for CR LF,
+// two for the other pairs, so that messages name the line where the user finds it.
+std::string_view ReadLine(std::string_view text, std::size_t& pos, int& editorLine)
 {
     const std::size_t start = pos;
     while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
     const std::string_view line = text.substr(start, pos - start);
     if (pos < text.size()) {
         ++pos;
-        if (pos < text.size() && IsLineEnd(text[pos])) ++pos;
+        ++editorLine;
+        if (pos < text.size() && IsLineEnd(text[pos])) {
+            if (text[pos - 1] != '\r' || text[pos] != '\n') ++editorLine;
+            ++pos;
+        }
     }
     return line;
+}
+
+// Called while a fault of a template line is handled: raises it as the user's error naming
+// the file and line. A fault of an included file already names its own; running out of
+// memory and foreign exceptions go on as they are.
+[[noreturn]] void RaiseAtLine(std::string_view fileName, int line)
+{
+    try {
+        throw;
+    } catch (const EUserError& e) {
+        if (e.Line() > 0) throw;
+        throw EUserError(e.what(), std::string(fileName), line);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EUserError(e.what(), std::string(fileName), line);
+    }
 }
 
 // The argument of a directive: the text after its first character up to the first ":" at
@@ -110,24 +134,31 @@ void TReport::SetTranslation(const std::string& fileName)
     }
 }
 
-void TReport::Execute(TMemoryStream& input, TMemoryStream& output)
+void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName)
 {
     for (TDataSet* table : Tables)
         if (table) table->Open();
     const std::string text = DecodeText(input.Remaining());
     if (input.Position() < input.Size()) input.Seek(input.Size());
     IncludeCost = 0;
-    ExecuteText(text, output);
+    ExecuteText(text, output, fileName);
 }
 
-void TReport::ExecuteText(std::string_view text, TMemoryStream& output)
+void TReport::ExecuteText(std::string_view text, TMemoryStream& output, std::string_view fileName)
 {
     TExecution run{output};
     std::size_t pos = 0;
+    int nextLine = 1;
     while (pos < text.size()) {
-        const std::string_view line = ReadLine(text, pos);
+        const int lineNumber = nextLine;
+        const std::string_view line = ReadLine(text, pos, nextLine);
         run.LineHeldDirective = false;
-        std::string expanded = ProcessLine(line, run);
+        std::string expanded;
+        try {
+            expanded = ProcessLine(line, run);
+        } catch (...) {
+            RaiseAtLine(fileName, lineNumber);
+        }
         // A line that only held directives or assignments leaves no trace, not even its end.
         if (run.OutputEnabled && (!expanded.empty() || !run.LineHeldDirective)) {
             expanded += "\r\n";
@@ -219,7 +250,7 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     if (error) return;
     IncludeCost += std::min<std::uintmax_t>(size, kIncludeBudget) + kIncludeFixedCost;
     if (IncludeCost > kIncludeBudget)
-        throw std::runtime_error(std::string(texts::report::TooManyIncludes));
+        throw EUserError(std::string(texts::report::TooManyIncludes));
     const auto text = ReadTextFile(*path);
     if (!text) return;
     struct TDepthGuard {
@@ -227,7 +258,7 @@ void TReport::Include(std::string_view fileName, TExecution& run)
         explicit TDepthGuard(int& depth) : Depth(++depth) {}
         ~TDepthGuard() { --Depth; }
     } guard(LInclude);
-    ExecuteText(*text, run.Output);
+    ExecuteText(*text, run.Output, *path);
 }
 
 bool TReport::EvalCondition(std::string_view text)

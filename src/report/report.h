@@ -39,11 +39,12 @@ public:
     void SetDefaultIndex(std::uint8_t index) { FDefaultIndex = index; }
 
     // Expands the template from the input's position to its end into the output at its
-    // position; the output is UTF-8 with CR LF line ends. A record index that is not a digit
-    // (std::invalid_argument), an arithmetic overflow (std::overflow_error, std::range_error)
-    // and includes beyond their budget (std::runtime_error) end the expansion; what was
-    // written up to then stays in the output.
-    void Execute(TMemoryStream& input, TMemoryStream& output);
+    // position; the output is UTF-8 with CR LF line ends. `fileName` names the template in
+    // error messages. A record index that is not a digit, an arithmetic overflow and
+    // includes beyond their budget end the expansion with an EUserError that names the file
+    // (an included one for its lines) and the line as an editor counts it; what was written
+    // up to then stays in the output.
+    void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:
     struct TVarEntry {
@@ -61,6 +62,14 @@ private:
         std::vector<TEntry> Entries;
         std::unordered_map<std::string, std::size_t> Positions;
     };
+    // A name's field part and record index: the text before "#" and the digit after it, or
+    // the whole name and the default index. No index when the character after "#" (kept in
+    // IndexText, none or one) is no digit.
+    struct TFieldAddress {
+        std::string_view Field;
+        std::optional<std::size_t> Index;
+        std::string_view IndexText;
+    };
     // A field and the row that a placeholder reads.
     struct TFieldRef {
         TField* Field = nullptr;
@@ -74,7 +83,7 @@ private:
         bool LineHeldDirective = false;
     };
 
-    void ExecuteText(std::string_view text, TMemoryStream& output);
+    void ExecuteText(std::string_view text, TMemoryStream& output, std::string_view fileName);
     std::string ProcessLine(std::string_view line, TExecution& run);
     // `rest` follows the "$"; `colon` is the position of its first ":" or npos. The scan goes
     // on at (position of "$") + result + 2.
@@ -87,7 +96,8 @@ private:
     void AssignVariable(std::string_view text);
     std::string FormatValue(std::string_view name, int width, int decimals);
     std::string FormatExpr(std::string_view text, int width, int decimals);
-    std::optional<TFieldRef> FindField(std::string_view name);
+    TFieldAddress SplitFieldAddress(std::string_view name) const;
+    std::optional<TFieldRef> FindField(std::string_view fieldName, std::size_t index);
     std::optional<double> GetNumValue(std::string_view name);
     TExprTree ParseExpr(std::string_view text);
 

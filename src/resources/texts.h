@@ -293,4 +293,19 @@ inline constexpr std::string_view InvalidOperation = "Ungültige Gleitkommaopera
 inline constexpr std::string_view Overflow = "Gleitkommaüberlauf";
 }  // namespace arithmetic
 
+// ---------------------------------------------------------------------------------------
+// Errors shown at the window boundary
+// ---------------------------------------------------------------------------------------
+namespace errors {
+inline constexpr std::string_view Caption = "Fehler";
+// %1 the template file, %2 the line, %3 the message.
+inline constexpr std::string_view InTemplateLine = "Vorlage „%1“, Zeile %2: %3";
+inline constexpr std::string_view InTemplate = "Vorlage „%1“: %2";
+inline constexpr std::string_view InLine = "Zeile %1: %2";
+inline constexpr std::string_view OutOfMemory =
+    "Zu wenig Arbeitsspeicher. Der Vorgang wurde abgebrochen.";
+inline constexpr std::string_view Unexpected =
+    "Ein unerwarteter Fehler ist aufgetreten. Der Vorgang wurde abgebrochen.";
+}  // namespace errors
+
 }  // namespace tolvar::texts

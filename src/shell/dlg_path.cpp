@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "module/guard.h"
 #include "module/qt_string.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -26,7 +27,7 @@ QWidget* FolderRow(QLineEdit* edit, std::string_view browseTitle, QWidget* paren
     browse->setText(QStringLiteral("…"));
     browse->setToolTip(ToQString(texts::shell::BrowseButtonHint));
     const QString title = ToQString(browseTitle);
-    QObject::connect(browse, &QToolButton::clicked, edit, [edit, title] {
+    ConnectGuarded(browse, &QToolButton::clicked, edit, [edit, title] {
         const QString folder = QFileDialog::getExistingDirectory(edit->window(), title, edit->text());
         if (!folder.isEmpty()) edit->setText(folder);
     });
@@ -49,8 +50,8 @@ TDlgPath::TDlgPath(TProgramFolders& folders, QWidget* parent)
     setWindowTitle(ToQString(texts::shell::FoldersCaption));
     resize(348, 166);
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::accepted, this, &TDlgPath::StoreTypedFolders);
+    ConnectGuarded(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectGuarded(this, &QDialog::accepted, this, &TDlgPath::StoreTypedFolders);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbDataPath);

@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
 #include "platform/date_time.h"
+#include "platform/error.h"
 #include "report/report.h"
 #include "data/temp_dir.h"
 
@@ -75,6 +76,26 @@ struct Case {
 void ExpectExpansions(Fixture& f, std::initializer_list<Case> cases)
 {
     for (const Case& c : cases) EXPECT_EQ(f.Expand(c.input), c.output) << c.input;
+}
+
+// Expands `text` as the template "seite.htm"; the error it raises and what was written.
+struct TFaultSeen {
+    std::optional<EUserError> Error;
+    std::string Written;
+};
+
+TFaultSeen ExpandFault(Fixture& f, const std::string& text)
+{
+    TMemoryStream input(text);
+    TMemoryStream output;
+    TFaultSeen seen;
+    try {
+        f.Report.Execute(input, output, "seite.htm");
+    } catch (const EUserError& e) {
+        seen.Error = e;
+    }
+    seen.Written = output.Data();
+    return seen;
 }
 
 }  // namespace
@@ -330,7 +351,10 @@ TEST(Report, Includes)
         // the depth limit ends a template that includes itself
         {"${selbst.htm:", "S\r\nS\r\nS\r\n"},
     });
-    EXPECT_THROW(f.Expand("${flut.htm:"), std::runtime_error);
+    const TFaultSeen flood = ExpandFault(f, "${flut.htm:");
+    ASSERT_TRUE(flood.Error);
+    EXPECT_STREQ(flood.Error->what(), "Die Vorlage bindet zu viele oder zu große Dateien ein");
+    EXPECT_TRUE(flood.Error->File().ends_with("flut.htm")) << flood.Error->File();
     EXPECT_EQ(f.Expand("${kopf.htm:"), "Kopf 1235\r\n");  // the depth is back at 0
     f.Report.IncludeFolder.clear();
     EXPECT_EQ(f.Expand("${kopf.htm:"), "");
@@ -343,7 +367,11 @@ TEST(Report, HugeIncludeIsRefusedUnread)
     std::ofstream(huge).close();
     std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: no disk, no memory
     Fixture f;
-    EXPECT_THROW(f.Expand("vorher\r\n${" + huge + ":"), std::runtime_error);
+    const TFaultSeen seen = ExpandFault(f, "vorher\r\n${" + huge + ":");
+    ASSERT_TRUE(seen.Error);
+    EXPECT_EQ(seen.Error->File(), "seite.htm");
+    EXPECT_EQ(seen.Error->Line(), 2);
+    EXPECT_EQ(seen.Written, "vorher\r\n");
 }
 
 TEST(Report, DictionaryRenamesFields)
@@ -378,42 +406,66 @@ TEST(Report, DefaultIndexAndCursor)
     EXPECT_EQ(f.General.RecNo(), 2u);
 }
 
-TEST(Report, FaultsEndTheExpansionAfterTheOutputSoFar)
+TEST(Report, FaultsNameTheFileAndLineAfterTheOutputSoFar)
 {
     Fixture f;
+    const std::string included = kFixtures + "fehler.htm";
     struct Fault {
-        const char* text;
-        const char* written;
+        std::string text;
+        std::string written;
+        std::string what;
+        std::string file;
+        int line;
     };
-    for (const Fault& c : {Fault{"vorher\r\n|QD#X|\r\nnachher", "vorher\r\n"},
-                           Fault{"|QD#|", ""}, Fault{"|Unbekannt#x|", ""}}) {
-        TMemoryStream input(c.text);
-        TMemoryStream output;
-        EXPECT_THROW(f.Report.Execute(input, output), std::invalid_argument) << c.text;
-        EXPECT_EQ(output.Data(), c.written) << c.text;
-    }
-    EXPECT_THROW(f.Expand("|EXP(1000)|"), std::overflow_error);
-    EXPECT_THROW(f.Expand("|X=1E300*1E300|"), std::overflow_error);
-    EXPECT_THROW(f.Expand("$?EXP(1000)>1:"), std::overflow_error);
-    EXPECT_THROW(f.Expand("|1E19_1|"), std::range_error);
-    // the texts the user's error dialog shows
-    struct Message {
-        const char* text;
-        const char* what;
+    const Fault faults[] = {
+        {"vorher\r\n|QD#X|\r\nnachher", "vorher\r\n", "'X' ist kein gültiger Integerwert",
+         "seite.htm", 2},
+        {"|QD#|", "", "'' ist kein gültiger Integerwert", "seite.htm", 1},
+        {"|Unbekannt#x|", "", "'X' ist kein gültiger Integerwert", "seite.htm", 1},
+        // lines as an editor counts them, whatever pairs of line ends the engine joins
+        {"a\n\nb\n|EXP(1000)|", "a\r\nb\r\n", "Gleitkommaüberlauf", "seite.htm", 4},
+        {"a\r\n\r\n|X=1E300*1E300|", "a\r\n\r\n", "Gleitkommaüberlauf", "seite.htm", 3},
+        {"x\r\r$?EXP(1000)>1:", "x\r\n", "Gleitkommaüberlauf", "seite.htm", 3},
+        {"\n\r|1E19_1|", "\r\n", "Ungültige Gleitkommaoperation", "seite.htm", 3},
+        // an included file writes its lines before the fault of the next line
+        {"${kopf.htm:\r\n|1_(-1E19)|", "Kopf 1235\r\n", "Ungültige Gleitkommaoperation",
+         "seite.htm", 2},
+        // a fault in an included file names that file and its line
+        {"oben\r\nA${fehler.htm:B", "oben\r\nErste Zeile\r\n", "'Y' ist kein gültiger Integerwert",
+         included, 3},
     };
-    for (const Message& c :
-         {Message{"|QD#X|", "'X' ist kein gültiger Integerwert"},
-          Message{"|QD#|", "'' ist kein gültiger Integerwert"},
-          Message{"|EXP(1000)|", "Gleitkommaüberlauf"},
-          Message{"|1_(-1E19)|", "Ungültige Gleitkommaoperation"},
-          Message{"${flut.htm:", "Die Vorlage bindet zu viele oder zu große Dateien ein"}}) {
-        try {
-            f.Expand(c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), c.what) << c.text;
-        }
+    for (const Fault& c : faults) {
+        const TFaultSeen seen = ExpandFault(f, c.text);
+        ASSERT_TRUE(seen.Error) << c.text;
+        EXPECT_STREQ(seen.Error->what(), c.what.c_str()) << c.text;
+        EXPECT_EQ(seen.Error->File(), c.file) << c.text;
+        EXPECT_EQ(seen.Error->Line(), c.line) << c.text;
+        EXPECT_EQ(seen.Written, c.written) << c.text;
     }
+    // without a file name the line is still told
+    try {
+        f.Expand("\r\n|QD#|");
+        ADD_FAILURE();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.File(), "");
+        EXPECT_EQ(e.Line(), 2);
+    }
+}
+
+TEST(Report, NamesThatLookLikeSpecialNumbersAreNames)
+{
+    constexpr TFieldDef fields[] = {{"NAN", TFieldType::Float}};
+    TDataSet table("t", fields);
+    table.Append();
+    table.FieldByName("NAN").SetAsFloat(2.5);
+    table.Post();
+    TReport report;
+    report.Tables = {&table};
+    report.Init("");
+    TMemoryStream input(std::string("|Inf=4||NaN*2:0:1| |INF+1:0:0| |Infinity:0:0|$?nan<inf:ja$"));
+    TMemoryStream output;
+    report.Execute(input, output);
+    EXPECT_EQ(output.Data(), "5,0 5 Infinityja\r\n");
 }
 
 TEST(Report, StreamPositions)
@@ -439,7 +491,7 @@ TEST(Report, AnyBytesEndWithoutCrash)
         for (char& c : text) c = alphabet[pick(random)];
         try {
             f.Expand(text);
-        } catch (const std::exception&) {
+        } catch (const EUserError&) {
             // conversion errors and overflows are reported, not crashes
         }
     }
