@@ -215,6 +215,9 @@ inline constexpr std::string_view NotACompressorTable =
 inline constexpr std::string_view DamagedCompressorTable =
     "Die Datei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht abgeschlossen. "
     "Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view RaggedCompressorTable =
+    "Die Datei '%1' ist beschädigt: Zeile %2 hat nicht so viele Werte wie die Kopfzeile (%3 "
+    "statt %4). Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view InvalidCompressorValue =
     "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'. "
     "Die Verdichtertabelle bleibt leer.";
