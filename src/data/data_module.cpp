@@ -148,10 +148,17 @@ void TDataModul::DataToSet()
 
 void TDataModul::SetToData()
 {
-    StoreGeneral(d, Data);
-    StoreLoadCases(dL, Data);
-    StoreParameters(dP, Data);
-    StoreAeration(dX, Data);
+    Data = DataFromSets();
+}
+
+TData TDataModul::DataFromSets() const
+{
+    TData next = Data;
+    StoreGeneral(d, next);
+    StoreLoadCases(dL, next);
+    StoreParameters(dP, next);
+    StoreAeration(dX, next);
+    return next;
 }
 
 }  // namespace tolvar

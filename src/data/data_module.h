@@ -61,8 +61,12 @@ public:
     // Copies Data, with the fixed load-case captions, into d, dL, dP and dX. An error ends the
     // copy silently; the data sets keep what was written so far.
     void DataToSet();
-    // Copies the editable fields of d, dL, dP and dX back into Data.
+    // Copies the editable fields of d, dL, dP and dX back into Data. A value that the record
+    // cannot take throws EUserError naming the field (record_data_sets.h); Data is then as it
+    // was.
     void SetToData();
+    // Data with the editable fields of the data sets written in, as SetToData makes it.
+    TData DataFromSets() const;
 
     // Writes Data as the calculation file and, beside it, the JSON copy ".gdj". False when the
     // calculation file could not be written: DataChanges then stays set and an existing file
@@ -87,6 +91,9 @@ public:
     // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
     // data sets back into Data and marks it changed. False, without writing back, when a line
     // names a row that is no digit or a value does not convert; the lines before stay applied.
+    // A value beyond its field's range or one that the record cannot take (record_data_sets.h)
+    // throws EUserError with the German message naming the field, and the file and line; the
+    // field keeps its value, the lines before stay in the data sets, and Data is not changed.
     bool ImportData(const std::string& fileName);
     // Adds every field of DataSets to LMap under its field name and lists the names in
     // "LMAP.TXT" in the current folder; a map file's lines "name=alias" rename entries.
