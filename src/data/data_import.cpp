@@ -117,9 +117,11 @@ bool TDataModul::ImportData(const std::string& fileName)
 void TDataModul::InitMapping(const std::string& mapFile)
 {
     LMap.Build(DataSets);
-    std::string list;
-    for (const std::string& name : LMap.Names()) list += name + "\r\n";
-    WriteFileAtomically(MapListFile, Utf8ToWin1252(list));
+    if (const std::string listFile = TemplateFile(MapListFile); !listFile.empty()) {
+        std::string list;
+        for (const std::string& name : LMap.Names()) list += name + "\r\n";
+        WriteFileAtomically(listFile, Utf8ToWin1252(list));
+    }
 
     if (mapFile.empty()) return;
     const std::optional<std::string> text = ReadTextFile(mapFile);

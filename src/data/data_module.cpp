@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -96,6 +97,13 @@ TDataModul::TDataModul(std::string templPath)
     : TemplPath(std::move(templPath)), DataSets{&dX, &d, &dL, &dP}
 {
     PrintFieldNames();
+}
+
+std::string TDataModul::TemplateFile(std::string_view name) const
+{
+    // Never the current folder: it may be anything, the build folder or the user's home.
+    if (TemplPath.empty()) return {};
+    return (std::filesystem::path(TemplPath) / name).string();
 }
 
 void TDataModul::InitData(const std::string& templateFile)

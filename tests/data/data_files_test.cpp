@@ -36,6 +36,21 @@ void NewCalculation(TDataModul& m)
     m.DataToSet();
 }
 
+// Makes a folder the current one for as long as it lives, also when a test ends early.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const fs::path& folder) : Previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~TCurrentFolder() { fs::current_path(Previous); }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    fs::path Previous;
+};
+
 }  // namespace
 
 TEST(DataFiles, SaveAndReadBackGiveTheSameRecord)
@@ -456,14 +471,19 @@ TEST(JournalResult, NestedAndUnexpectedStructures)
     }
 }
 
-TEST(FieldNameList, WrittenToTheCurrentFolder)
+// Where template authors look for it; the current folder (a build folder, the user's home)
+// is never written.
+TEST(FieldNameList, WrittenToTheTemplateFolder)
 {
     TempDir dir;
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir.Folder());
+    const fs::path work = dir.Folder() / "arbeit";
+    const fs::path templates = dir.Folder() / "vorlagen";
+    fs::create_directories(work);
+    fs::create_directories(templates);
+    const TCurrentFolder current(work);
     {
-        TDataModul m;
-        const auto text = ReadFileBytes("KV_FNam.txt");
+        TDataModul m(templates.string());
+        const auto text = ReadFileBytes((templates / "KV_FNam.txt").string());
         ASSERT_TRUE(text);
         std::size_t lines = 0;
         for (const char c : *text) lines += c == '\n';
@@ -474,10 +494,18 @@ TEST(FieldNameList, WrittenToTheCurrentFolder)
         EXPECT_NE(text->find("dLrFamb\r\n---------- dP ---------\r\ndPParamBez\r\n"), std::string::npos);
         EXPECT_TRUE(text->ends_with("dPfhd\r\n"));
     }
+    // Without a template folder nothing is written, and neither is it into a folder that
+    // does not exist.
+    TDataModul none;
+    EXPECT_FALSE(none.PrintFieldNames());
+    TDataModul missing((dir.Folder() / "fehlt").string());
+    EXPECT_FALSE(missing.PrintFieldNames());
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_FALSE(fs::exists(dir.Folder() / "fehlt"));
+
     // A list that cannot be written does not stop the module.
-    fs::remove("KV_FNam.txt");
-    fs::create_directory("KV_FNam.txt");
-    TDataModul m;
+    fs::remove(templates / "KV_FNam.txt");
+    fs::create_directory(templates / "KV_FNam.txt");
+    TDataModul m(templates.string());
     EXPECT_FALSE(m.PrintFieldNames());
-    fs::current_path(previous);
 }

@@ -14,20 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data module working in a folder of its own, where it writes its lists.
+// Working in a folder of its own, with the template folder beside it, so that a list
+// written to the current folder would show.
 class ImportTest : public ::testing::Test {
 protected:
     ImportTest()
         : Folder(fs::temp_directory_path() / ("tolvar_import_" + std::to_string(::getpid()))),
+          Templates(Folder.string() + "_vorlagen"),
           Previous(fs::current_path())
     {
         fs::create_directories(Folder);
+        fs::create_directories(Templates);
         fs::current_path(Folder);
     }
     ~ImportTest() override
     {
         fs::current_path(Previous);
         fs::remove_all(Folder);
+        fs::remove_all(Templates);
     }
 
     std::string Write(const std::string& name, const std::string& text)
@@ -37,6 +41,7 @@ protected:
     }
 
     fs::path Folder;
+    fs::path Templates;
     fs::path Previous;
 };
 
@@ -44,7 +49,7 @@ protected:
 
 TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
 {
-    TDataModul m;
+    TDataModul m(Templates.string());
     m.InitData("");
     m.DataToSet();
     m.InitMapping("");
@@ -62,9 +67,21 @@ TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
     EXPECT_EQ(m.Data.F.Projekt.Get(), "Kläranlage");
     EXPECT_TRUE(m.DataChanges);
 
-    const auto list = ReadFileBytes("LMAP.TXT");
+    const auto list = ReadFileBytes((Templates / "LMAP.TXT").string());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rfind("ID\r\nLastfall\r\n", 0), 0u);  // dX comes first
+    EXPECT_TRUE(fs::exists(Templates / "KV_FNam.txt"));
+    EXPECT_FALSE(fs::exists(Folder / "LMAP.TXT"));
+    EXPECT_FALSE(fs::exists(Folder / "KV_FNam.txt"));
+}
+
+TEST_F(ImportTest, WithoutATemplateFolderNoListIsWritten)
+{
+    TDataModul m;
+    m.InitMapping("");
+    EXPECT_TRUE(fs::is_empty(Folder));
+    EXPECT_TRUE(fs::is_empty(Templates));
+    EXPECT_NE(m.LMap.Find("QD"), nullptr);  // the map itself is there
 }
 
 TEST_F(ImportTest, ARowThatIsNoDigitEndsTheImportWithoutWritingBack)
