@@ -22,7 +22,8 @@ std::vector<std::size_t> LineNumbers(std::string_view text, std::vector<std::siz
     std::size_t pos = 0;
     for (std::size_t& offset : offsets) {
         for (; pos < offset; ++pos) {
-            const bool crAlone = text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
+            const bool crAlone =
+                text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
             if (text[pos] == '\n' || crAlone) ++line;
         }
         offset = line;

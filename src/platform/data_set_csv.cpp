@@ -74,7 +74,8 @@ std::optional<TCsvWidthError> FindRaggedRow(const TCsvText& text)
 {
     const std::size_t columns = text.Rows.front().size();
     for (std::size_t r = 1; r < text.Rows.size(); ++r)
-        if (text.Rows[r].size() != columns) return TCsvWidthError{text.Lines[r], text.Rows[r].size(), columns};
+        if (text.Rows[r].size() != columns)
+            return TCsvWidthError{text.Lines[r], text.Rows[r].size(), columns};
     return std::nullopt;
 }
 
