@@ -77,7 +77,8 @@ bool TDataModul::ParseDD(std::string_view text)
 
 bool TDataModul::PrintFieldNames() const
 {
-    return WriteFileAtomically(FieldNameListFile, FieldNameList({&d, &dX, &dL, &dP}));
+    const std::string file = TemplateFile(FieldNameListFile);
+    return !file.empty() && WriteFileAtomically(file, FieldNameList({&d, &dX, &dL, &dP}));
 }
 
 }  // namespace tolvar

@@ -1,14 +1,18 @@
 // The data module's own import of field values and its field map.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/data_module.h"
 #include "platform/codec.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "platform/text_format.h"
 #include "platform/trim.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -23,6 +27,56 @@ void GoToRow(TDataSet& set, std::size_t row)
     if (row > 0 && row < set.RecordCount()) set.MoveBy(static_cast<long>(row));
 }
 
+// What a field of the current row held, to be put back exactly.
+struct TSavedValue {
+    bool Null = true;
+    double Number = 0;
+    std::string Text;
+};
+
+TSavedValue Save(const TField& field)
+{
+    const std::size_t recNo = field.DataSet().RecNo();
+    if (recNo == 0 || field.IsNullAt(recNo - 1)) return {};
+    return {false, field.AsFloatAt(recNo - 1), field.AsStringAt(recNo - 1)};
+}
+
+void Restore(TField& field, const TSavedValue& saved)
+{
+    TDataSet& set = field.DataSet();
+    set.Edit();
+    if (saved.Null) field.Clear();
+    else if (field.DataType() == TFieldType::String) field.SetAsString(saved.Text);
+    else field.SetAsFloat(saved.Number);
+    set.Post();
+}
+
+// Sets the field of the current row from the value of line `line`. The value is tried against
+// the record at once, so that the message names the line that brought it; a value refused
+// leaves the field as it was.
+void ImportValue(const TDataModul& module, TField& field, std::string_view value,
+                 const std::string& fileName, std::size_t line)
+{
+    TDataSet& set = field.DataSet();
+    const TSavedValue saved = Save(field);
+    const auto refuse = [&](const std::exception& why) {
+        Restore(field, saved);
+        return EUserError(FormatText(texts::data::ImportValueRefused,
+                                     {fileName, std::to_string(line), field.FieldName(), why.what()}),
+                          fileName, static_cast<int>(line));
+    };
+    set.Edit();
+    try {
+        field.SetAsString(value);
+        set.Post();
+        module.DataFromSets();
+    } catch (const std::range_error& beyondField) {
+        throw refuse(beyondField);
+    } catch (const EUserError& beyondMember) {
+        throw refuse(beyondMember);
+    }
+}
+
 }  // namespace
 
 bool TDataModul::ImportData(const std::string& fileName)
@@ -30,7 +84,9 @@ bool TDataModul::ImportData(const std::string& fileName)
     try {
         const std::optional<std::string> text = ReadTextFile(fileName);
         if (!text) return false;
-        for (const std::string& line : SplitLines(*text)) {
+        const std::vector<std::string> lines = SplitLines(*text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             const std::size_t semicolon = line.find(';');
             if (semicolon == std::string::npos) continue;
             std::string name(TrimBlanks(std::string_view(line).substr(0, semicolon)));
@@ -46,13 +102,13 @@ bool TDataModul::ImportData(const std::string& fileName)
             TDataSet& set = field->DataSet();
             set.Open();
             GoToRow(set, row);
-            set.Edit();
-            field->SetAsString(value);
-            set.Post();
+            ImportValue(*this, *field, value, fileName, i + 1);
         }
         SetToData();
         DataChanges = true;
         return true;
+    } catch (const EUserError&) {
+        throw;
     } catch (const std::exception&) {
         return false;
     }
@@ -61,9 +117,11 @@ bool TDataModul::ImportData(const std::string& fileName)
 void TDataModul::InitMapping(const std::string& mapFile)
 {
     LMap.Build(DataSets);
-    std::string list;
-    for (const std::string& name : LMap.Names()) list += name + "\r\n";
-    WriteFileAtomically(MapListFile, Utf8ToWin1252(list));
+    if (const std::string listFile = TemplateFile(MapListFile); !listFile.empty()) {
+        std::string list;
+        for (const std::string& name : LMap.Names()) list += name + "\r\n";
+        WriteFileAtomically(listFile, Utf8ToWin1252(list));
+    }
 
     if (mapFile.empty()) return;
     const std::optional<std::string> text = ReadTextFile(mapFile);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -98,6 +99,13 @@ TDataModul::TDataModul(std::string templPath)
     PrintFieldNames();
 }
 
+std::string TDataModul::TemplateFile(std::string_view name) const
+{
+    // Never the current folder: it may be anything, the build folder or the user's home.
+    if (TemplPath.empty()) return {};
+    return (std::filesystem::path(TemplPath) / name).string();
+}
+
 void TDataModul::InitData(const std::string& templateFile)
 {
     DataTplFile = templateFile;
@@ -148,10 +156,17 @@ void TDataModul::DataToSet()
 
 void TDataModul::SetToData()
 {
-    StoreGeneral(d, Data);
-    StoreLoadCases(dL, Data);
-    StoreParameters(dP, Data);
-    StoreAeration(dX, Data);
+    Data = DataFromSets();
+}
+
+TData TDataModul::DataFromSets() const
+{
+    TData next = Data;
+    StoreGeneral(d, next);
+    StoreLoadCases(dL, next);
+    StoreParameters(dP, next);
+    StoreAeration(dX, next);
+    return next;
 }
 
 }  // namespace tolvar

@@ -18,7 +18,8 @@ inline constexpr std::string_view CompressorCatalogueTableName = "All_Blowers";
 class TDataModul {
 public:
     // `templPath` is the module's template folder, shown as field PATH. Writes the field-name
-    // list "KV_FNam.txt" into the current folder; when that fails the module works on.
+    // list "KV_FNam.txt" there, where template authors look for it; without a template folder
+    // nothing is written, and a failed write does not stop the module.
     explicit TDataModul(std::string templPath = {});
     TDataModul(const TDataModul&) = delete;
     TDataModul& operator=(const TDataModul&) = delete;
@@ -61,8 +62,12 @@ public:
     // Copies Data, with the fixed load-case captions, into d, dL, dP and dX. An error ends the
     // copy silently; the data sets keep what was written so far.
     void DataToSet();
-    // Copies the editable fields of d, dL, dP and dX back into Data.
+    // Copies the editable fields of d, dL, dP and dX back into Data. A value that the record
+    // cannot take throws EUserError naming the field (record_data_sets.h); Data is then as it
+    // was.
     void SetToData();
+    // Data with the editable fields of the data sets written in, as SetToData makes it.
+    TData DataFromSets() const;
 
     // Writes Data as the calculation file and, beside it, the JSON copy ".gdj". False when the
     // calculation file could not be written: DataChanges then stays set and an existing file
@@ -82,14 +87,22 @@ public:
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
     // text that is not valid JSON.
     bool ParseDD(std::string_view text);
+    // Writes the field-name list into the template folder; false without a template folder
+    // or when the list cannot be written.
     bool PrintFieldNames() const;
+    // The full name of a file in the template folder; empty when there is no template folder.
+    std::string TemplateFile(std::string_view name) const;
 
     // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
     // data sets back into Data and marks it changed. False, without writing back, when a line
     // names a row that is no digit or a value does not convert; the lines before stay applied.
+    // A value beyond its field's range or one that the record cannot take (record_data_sets.h)
+    // throws EUserError with the German message naming the field, and the file and line; the
+    // field keeps its value, the lines before stay in the data sets, and Data is not changed.
     bool ImportData(const std::string& fileName);
     // Adds every field of DataSets to LMap under its field name and lists the names in
-    // "LMAP.TXT" in the current folder; a map file's lines "name=alias" rename entries.
+    // "LMAP.TXT" in the template folder (nothing is written without one); a map file's lines
+    // "name=alias" rename entries.
     void InitMapping(const std::string& mapFile);
     // Nothing to export from this module.
     bool ExportData(const std::string&) const { return false; }

@@ -1,6 +1,6 @@
 #pragma once
-// The field-name list "KV_FNam.txt": under a heading per data set, the component names of its
-// fields, one per line, for those who write templates and imports.
+// The field-name list "KV_FNam.txt" in the template folder: under a heading per data set, the
+// component names of its fields, one per line, for those who write templates and imports.
 #include <initializer_list>
 #include <string>
 

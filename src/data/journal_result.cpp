@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/codec.h"
-#include "platform/number_format.h"
 
 namespace tolvar {
 namespace {
@@ -47,11 +46,12 @@ public:
     bool key(string_t& name) override { Name = name; return true; }
 
     bool null() override { return true; }
-    bool boolean(bool value) override { return Value(value ? "True" : "False"); }
-    bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(FloatToStr(value)); }
-    bool string(string_t& value) override { return Value(value); }
+    bool boolean(bool value) override { return Value(std::string_view(value ? "True" : "False")); }
+    // Numbers go into the fields as read; a detour through text would lose the largest doubles.
+    bool number_integer(number_integer_t value) override { return Value(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::string_view(value)); }
     bool binary(binary_t&) override { return true; }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
@@ -68,7 +68,8 @@ private:
     bool InArray() const { return !Open.empty() && Open.back().IsArray; }
 
     // A value belongs to the innermost row that is open; outside every row it is ignored.
-    bool Value(const std::string& text)
+    template <typename V>
+    bool Value(V value)
     {
         const auto row =
             std::find_if(Open.rbegin(), Open.rend(), [](const TContainer& c) { return c.RecNo != 0; });
@@ -77,7 +78,7 @@ private:
             Rows.SetRecNo(row->RecNo);
             Rows.Edit();
         }
-        SetDDField(Rows, Name, text);
+        SetDDField(Rows, Name, value);
         return true;
     }
 
@@ -114,6 +115,18 @@ struct TCountingIterator {
     bool operator==(const TCountingIterator& other) const { return Position == other.Position; }
 };
 
+template <typename Set>
+void SetIfTaken(TDataSet& dD, std::string_view name, Set set)
+{
+    TField* field = dD.FindField(name);
+    if (!field) return;
+    try {
+        set(*field);
+    } catch (const std::exception&) {
+        // A value that does not fit its field is left out, as a missing one.
+    }
+}
+
 bool ReadValues(std::string_view text, TJournalReader& reader)
 {
     std::size_t offset = 0;
@@ -132,13 +145,12 @@ bool ReadValues(std::string_view text, TJournalReader& reader)
 
 void SetDDField(TDataSet& dD, std::string_view name, std::string_view value)
 {
-    TField* field = dD.FindField(name);
-    if (!field) return;
-    try {
-        field->SetAsString(value);
-    } catch (const std::exception&) {
-        // A value that does not fit its field is left out, as a missing one.
-    }
+    SetIfTaken(dD, name, [value](TField& field) { field.SetAsString(value); });
+}
+
+void SetDDField(TDataSet& dD, std::string_view name, double value)
+{
+    SetIfTaken(dD, name, [value](TField& field) { field.SetAsFloat(value); });
 }
 
 bool ParseDD(std::string_view text, TDataSet& dD)

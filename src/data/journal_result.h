@@ -12,8 +12,10 @@ namespace tolvar {
 // is then as it was.
 bool ParseDD(std::string_view text, TDataSet& dD);
 
-// Sets a field of dD's current row from a value text in the user's locale. A name without a
-// field, or a value that does not convert, changes nothing.
+// Sets a field of dD's current row from a value text in the user's locale, or from a number
+// as it was read, bit for bit. A name without a field, or a value that does not convert or
+// fit, changes nothing.
 void SetDDField(TDataSet& dD, std::string_view name, std::string_view value);
+void SetDDField(TDataSet& dD, std::string_view name, double value);
 
 }  // namespace tolvar

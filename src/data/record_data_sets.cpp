@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -41,6 +44,19 @@ void SetIfValid(TField& field, void (TField::*set)(double), double value)
         (field.*set)(value);
     } catch (const std::exception&) {
     }
+}
+
+// A whole number for a record member that takes only `min` to `max`: a byte, or a code that
+// the record defines. The value the member already holds passes as well, so that a record
+// read from a file keeps every byte on its way through the data sets.
+std::int64_t WholeNumber(const TField& field, std::size_t row, std::int64_t min, std::int64_t max,
+                         std::int64_t held)
+{
+    const std::int64_t value = field.AsIntegerAt(row);
+    if (value != held && (value < min || value > max))
+        throw EUserError(FormatText(msg::ValueOutOfRange, {std::to_string(value), field.FieldName(),
+                                                           std::to_string(min), std::to_string(max)}));
+    return value;
 }
 
 void SetText(TField& field, std::string_view text)
@@ -119,14 +135,33 @@ struct Bind {
     }
 
     template <typename Get>
-    static B IntIO(std::string_view name, Get get)
+    using MemberOf = std::remove_cvref_t<decltype(Get{}(std::declval<Rec&>()))>;
+
+    // Written back when the value lies within `Min` to `Max`.
+    template <std::int64_t Min, std::int64_t Max, typename Get>
+    static B RangeIO(std::string_view name, Get get)
     {
         B b = Int(name, get);
         b.Store = [](const TField& f, std::size_t row, Rec& r) {
-            using Member = std::remove_cvref_t<decltype(Get{}(r))>;
-            Get{}(r) = static_cast<Member>(f.AsIntegerAt(row));
+            auto& member = Get{}(r);
+            member = static_cast<MemberOf<Get>>(WholeNumber(f, row, Min, Max, member));
         };
         return b;
+    }
+
+    // Any value of the member's type.
+    template <typename Get>
+    static B IntIO(std::string_view name, Get get)
+    {
+        using Limits = std::numeric_limits<MemberOf<Get>>;
+        return RangeIO<Limits::min(), Limits::max()>(name, get);
+    }
+
+    // One of the codes that a text table names, 0 to Count - 1.
+    template <std::size_t Count, typename Get>
+    static B CodeIO(std::string_view name, Get get)
+    {
+        return RangeIO<0, std::int64_t{Count} - 1>(name, get);
     }
 
     // One bit of a byte, shown as 0 or 1.
@@ -143,7 +178,8 @@ struct Bind {
         B b = Flag<Mask>(name, get);
         b.Store = [](const TField& f, std::size_t row, Rec& r) {
             std::uint8_t& bits = Get{}(r);
-            bits = static_cast<std::uint8_t>(f.AsIntegerAt(row) != 0 ? bits | Mask : bits & ~Mask);
+            const bool set = WholeNumber(f, row, 0, 1, (bits & Mask) != 0) != 0;
+            bits = static_cast<std::uint8_t>(set ? bits | Mask : bits & ~Mask);
         };
         return b;
     }
@@ -193,7 +229,8 @@ const std::vector<TBinding<TData>>& GeneralBindings()
         {{"RZ", Type::Integer},
          [](const TData& r, TField& f) { f.SetAsInteger(r.F.RZ & rz::GoalMask); },
          [](const TField& f, std::size_t row, TData& r) {
-             r.F.RZ = static_cast<std::uint8_t>(f.AsIntegerAt(row) & rz::GoalMask);
+             r.F.RZ = static_cast<std::uint8_t>(
+                 WholeNumber(f, row, 0, rz::GoalMask, r.F.RZ & rz::GoalMask));
          }},
         {{"RZIEL", Type::String, 40}, [](const TData& r, TField& f) { SetText(f, GoalText(r.F.RZ)); }},
         G::FloatIO("BDCCSBZ", MEMBER(F.BDCCSBZ)),
@@ -205,15 +242,15 @@ const std::vector<TBinding<TData>>& GeneralBindings()
         G::Flag<ve::MixingTank>("MB", MEMBER(F.VE)),
         G::Flag<ve::AerobicSelector>("AS", MEMBER(F.VE)),
         G::Flag<ve::PostStabilisation>("NS", MEMBER(F.VE)),
-        G::IntIO("FT", MEMBER(F.FT)),
+        G::CodeIO<std::size(msg::PrecipitantTexts)>("FT", MEMBER(F.FT)),
         {{"FTYP", Type::String, 40},
          [](const TData& r, TField& f) { SetText(f, CodeText(msg::PrecipitantTexts, r.F.FT)); }},
         G::None("CT", Type::Integer),
         G::None("CTYP", Type::String),
-        G::IntIO("NT", MEMBER(N.NT)),
+        G::CodeIO<std::size(msg::TankTexts)>("NT", MEMBER(N.NT)),
         {{"NTYP", Type::String, 40},
          [](const TData& r, TField& f) { SetText(f, CodeText(msg::TankTexts, r.N.NT)); }},
-        G::IntIO("RT", MEMBER(R.RT)),
+        G::CodeIO<std::size(msg::ScraperTexts)>("RT", MEMBER(R.RT)),
         {{"RTYP", Type::String, 40},
          [](const TData& r, TField& f) { SetText(f, CodeText(msg::ScraperTexts, r.R.RT)); }},
         {{"ST", Type::Integer},
@@ -381,8 +418,9 @@ const std::vector<TBinding<TLoadCase>>& LoadCaseBindings()
         {{"DV", Type::Integer},
          [](const TLoadCase& c, TField& f) { f.SetAsInteger(c.DV & dv::ProcedureMask); },
          [](const TField& f, std::size_t row, TLoadCase& c) {
-             c.DV = static_cast<std::uint8_t>((c.DV & ~dv::ProcedureMask) |
-                                              (f.AsIntegerAt(row) & dv::ProcedureMask));
+             const std::int64_t procedure = WholeNumber(
+                 f, row, 0, std::ssize(msg::DenitrificationTexts) - 1, c.DV & dv::ProcedureMask);
+             c.DV = static_cast<std::uint8_t>((c.DV & ~dv::ProcedureMask) | procedure);
          }},
         {{"DVERF", Type::String, 40},
          [](const TLoadCase& c, TField& f) {
@@ -471,11 +509,11 @@ const std::vector<TBinding<TData>>& AerationBindings()
         G::None("ID", Type::Integer),
         G::None("Lastfall", Type::String),
         G::None("Path", Type::String),
-        // Only fine-bubble pressurised aeration is known, whatever the record says.
+        // Only fine-bubble pressurised aeration (0) is known, whatever the record says.
         {{"AT", Type::Integer},
          [](const TData&, TField& f) { f.SetAsInteger(0); },
          [](const TField& f, std::size_t row, TData& r) {
-             r.A.AT = static_cast<std::uint8_t>(f.AsIntegerAt(row));
+             r.A.AT = static_cast<std::uint8_t>(WholeNumber(f, row, 0, 0, r.A.AT));
          }},
         {{"ATYP", Type::String, 80}, [](const TData&, TField& f) { f.SetAsString(msg::AerationType); }},
         G::Text("BNAME", 255, MEMBER(A.BelName)),
@@ -550,13 +588,16 @@ void FillRow(const std::vector<TBinding<Rec>>& bindings, const Rec& rec, TDataSe
         if (bindings[i].Fill) bindings[i].Fill(rec, set.Fields(i));
 }
 
+// A value the record refuses leaves the whole row unwritten.
 template <typename Rec>
 void StoreRow(const std::vector<TBinding<Rec>>& bindings, const TDataSet& set, std::size_t row,
               Rec& rec)
 {
     RequireStructure(bindings, set);
+    Rec next = rec;
     for (std::size_t i = 0; i < bindings.size(); ++i)
-        if (bindings[i].Store) bindings[i].Store(set.Fields(i), row, rec);
+        if (bindings[i].Store) bindings[i].Store(set.Fields(i), row, next);
+    rec = next;
 }
 
 // The single row of a one-row data set, made afresh so that nothing of an earlier record stays.

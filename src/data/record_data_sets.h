@@ -27,7 +27,11 @@ void FillParameters(const TData& data, TDataSet& dP);
 void FillAeration(const TData& data, TDataSet& dX);
 
 // Each writes the editable fields back into the record; a data set without rows changes
-// nothing, and the load cases are written only into active cases.
+// nothing, and the load cases are written only into active cases. A whole number that its
+// record member cannot take (beyond a byte, outside the codes that the record defines for it,
+// a flag other than 0 and 1) throws EUserError naming the field, and nothing of that row is
+// written; a value that the member already holds is taken whatever it is, so that a record
+// keeps every byte on its way through the data sets.
 void StoreGeneral(const TDataSet& d, TData& data);
 void StoreLoadCases(const TDataSet& dL, TData& data);
 void StoreParameters(const TDataSet& dP, TData& data);

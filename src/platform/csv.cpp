@@ -15,20 +15,38 @@ constexpr char kQuote = '"';
 constexpr char kEscape = '%';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The 1-based lines of ascending offsets into `text`; CR LF, LF and a CR alone each end a line.
+std::vector<std::size_t> LineNumbers(std::string_view text, std::vector<std::size_t> offsets)
+{
+    std::size_t line = 1;
+    std::size_t pos = 0;
+    for (std::size_t& offset : offsets) {
+        for (; pos < offset; ++pos) {
+            const bool crAlone =
+                text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] != '\n');
+            if (text[pos] == '\n' || crAlone) ++line;
+        }
+        offset = line;
+    }
+    return offsets;
+}
+
 }  // namespace
 
-std::optional<std::vector<TCsvRow>> ParseCsv(std::string_view text)
+std::optional<TCsvText> ParseCsv(std::string_view text)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<TCsvRow> rows;
+    TCsvText result;
     TCsvRow row;
     std::string value;
     bool quoted = false;
     bool lineHasContent = false;
+    std::size_t rowStart = 0;
     const auto endRow = [&] {
         if (lineHasContent) {
             row.push_back(std::move(value));
-            rows.push_back(std::move(row));
+            result.Rows.push_back(std::move(row));
+            result.Lines.push_back(rowStart);
         }
         row.clear();
         value.clear();
@@ -36,6 +54,7 @@ std::optional<std::vector<TCsvRow>> ParseCsv(std::string_view text)
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!lineHasContent) rowStart = i;
         if (c == kEscape && i + 1 < text.size()) {
             value += text[++i];
         } else if (c == kQuote) {
@@ -54,7 +73,8 @@ std::optional<std::vector<TCsvRow>> ParseCsv(std::string_view text)
     }
     if (quoted) return std::nullopt;
     endRow();
-    return rows;
+    result.Lines = LineNumbers(text, std::move(result.Lines));
+    return result;
 }
 
 std::string FormatCsvRow(const TCsvRow& values)

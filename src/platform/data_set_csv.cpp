@@ -70,6 +70,15 @@ bool SetValue(TField& field, const std::string& text)
     }
 }
 
+std::optional<TCsvWidthError> FindRaggedRow(const TCsvText& text)
+{
+    const std::size_t columns = text.Rows.front().size();
+    for (std::size_t r = 1; r < text.Rows.size(); ++r)
+        if (text.Rows[r].size() != columns)
+            return TCsvWidthError{text.Lines[r], text.Rows[r].size(), columns};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string DataSetToCsv(const TDataSet& table)
@@ -86,15 +95,17 @@ std::string DataSetToCsv(const TDataSet& table)
     return text;
 }
 
-std::optional<TCsvValueError> AppendCsvRecords(TDataSet& table, const std::vector<TCsvRow>& rows)
+std::optional<TCsvTableError> AppendCsvRecords(TDataSet& table, const TCsvText& text)
 {
+    const std::vector<TCsvRow>& rows = text.Rows;
     if (rows.empty()) return std::nullopt;
+    if (const auto error = FindRaggedRow(text)) return *error;
     std::vector<TField*> columns;
     for (const std::string& name : rows.front()) columns.push_back(table.FindField(name));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         table.Append();
         const TCsvRow& row = rows[r];
-        for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
             if (columns[c] == nullptr || SetValue(*columns[c], row[c])) continue;
             table.Post();
             return TCsvValueError{r, columns[c]->FieldName(), row[c]};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/csv.h"
@@ -16,6 +17,14 @@ class TDataSet;
 // Every field and every row of `table`, whatever its cursor.
 std::string DataSetToCsv(const TDataSet& table);
 
+// Where a table file holds a row with more or fewer values than its header row names: each
+// value after the gap would land in another column's field.
+struct TCsvWidthError {
+    std::size_t Line = 0;  // 1-based line of the file where the row starts
+    std::size_t Values = 0;
+    std::size_t Columns = 0;  // the values of the header row
+};
+
 // Where a table file holds a value that its field cannot take.
 struct TCsvValueError {
     std::size_t Record = 0;  // 1-based, the header not counted
@@ -23,10 +32,13 @@ struct TCsvValueError {
     std::string Text;
 };
 
-// Appends the records after the header row `rows[0]` to `table`, each value into the field
-// that its column's header names (without regard to case); columns without a field are
-// ignored, fields without a column stay without a value. Stops at the first value that does
-// not convert; the records appended up to then stay.
-std::optional<TCsvValueError> AppendCsvRecords(TDataSet& table, const std::vector<TCsvRow>& rows);
+using TCsvTableError = std::variant<TCsvWidthError, TCsvValueError>;
+
+// Appends the records after the header row (the first row of `text`) to `table`, each value
+// into the field that its column's header names (without regard to case); columns without a
+// field are ignored, fields without a column stay without a value. A row as wide as the header
+// is required of every record: otherwise nothing is appended. Stops at the first value that
+// does not convert; the records appended up to then stay.
+std::optional<TCsvTableError> AppendCsvRecords(TDataSet& table, const TCsvText& text);
 
 }  // namespace tolvar

@@ -164,6 +164,10 @@ inline constexpr std::string_view NoSuchDate = "Ungültiges Datum";
 inline constexpr std::string_view ValueOutOfRange =
     "%1 ist kein gültiger Wert für Feld '%2'. Der erlaubte Bereich ist %3 bis %4";
 inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
+// A line of an import file whose value the calculation record cannot take.
+inline constexpr std::string_view ImportValueRefused =
+    "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
+    "bleiben unverändert.";
 inline constexpr std::string_view FieldTableMismatch =
     "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
 
@@ -215,6 +219,9 @@ inline constexpr std::string_view NotACompressorTable =
 inline constexpr std::string_view DamagedCompressorTable =
     "Die Datei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht abgeschlossen. "
     "Die Verdichtertabelle bleibt leer.";
+inline constexpr std::string_view RaggedCompressorTable =
+    "Die Datei '%1' ist beschädigt: Zeile %2 hat nicht so viele Werte wie die Kopfzeile (%3 "
+    "statt %4). Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view InvalidCompressorValue =
     "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'. "
     "Die Verdichtertabelle bleibt leer.";

@@ -1,6 +1,7 @@
 #include "session/compressor_tables.h"
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/ascii_case.h"
@@ -68,8 +69,7 @@ bool NamesAllFields(const TCsvRow& header, std::span<const TFieldDef> required)
 
 // The rows of a table file whose header names every required field; otherwise the message.
 std::optional<std::string> ReadTableFile(const std::string& path,
-                                         std::span<const TFieldDef> required,
-                                         std::vector<TCsvRow>& rows)
+                                         std::span<const TFieldDef> required, TCsvText& text)
 {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
@@ -77,9 +77,9 @@ std::optional<std::string> ReadTableFile(const std::string& path,
     if (bytes->find('\0') == std::string::npos) {
         auto parsed = ParseCsv(DecodeText(*bytes));
         if (!parsed) return FormatText(texts::aeration::DamagedCompressorTable, {path});
-        rows = std::move(*parsed);
+        text = std::move(*parsed);
     }
-    if (rows.empty() || !NamesAllFields(rows.front(), required))
+    if (text.Rows.empty() || !NamesAllFields(text.Rows.front(), required))
         return FormatText(texts::aeration::NotACompressorTable, {path});
     return std::nullopt;
 }
@@ -90,13 +90,22 @@ void EmptyAndOpen(TDataSet& table)
     table.EmptyDataSet();
 }
 
-std::optional<std::string> FillTable(TDataSet& table, const std::vector<TCsvRow>& rows,
-                                     const std::string& path)
+std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
 {
-    if (const auto error = AppendCsvRecords(table, rows)) {
+    if (const auto* width = std::get_if<TCsvWidthError>(&error))
+        return FormatText(texts::aeration::RaggedCompressorTable,
+                          {path, std::to_string(width->Line), std::to_string(width->Values),
+                           std::to_string(width->Columns)});
+    const auto& value = std::get<TCsvValueError>(error);
+    return FormatText(texts::aeration::InvalidCompressorValue,
+                      {path, std::to_string(value.Record), value.FieldName, value.Text});
+}
+
+std::optional<std::string> FillTable(TDataSet& table, const TCsvText& text, const std::string& path)
+{
+    if (const auto error = AppendCsvRecords(table, text)) {
         table.EmptyDataSet();
-        return FormatText(texts::aeration::InvalidCompressorValue,
-                          {path, std::to_string(error->Record), error->FieldName, error->Text});
+        return ErrorMessage(*error, path);
     }
     table.First();
     return std::nullopt;
@@ -122,18 +131,18 @@ std::span<const TFieldDef> SelectedBlowersFields() { return SelectedFields; }
 std::optional<std::string> LoadSelectedCompressors(TDataSet& selected, const std::string& path)
 {
     EmptyAndOpen(selected);
-    std::vector<TCsvRow> rows;
-    if (auto error = ReadTableFile(path, SelectedFields, rows)) return error;
-    return FillTable(selected, rows, path);
+    TCsvText text;
+    if (auto error = ReadTableFile(path, SelectedFields, text)) return error;
+    return FillTable(selected, text, path);
 }
 
 std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const std::string& path)
 {
     EmptyAndOpen(catalogue);
-    std::vector<TCsvRow> rows;
-    if (auto error = ReadTableFile(path, CatalogueRequiredFields, rows)) return error;
-    DefineCatalogueFields(catalogue, rows.front());
-    return FillTable(catalogue, rows, path);
+    TCsvText text;
+    if (auto error = ReadTableFile(path, CatalogueRequiredFields, text)) return error;
+    DefineCatalogueFields(catalogue, text.Rows.front());
+    return FillTable(catalogue, text, path);
 }
 
 std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)

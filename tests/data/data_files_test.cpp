@@ -2,8 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +35,21 @@ void NewCalculation(TDataModul& m)
     m.Data.L[0].QD = 1234.5;
     m.DataToSet();
 }
+
+// Makes a folder the current one for as long as it lives, also when a test ends early.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const fs::path& folder) : Previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~TCurrentFolder() { fs::current_path(Previous); }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    fs::path Previous;
+};
 
 }  // namespace
 
@@ -368,6 +388,32 @@ TEST(JournalResult, RowsFromTheFirstLine)
     EXPECT_EQ(m.dD.FieldByName("CCSB").AsFloatAt(2), -400);
 }
 
+// Written with 15 digits, the largest double reads back as beyond the range and was lost.
+TEST(JournalResult, NumbersKeepEveryBit)
+{
+    const double values[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                             0.1 + 0.2, 1.2345678901234567e-300, 123456789.123456789,
+                             std::numeric_limits<double>::denorm_min()};
+    TDataModul m;
+    std::string text;
+    for (const double v : values) {
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        text += (text.empty() ? R"([{"Temp":)" : R"(,{"Temp":)") + std::string(buf, end) + "}";
+    }
+    text += R"(,{"Temp":18446744073709551615,"Id":-2147483648}])";
+    EXPECT_EQ(text.rfind(R"([{"Temp":1.7976931348623157e+308},)", 0), 0u);
+    ASSERT_TRUE(m.ParseDD(text));
+    ASSERT_EQ(m.dD.RecordCount(), std::size(values) + 1);
+    const TField& temp = m.dD.FieldByName("Temp");
+    for (std::size_t row = 0; row < std::size(values); ++row)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(temp.AsFloatAt(row)), std::bit_cast<std::uint64_t>(values[row]))
+            << row;
+    EXPECT_EQ(temp.AsFloatAt(std::size(values)), 18446744073709551615.0);
+    EXPECT_EQ(m.dD.FieldByName("Id").AsIntegerAt(std::size(values)),
+              std::numeric_limits<std::int32_t>::min());
+}
+
 TEST(JournalResult, AClosedDataSetIsOpenedForTheRows)
 {
     TDataModul m;
@@ -425,14 +471,19 @@ TEST(JournalResult, NestedAndUnexpectedStructures)
     }
 }
 
-TEST(FieldNameList, WrittenToTheCurrentFolder)
+// Where template authors look for it; the current folder (a build folder, the user's home)
+// is never written.
+TEST(FieldNameList, WrittenToTheTemplateFolder)
 {
     TempDir dir;
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir.Folder());
+    const fs::path work = dir.Folder() / "arbeit";
+    const fs::path templates = dir.Folder() / "vorlagen";
+    fs::create_directories(work);
+    fs::create_directories(templates);
+    const TCurrentFolder current(work);
     {
-        TDataModul m;
-        const auto text = ReadFileBytes("KV_FNam.txt");
+        TDataModul m(templates.string());
+        const auto text = ReadFileBytes((templates / "KV_FNam.txt").string());
         ASSERT_TRUE(text);
         std::size_t lines = 0;
         for (const char c : *text) lines += c == '\n';
@@ -443,10 +494,18 @@ TEST(FieldNameList, WrittenToTheCurrentFolder)
         EXPECT_NE(text->find("dLrFamb\r\n---------- dP ---------\r\ndPParamBez\r\n"), std::string::npos);
         EXPECT_TRUE(text->ends_with("dPfhd\r\n"));
     }
+    // Without a template folder nothing is written, and neither is it into a folder that
+    // does not exist.
+    TDataModul none;
+    EXPECT_FALSE(none.PrintFieldNames());
+    TDataModul missing((dir.Folder() / "fehlt").string());
+    EXPECT_FALSE(missing.PrintFieldNames());
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_FALSE(fs::exists(dir.Folder() / "fehlt"));
+
     // A list that cannot be written does not stop the module.
-    fs::remove("KV_FNam.txt");
-    fs::create_directory("KV_FNam.txt");
-    TDataModul m;
+    fs::remove(templates / "KV_FNam.txt");
+    fs::create_directory(templates / "KV_FNam.txt");
+    TDataModul m(templates.string());
     EXPECT_FALSE(m.PrintFieldNames());
-    fs::current_path(previous);
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "data/data_module.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 
 using namespace tolvar;
@@ -13,20 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data module working in a folder of its own, where it writes its lists.
+// Working in a folder of its own, with the template folder beside it, so that a list
+// written to the current folder would show.
 class ImportTest : public ::testing::Test {
 protected:
     ImportTest()
         : Folder(fs::temp_directory_path() / ("tolvar_import_" + std::to_string(::getpid()))),
+          Templates(Folder.string() + "_vorlagen"),
           Previous(fs::current_path())
     {
         fs::create_directories(Folder);
+        fs::create_directories(Templates);
         fs::current_path(Folder);
     }
     ~ImportTest() override
     {
         fs::current_path(Previous);
         fs::remove_all(Folder);
+        fs::remove_all(Templates);
     }
 
     std::string Write(const std::string& name, const std::string& text)
@@ -36,6 +41,7 @@ protected:
     }
 
     fs::path Folder;
+    fs::path Templates;
     fs::path Previous;
 };
 
@@ -43,7 +49,7 @@ protected:
 
 TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
 {
-    TDataModul m;
+    TDataModul m(Templates.string());
     m.InitData("");
     m.DataToSet();
     m.InitMapping("");
@@ -61,9 +67,21 @@ TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
     EXPECT_EQ(m.Data.F.Projekt.Get(), "Kläranlage");
     EXPECT_TRUE(m.DataChanges);
 
-    const auto list = ReadFileBytes("LMAP.TXT");
+    const auto list = ReadFileBytes((Templates / "LMAP.TXT").string());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rfind("ID\r\nLastfall\r\n", 0), 0u);  // dX comes first
+    EXPECT_TRUE(fs::exists(Templates / "KV_FNam.txt"));
+    EXPECT_FALSE(fs::exists(Folder / "LMAP.TXT"));
+    EXPECT_FALSE(fs::exists(Folder / "KV_FNam.txt"));
+}
+
+TEST_F(ImportTest, WithoutATemplateFolderNoListIsWritten)
+{
+    TDataModul m;
+    m.InitMapping("");
+    EXPECT_TRUE(fs::is_empty(Folder));
+    EXPECT_TRUE(fs::is_empty(Templates));
+    EXPECT_NE(m.LMap.Find("QD"), nullptr);  // the map itself is there
 }
 
 TEST_F(ImportTest, ARowThatIsNoDigitEndsTheImportWithoutWritingBack)
@@ -87,6 +105,51 @@ TEST_F(ImportTest, ARowThatIsNoDigitEndsTheImportWithoutWritingBack)
     // Lines without a name, or with a name no field has, are passed over.
     EXPECT_TRUE(m.ImportData(Write("blank.txt", ";5\n  ;6\n#0;7\nT;13\n")));
     EXPECT_EQ(m.Data.L[0].T, 13);
+}
+
+// Taken modulo 256, "VE;300" stored 44 and "NT;259" a rectangular tank, and the import
+// answered success.
+TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
+{
+    struct Case { const char* line; const char* field; const char* said; };
+    const Case cases[] = {
+        {"VE;300", "VE", "300 ist kein gültiger Wert für Feld 'VE'. Der erlaubte Bereich ist 0 bis 255"},
+        {"NT;259", "NT", "259 ist kein gültiger Wert für Feld 'NT'. Der erlaubte Bereich ist 0 bis 3"},
+        {"nt ; 4", "NT", "Bereich ist 0 bis 3"},
+        {"DV#0;6", "DV", "Bereich ist 0 bis 5"},
+        {"DN;2", "DN", "Bereich ist 0 bis 1"},
+        {"VE;99999999999", "VE", "99999999999 ist kein gültiger Wert für Feld 'VE'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TDataModul m;
+        m.InitData("");
+        m.DataToSet();
+        m.InitMapping("");
+        const TData before = m.Data;
+        const TField* field = m.LMap.Find(c.field);
+        ASSERT_NE(field, nullptr);
+        const std::string shown = field->AsStringAt(0);
+        const std::string file = Write("import.txt", std::string("QD;900\r\n") + c.line + "\r\nT;30\r\n");
+        try {
+            m.ImportData(file);
+            ADD_FAILURE() << "imported";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.File(), file);
+            EXPECT_EQ(e.Line(), 2);
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + file + "' wurde nicht übernommen (Feld '" +
+                                        c.field + "')", 0),
+                      0u)
+                << message;
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        }
+        EXPECT_TRUE(SameRecord(m.Data, before));
+        EXPECT_FALSE(m.DataChanges);
+        EXPECT_EQ(field->AsStringAt(0), shown);
+        EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 900);  // the line before stays
+        EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);    // the line after is not read
+    }
 }
 
 TEST_F(ImportTest, AMapFileGivesFieldsOtherNames)

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/data_module.h"
+#include "platform/error.h"
 
 using namespace tolvar;
 
@@ -262,6 +263,27 @@ TEST(DataModule, SetToDataWritesTheEditedFields)
     EXPECT_EQ(m.Data.L[4].QD, 0);
     EXPECT_EQ(m.Data.P.Yhc, 0.6);
     EXPECT_EQ(m.Data.P.Yh, 0.75);
+}
+
+// A refused value in the last data set written must not leave the ones before it written.
+TEST(DataModule, SetToDataWritesNothingWhenAValueIsRefused)
+{
+    TDataModul m;
+    m.InitData("");
+    m.DataToSet();
+    const TData before = m.Data;
+    m.d.Edit();
+    m.d.FieldByName("VBB").SetAsFloat(4321);
+    m.d.Post();
+    m.dL.First();
+    m.dL.Edit();
+    m.dL.FieldByName("QD").SetAsFloat(777);
+    m.dL.Post();
+    m.dX.Edit();
+    m.dX.FieldByName("AT").SetAsInteger(3);
+    m.dX.Post();
+    EXPECT_THROW(m.SetToData(), EUserError);
+    EXPECT_TRUE(SameRecord(m.Data, before));
 }
 
 TEST(DataModule, SetToDataBeforeAnyCopySkipsTheEmptyDataSets)

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "data/record_data_sets.h"
 #include "platform/date_time.h"
+#include "platform/error.h"
 
 using namespace tolvar;
 
@@ -425,6 +427,20 @@ TEST(RecordDataSets, EveryFieldShowsItsOwnMember)
     EXPECT_EQ(sets.dL.FieldByName("LNR").AsIntegerAt(CaseRow), 2);
 }
 
+namespace {
+
+// A whole number that the field's record member takes: one of its codes where the record
+// defines codes, otherwise distinct within a byte.
+int StoredWholeNumber(std::size_t i, std::string_view name)
+{
+    const std::pair<std::string_view, int> codes[] = {{"FT", 1}, {"NT", 2}, {"RT", 3}, {"AT", 0}};
+    for (const auto& [field, code] : codes)
+        if (field == name) return code;
+    return static_cast<int>(i % 250);
+}
+
+}  // namespace
+
 TEST(RecordDataSets, EveryEditableFieldWritesBackTypedText)
 {
     const TData before = ActiveCases();
@@ -439,7 +455,7 @@ TEST(RecordDataSets, EveryEditableFieldWritesBackTypedText)
         TField& f = sets.Of(c).FieldByName(c.Name);
         if (c.Type == T::Float) f.SetAsString(std::to_string(2000 + i) + ",625");
         else if (c.Type != T::String && c.Type != T::Date && IsTable(c.Stores))
-            f.SetAsString(std::to_string(i % 250));
+            f.SetAsString(std::to_string(StoredWholeNumber(i, c.Name)));
     }
     for (TDataSet* set : {&sets.d, &sets.dL, &sets.dP, &sets.dX}) set->Post();
     TData after = before;
@@ -449,7 +465,7 @@ TEST(RecordDataSets, EveryEditableFieldWritesBackTypedText)
         SCOPED_TRACE(std::string(c.Set) + "." + c.Name);
         if (IsTable(c.Stores)) {
             EXPECT_EQ(c.Stores.Get(after), c.Type == T::Float ? 2000 + static_cast<double>(i) + 0.625
-                                                                : static_cast<double>(i % 250));
+                                                                : StoredWholeNumber(i, c.Name));
         }
         // A field shown only must not reach its member.
         if (IsTable(c.Shows) && !IsTable(c.Stores)) {
@@ -506,4 +522,68 @@ TEST(RecordDataSets, TypedTextsAndDatesWriteBack)
     EXPECT_EQ(r.F.Projekt.Get(), std::string(255, 'p'));
     EXPECT_EQ(r.F.Bearbeiter.Get(), "Müller " + std::string(248, 'b'));
     EXPECT_EQ(r.L[CaseRow].Bezeichn.Get(), std::string(80, 'z'));
+}
+
+// Taken modulo 256, 300 would become 44 and a tank type 259 a rectangular tank; a code the
+// record does not define would select nothing the calculation knows.
+TEST(RecordDataSets, WholeNumbersTheRecordCannotTakeAreRefused)
+{
+    struct Case { const char* set; const char* name; int refused; int taken; };
+    const Case cases[] = {
+        {"d", "VE", 256, 255},  {"d", "VE", 300, 0},    {"d", "VE", -1, 0},
+        {"d", "NT", 259, 3},    {"d", "NT", 4, 1},      {"d", "FT", 4, 3},
+        {"d", "RT", 4, 3},      {"d", "RT", -1, 2},     {"d", "RZ", 16, 15},
+        {"d", "DN", 2, 1},      {"d", "FS", -1, 1},     {"dL", "DV", 6, 5},
+        {"dL", "DV", 0x41, 4},  {"dL", "EC", 2, 1},     {"dL", "RM", 255, 1},
+        {"dX", "AT", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.refused));
+        const TRowCase row{c.set, c.name, T::Integer, 0, "", "", Special, Special};
+        const TData before = ActiveCases();
+        TSets sets;
+        sets.Fill(before);
+        TDataSet& set = sets.Of(row);
+        set.SetRecNo(TSets::RowOf(row) + 1);
+        set.Edit();
+        set.FieldByName(c.name).SetAsInteger(c.refused);
+        // A value of the same row that could be taken is not written either.
+        const std::string s = c.set;
+        set.FieldByName(s == "d" ? "VBB" : s == "dL" ? "QD" : "nBel").SetAsFloat(1234);
+        set.Post();
+        TData after = before;
+        try {
+            sets.Store(after);
+            ADD_FAILURE() << "taken";
+        } catch (const EUserError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("'" + std::string(c.name) + "'"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::to_string(c.refused) + " ist kein gültiger Wert"), std::string::npos)
+                << message;
+        }
+        EXPECT_TRUE(SameRecord(after, before));
+
+        set.Edit();
+        set.FieldByName(c.name).SetAsInteger(c.taken);
+        set.Post();
+        EXPECT_NO_THROW(sets.Store(after));
+    }
+}
+
+// A file may hold a code that no field would take; as long as the field is not changed, the
+// record keeps it.
+TEST(RecordDataSets, UnknownCodesTheRecordAlreadyHoldsAreKept)
+{
+    TData r = ActiveCases();
+    r.F.VE = 0xFF;
+    r.F.FT = 9;
+    r.N.NT = 200;
+    r.R.RT = 4;
+    r.L[CaseRow].DV = 0x0E;
+    r.A.AT = 0;
+    const TData before = r;
+    TSets sets;
+    sets.Fill(r);
+    sets.Store(r);
+    EXPECT_TRUE(SameRecord(r, before));
 }

@@ -6,6 +6,9 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "platform/csv.h"
 #include "platform/data_set.h"
@@ -13,6 +16,17 @@
 #include "platform/date_time.h"
 
 using namespace tolvar;
+
+namespace {
+
+std::optional<std::vector<TCsvRow>> RowsOf(std::string_view text)
+{
+    auto parsed = ParseCsv(text);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed->Rows);
+}
+
+}  // namespace
 
 TEST(Csv, RowsRoundTripWithQuotesEscapesAndLineBreaks)
 {
@@ -24,7 +38,7 @@ TEST(Csv, RowsRoundTripWithQuotesEscapesAndLineBreaks)
     std::string text;
     for (const auto& row : rows) text += FormatCsvRow(row);
     EXPECT_EQ(FormatCsvRow(rows[1]), "\"1\";\"Gebläse %\"Nord%\"\";\"100%%; dicht\"\r\n");
-    EXPECT_EQ(ParseCsv(text), rows);
+    EXPECT_EQ(RowsOf(text), rows);
 }
 
 TEST(Csv, EveryLineEndEndsARow)
@@ -34,14 +48,14 @@ TEST(Csv, EveryLineEndEndsARow)
                              "\"a\";\"b\"\n\"1\";\"2\"\n\"3\";\"4\"",
                              "\xEF\xBB\xBF\"a\";\"b\"\r\n\r\n\"1\";\"2\"\r\n\"3\";\"4\"\r\n\r\n",
                              "a;b\r1;2\n3;4"})
-        EXPECT_EQ(ParseCsv(text), expected) << text;
+        EXPECT_EQ(RowsOf(text), expected) << text;
 }
 
 TEST(Csv, EmptyValuesAndLinesKeepTheirShape)
 {
-    EXPECT_EQ(ParseCsv(""), std::vector<TCsvRow>{});
-    EXPECT_EQ(ParseCsv("\r\n\n"), std::vector<TCsvRow>{});
-    EXPECT_EQ(ParseCsv("\"\"\r\n;\r\n"), (std::vector<TCsvRow>{{""}, {"", ""}}));
+    EXPECT_EQ(RowsOf(""), std::vector<TCsvRow>{});
+    EXPECT_EQ(RowsOf("\r\n\n"), std::vector<TCsvRow>{});
+    EXPECT_EQ(RowsOf("\"\"\r\n;\r\n"), (std::vector<TCsvRow>{{""}, {"", ""}}));
 }
 
 // A quote left open would run every row after it into one value; the text is refused.
@@ -59,7 +73,26 @@ TEST(Csv, OddInput)
         {"\"ID\";\"Typ\"\r\n\"1;K 1\r\n\"2\";\"K 2\"\r\n", std::nullopt},
         {"\"ID\";\"Typ\"\r\n\"1\";\"100%\"\r\n\"2\";\"K 2\"\r\n", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseCsv(c.text), c.rows) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(RowsOf(c.text), c.rows) << c.text;
+}
+
+// Skipped blank lines and line breaks inside a value count, so that a message names the line
+// an editor shows.
+TEST(Csv, EveryRowKnowsTheLineItStartsOn)
+{
+    struct Case { const char* text; std::vector<std::size_t> lines; };
+    const Case cases[] = {
+        {"a\r\nb\r\nc", {1, 2, 3}},
+        {"\xEF\xBB\xBF\r\n\r\na\n\nb\r\r\nc\r\n", {3, 5, 7}},
+        {"\"zwei\r\nZeilen\";x\r\n\"drei\rund\nmehr\"\r\ny", {1, 3, 6}},
+        {"a%\nb\r\nc", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseCsv(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(parsed->Lines, c.lines) << c.text;
+        EXPECT_EQ(parsed->Rows.size(), c.lines.size()) << c.text;
+    }
 }
 
 TEST(Csv, NumbersReadBackBitIdentical)
@@ -113,22 +146,26 @@ TEST(DataSetCsv, DatesAndOutOfRangeIntegers)
     EXPECT_EQ(back.FieldByName("Datum").AsDateTime(), EncodeDate(2024, 3, 5));
     EXPECT_EQ(back.FieldByName("Code").AsInteger(), -7);
 
-    const auto error = AppendCsvRecords(back, *ParseCsv("code;x\r\n1;2\r\n40000;3\r\n"));
-    ASSERT_TRUE(error.has_value());
+    const auto result = AppendCsvRecords(back, *ParseCsv("code;x\r\n1;2\r\n40000;3\r\n"));
+    ASSERT_TRUE(result.has_value());
+    const auto* error = std::get_if<TCsvValueError>(&*result);
+    ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Record, 2u);
     EXPECT_EQ(error->FieldName, "Code");
     EXPECT_EQ(error->Text, "40000");
 
     // A date the table cannot hold is a wrong value, not a fault that escapes.
-    const auto early = AppendCsvRecords(back, *ParseCsv("Datum\r\n05/03/0050\r\n"));
-    ASSERT_TRUE(early.has_value());
+    const auto earlyResult = AppendCsvRecords(back, *ParseCsv("Datum\r\n05/03/0050\r\n"));
+    ASSERT_TRUE(earlyResult.has_value());
+    const auto* early = std::get_if<TCsvValueError>(&*earlyResult);
+    ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->FieldName, "Datum");
     EXPECT_EQ(early->Text, "05/03/0050");
 }
 
-// Values beyond the header have no field and are dropped; fields without a value stay empty;
-// a header alone is a table without rows.
-TEST(DataSetCsv, RowsLongerOrShorterThanTheHeader)
+// Columns without a field are dropped; fields without a column stay empty; a header alone is
+// a table without rows.
+TEST(DataSetCsv, ColumnsFindTheirFieldsByName)
 {
     const TFieldDef fields[] = {{"ID", TFieldType::Integer}, {"Typ", TFieldType::String},
                                 {"Q", TFieldType::Float}};
@@ -136,8 +173,8 @@ TEST(DataSetCsv, RowsLongerOrShorterThanTheHeader)
     EXPECT_EQ(AppendCsvRecords(table, *ParseCsv("\"ID\";\"Q\";\"Typ\"\r\n")), std::nullopt);
     EXPECT_EQ(table.RecordCount(), 0u);
 
-    EXPECT_EQ(AppendCsvRecords(table, *ParseCsv("\"q\";\"ID\"\r\n\"2.5\";\"1\";\"K 1\";\"x\"\r\n"
-                                                "\"7.5\"\r\n")),
+    EXPECT_EQ(AppendCsvRecords(table, *ParseCsv("\"q\";\"ID\";\"Farbe\"\r\n\"2.5\";\"1\";\"x\"\r\n"
+                                                "\"7.5\";\"\";\"\"\r\n")),
               std::nullopt);
     ASSERT_EQ(table.RecordCount(), 2u);
     const TField& ID = table.FieldByName("ID");
@@ -147,4 +184,31 @@ TEST(DataSetCsv, RowsLongerOrShorterThanTheHeader)
     EXPECT_TRUE(table.FieldByName("Typ").IsNullAt(0));
     EXPECT_EQ(Q.AsFloatAt(1), 7.5);
     EXPECT_TRUE(ID.IsNullAt(1));
+}
+
+// A missing or surplus value would shift every value after it into the next column's field;
+// such a file is damaged, and not one of its records is taken.
+TEST(DataSetCsv, ARowNotAsWideAsTheHeaderIsRefusedWhole)
+{
+    const TFieldDef fields[] = {{"ID", TFieldType::Integer}, {"Typ", TFieldType::String},
+                                {"Q", TFieldType::Float}};
+    struct Case { const char* text; std::size_t line, values; };
+    const Case cases[] = {
+        {"ID;Typ;Q\r\n1;K 1;2.5\r\n2;2.5\r\n3;K 3;3.5\r\n", 3, 2},
+        {"ID;Typ;Q\r\n1;K 1;2.5\r\n\r\n2;K 2;1;7.5\r\n", 4, 4},
+        {"ID;Typ;Q\n1\n", 2, 1},
+        {"\"ID\";\"Typ\";\"Q\"\r\n\"1\";\"zwei\r\nZeilen\";\"2.5\"\r\n\"2\";\"\";\"\";\"\"\r\n", 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TDataSet table("t", fields);
+        const auto error = AppendCsvRecords(table, *ParseCsv(c.text));
+        ASSERT_TRUE(error.has_value());
+        const auto* width = std::get_if<TCsvWidthError>(&*error);
+        ASSERT_NE(width, nullptr);
+        EXPECT_EQ(width->Line, c.line);
+        EXPECT_EQ(width->Values, c.values);
+        EXPECT_EQ(width->Columns, 3u);
+        EXPECT_EQ(table.RecordCount(), 0u);
+    }
 }

@@ -164,6 +164,13 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
          "\"1\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
          "\"2\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"12,5\";\"\";\"\";\"\"\r\n",
          "im Datensatz 2 für das Feld 'QLV' den ungültigen Wert '12,5'"},
+        // A value left out would move the ones after it into other fields.
+        {"schief.vda",
+         "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
+         "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n"
+         "\"1\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n\r\n"
+         "\"2\";\"A\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"12.5\";\"\";\"\";\"\"\r\n",
+         "ist beschädigt: Zeile 4 hat nicht so viele Werte wie die Kopfzeile (16 statt 17)"},
         // A "%" before the closing quote runs every row after it into one text value.
         {"prozent.vda",
          "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
@@ -188,6 +195,17 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
     catalogue.Post();
     const auto message = LoadCompressorCatalogue(catalogue, Write("comp1.dat", cases[0].bytes));
     ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(catalogue.RecordCount(), 0u);
+
+    // A catalogue row with a surplus value: its air flow would stand in the pressure column.
+    const std::string surplus = Write("comp1.dat",
+                                      "ID;Hersteller;Typ;Q0;Qv100;nmax;Q\r\n"
+                                      "1;Weh;K 1;2.5;0.3;3000;464.7\r\n"
+                                      "2;Weh;K 2;;3.1;0.35;5000;810.8\r\n");
+    const auto damaged = LoadCompressorCatalogue(catalogue, surplus);
+    ASSERT_TRUE(damaged.has_value());
+    EXPECT_NE(damaged->find("Die Datei '" + surplus + "' ist beschädigt: Zeile 3"), std::string::npos)
+        << *damaged;
     EXPECT_EQ(catalogue.RecordCount(), 0u);
 
     const auto missing = LoadSelectedCompressors(selected, (dir / "fehlt.vda").string());
