@@ -65,10 +65,13 @@ public:
     // New parameters for the record; as defaults also into DataTpl and its file. Nothing is
     // recalculated.
     void SetParams(const TParam& params, bool asDefaults);
-    // The data sets back into Data, after an import.
+    // The data sets back into Data, after an import; all or nothing: a value outside its
+    // field's range or codes raises EUserError and leaves Data as it was.
     void SetToData();
     // Assignment lines of a text file into the data sets; false when a line could not be
-    // applied (the lines before stay). The data sets go back into Data only through SetToData.
+    // applied (the lines before stay). A value outside its field's range or codes raises
+    // EUserError naming the file, line and field. The data sets go back into Data only
+    // through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
