@@ -29,4 +29,14 @@ double ToDouble(Real x);
 // leaves the field as it was.
 inline void Store(double& field, Real value) { field = ToDouble(value); }
 
+// Runs `steps` under a guard: an arithmetic fault ends them at the failing step, silently;
+// what they stored before it stays.
+template <typename Steps>
+void Guarded(Steps&& steps) {
+    try {
+        steps();
+    } catch (const EArithmetic&) {
+    }
+}
+
 }  // namespace tolvar

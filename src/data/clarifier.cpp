@@ -13,15 +13,6 @@ namespace {
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
 
-// Runs one block of the calculation; an arithmetic fault ends the block and nothing else.
-template <typename Block>
-void Guarded(Block&& block) {
-    try {
-        block();
-    } catch (const EArithmetic&) {
-    }
-}
-
 // Volumes of the separation and storage zones and of the thickening zone, m³.
 struct TZoneVolumes {
     Real separation;
