@@ -64,8 +64,7 @@ namespace {
 
 void CalcBiology(TLoadCaseRun& run)
 {
-    CalcSludgeAge(run);
-    CalcNitrogenBalance(run);
+    if (CalcSludgeAge(run)) CalcNitrogenBalance(run);
 }
 
 }  // namespace
