@@ -30,8 +30,9 @@ Real WholePower(Real base, int exponent) {
     }
 }
 
-// The library's general power is exact to the last bit of the wide type and slow; through
-// the base-2 logarithm the result stays within a few units of that last bit.
+// The library's general power is exact to the last bit of the wide type and many times
+// slower; through the base-2 logarithm the result stays within a few units of that last bit
+// for the exponents and bases of the calculation.
 Real FastPower(Real base, Real exponent) {
     // Tested in double: rounding the wide type to a whole number switches the rounding mode.
     const double narrowed = static_cast<double>(exponent);

@@ -37,8 +37,8 @@ inline Real Div(Real dividend, Real divisor) {
     return Checked(dividend / divisor);
 }
 
-// Within a few units of the last bit of the wide type; a whole exponent below 4 gives the C
-// library's result to the bit.
+// Agrees with the C library's power far below what a double resolves; a whole exponent below
+// 4 gives the library's result to the bit.
 Real Pow(Real base, Real exponent);
 // The C library's power, to the bit; several times slower. For results that are the small
 // difference of two nearly equal powers, where even the last bit shows.
