@@ -8,20 +8,26 @@ namespace {
 
 using namespace tolvar;
 
-TData SevenCasePlant() {
-    TData data = plants::DesignPlant();
+TData AllCasesActive(TData data) {
     for (TLoadCase& L : data.L) L.Flags |= lcflags::Active;
     return data;
 }
 
-void BM_CalcAll(benchmark::State& state) {
-    const TData plant = SevenCasePlant();
+void RunCalcAll(benchmark::State& state, const TData& plant) {
     for (auto _ : state) {
         TData data = plant;
         CalcAll(data);
         benchmark::DoNotOptimize(data);
     }
 }
+
+void BM_CalcAll(benchmark::State& state) { RunCalcAll(state, AllCasesActive(plants::DesignPlant())); }
 BENCHMARK(BM_CalcAll)->Unit(benchmark::kMicrosecond);
+
+// One case without inflow, which ends its calculation early on every run; funnel clarifiers.
+void BM_CalcAllSmallPlant(benchmark::State& state) {
+    RunCalcAll(state, AllCasesActive(plants::SmallPlant()));
+}
+BENCHMARK(BM_CalcAllSmallPlant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -60,22 +60,30 @@ void PrepareLoadCase(TData& data, int caseIndex)
     SplitInflow(lc, data);
 }
 
+namespace {
+
+void CalcBiology(TLoadCaseRun& run)
+{
+    if (CalcSludgeAge(run)) CalcNitrogenBalance(run);
+}
+
+}  // namespace
+
 void CalcLoadCase(TData& data, int caseIndex)
 {
     TLoadCaseRun run(data, caseIndex);
-    try {
-        CalcSludgeAge(run);
-        CalcNitrogenBalance(run);
-    } catch (const EArithmetic&) {
-        // A fault ends the case at the failing step, silently: what was stored before stays.
-    }
+    Guarded([&run] { CalcBiology(run); });
 }
 
 void CalcAll(TData& data)
 {
     for (int i = 0; i < LoadCaseCount; ++i) {
-        PrepareLoadCase(data, i);
-        CalcLoadCase(data, i);
+        TLoadCaseRun run(data, i);
+        // Under the case's guard, so that a damaged inflow value ends only its own case.
+        Guarded([&run] {
+            PrepareLoadCase(run.D, run.index);
+            CalcBiology(run);
+        });
     }
     CalcClarifier(data, loadcase::Design);
 }

@@ -8,8 +8,8 @@ namespace tolvar {
 
 // Brings the inflow of load case `caseIndex` into a consistent state, whether or not the case
 // is active: the daily loads from the concentrations, or the concentrations from the daily
-// loads when the case has lcflags::DailyLoads, then the COD and solids fractions. An index
-// outside the record throws std::out_of_range.
+// loads when the case has lcflags::DailyLoads, then the COD and solids fractions. An arithmetic
+// fault is raised; an index outside the record throws std::out_of_range.
 void PrepareLoadCase(TData& data, int caseIndex);
 
 // The biological calculation of load case `caseIndex` (0 to 6) after A 131: sludge age, process
@@ -36,8 +36,8 @@ void CalcClarifier(TData& data, std::uint8_t index);
 double FlowShare(double x);
 
 // Recalculates the whole record: every load case, active or not, in case order, then the
-// clarifier of the design case. Faults outside the guards of the load cases and of the
-// clarifier's blocks are raised.
+// clarifier of the design case. A fault while a case's inflow is prepared ends that case like
+// any other fault in it; only a fault in the clarifier's common start is raised.
 void CalcAll(TData& data);
 
 }  // namespace tolvar

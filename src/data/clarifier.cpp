@@ -13,15 +13,6 @@ namespace {
 
 constexpr Real Pi = std::numbers::pi_v<Real>;
 
-// Runs one block of the calculation; an arithmetic fault ends the block and nothing else.
-template <typename Block>
-void Guarded(Block&& block) {
-    try {
-        block();
-    } catch (const EArithmetic&) {
-    }
-}
-
 // Volumes of the separation and storage zones and of the thickening zone, m³.
 struct TZoneVolumes {
     Real separation;
@@ -100,7 +91,8 @@ void CalcFunnelTank(TNData& N, const TZoneVolumes& zones) {
     const Real tipHeight = Real(N.dSNB) * N.xNB / 2;
     const Real perArea = N.dNB > 0 ? Div(1, Pi / 4 * N.dNB * N.dNB) : 0;
     const auto heightOf = [&](Real volume) {
-        Real height = Pow(Div(3 * volume * N.xNB * N.xNB, Pi), 1.0L / 3) - tipHeight;
+        // An empty zone's height is the difference of two equal numbers.
+        Real height = ExactPow(Div(3 * volume * N.xNB * N.xNB, Pi), 1.0L / 3) - tipHeight;
         if (height > funnelHeight && perArea > 0) {
             height = (volume - coneVolume) * perArea + funnelHeight;
         }

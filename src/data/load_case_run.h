@@ -34,8 +34,9 @@ TLoadCase& CheckedLoadCase(TData& data, int caseIndex);
 // Whole-number part of the number of cascade stages when it is 2, 3 or 4, else 0.
 int CascadeStages(double nKask);
 
-// Sludge age, process factor and sludge production: the first half.
-void CalcSludgeAge(TLoadCaseRun& run);
+// Sludge age, process factor and sludge production: the first half. False when the case
+// ends in it without a fault being raised; the second half must not run then.
+[[nodiscard]] bool CalcSludgeAge(TLoadCaseRun& run);
 
 // Nitrogen balance, denitrification, volumes, oxygen demand and acid capacity: the second half.
 void CalcNitrogenBalance(TLoadCaseRun& run);

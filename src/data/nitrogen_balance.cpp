@@ -142,7 +142,7 @@ void SetVolumes(TLoadCaseRun& run) {
 void SetDenitrificationLimit(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
     Store(L.VdVmax, 0);
-    try {
+    Guarded([&] {
         const Real t = L.TTS;
         if (!(t > 0)) return;
         Real share = 1 - Div(Div(Div(1.92L, run.D.P.MUEamax), L.fTempA), t);
@@ -152,8 +152,7 @@ void SetDenitrificationLimit(TLoadCaseRun& run) {
             share = 0.5L;
         }
         Store(L.VdVmax, share);
-    } catch (const EArithmetic&) {
-    }
+    });
 }
 
 void SetOxygenDemand(TLoadCaseRun& run) {

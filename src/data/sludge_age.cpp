@@ -43,16 +43,17 @@ struct TSludgeHeld {
     Real Total() const { return Carbon() + dosedCarbon + bioP + precipitation; }
 };
 
-TSludgeHeld SludgeHeld(const TLoadCaseRun& run, Real t) {
+// `t` is always a stored sludge age; taken as double, it passes in a register.
+TSludgeHeld SludgeHeld(const TLoadCaseRun& run, double t) {
     const TLoadCase& L = run.L;
     const TParam& P = run.D.P;
-    const Real growth = 1 + run.bT * t;
+    const Real growth = 1 + run.bT * Real(t);
     const Real grown = Div(Real(L.CCSBabb) * P.Yhc, growth);
     const Real dosed = Div(Real(L.SCSBdos) * P.YhXc, growth);
     TSludgeHeld held{};
     held.biomass = grown + dosed;
     held.inertBiomass = P.fI * held.biomass * run.bT * t;
-    const Real tq = t * run.q;
+    const Real tq = Real(t) * run.q;
     held.heterotrophs = tq * SolidsOfBiomass(grown + held.inertBiomass);
     held.inflowSolids = tq * (L.XCSBizb / 1.33L + L.XTSizb);
     held.dosedCarbon = tq * SolidsOfBiomass(dosed);
@@ -213,15 +214,16 @@ void SetDesignVolume(TLoadCaseRun& run) {
 }
 
 // Fixed point of the sludge age that the tank in operation holds, starting from the design
-// sludge age; an unsettled iteration keeps its last value.
-void IterateSludgeAge(TLoadCaseRun& run) {
+// sludge age; an unsettled iteration keeps its last value. False when the case's inflow
+// keeps no sludge in the tank: the case ends there, at the division by a sludge ratio of 0.
+bool IterateSludgeAge(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
     const Real sludgeMass = Real(L.fVBB) * run.D.F.VBB * L.TSBB;
     Store(L.TTS, run.D.F.TTS_);
-    if (!(sludgeMass > 0)) return;
+    if (!(sludgeMass > 0)) return true;
     TSludgeHeld held{};
     for (int pass = 1;; ++pass) {
-        const Real t = L.TTS;
+        const double t = L.TTS;
         held = SludgeHeld(run, t);
         Store(L.XCSBBM, held.biomass);
         Store(L.XCSBIBM, held.inertBiomass);
@@ -231,10 +233,13 @@ void IterateSludgeAge(TLoadCaseRun& run) {
         Store(L.MP, held.bioP);
         Store(L.MF, held.precipitation);
         const Real ratio = Div(held.Total(), sludgeMass);
+        // A case without inflow ends here on every run; checked, not thrown, as that is slow.
+        if (ratio == 0) return false;
         Store(L.TTS, Div(t, ratio));
         if (std::fabs(ratio - 1) < 0.01L || pass == MaxSludgeAgePasses) break;
     }
     Store(L.Uesd, Div(held.Total(), L.TTS));
+    return true;
 }
 
 void SetProcessFactorPresent(TLoadCaseRun& run) {
@@ -287,7 +292,7 @@ double ProcessFactor(double SNH4uew, double fN, double B) {
     return ToDouble(y0 + Div((Real(x) - lower.fN) * (y1 - y0), Real(upper.fN) - lower.fN));
 }
 
-void CalcSludgeAge(TLoadCaseRun& run) {
+bool CalcSludgeAge(TLoadCaseRun& run) {
     run.L.Status = 0;
     SetVolumeBasis(run);
     SetDosedCarbonYield(run);
@@ -299,8 +304,9 @@ void CalcSludgeAge(TLoadCaseRun& run) {
     SetPhosphorusIncorporation(run);
     SetPrecipitation(run);
     if (design) SetDesignVolume(run);
-    IterateSludgeAge(run);
+    if (!IterateSludgeAge(run)) return false;
     SetProcessFactorPresent(run);
+    return true;
 }
 
 }  // namespace tolvar

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "data/calculation.h"
 #include "data/checked_math.h"
@@ -68,9 +70,49 @@ TEST(CalculationGuard, FaultInTheDesignSludgeAgeEndsOnlyTheDesignCase) {
     ExpectFiniteWords(data.F, offsetof(TFData, TSBB_), "general data");
 }
 
-TEST(CalculationGuard, FaultsOutsideTheLoadCasesReachTheCaller) {
+// A damaged file can carry any bit pattern in an input; it spoils only the case it is in.
+TEST(CalculationGuard, NonFiniteInflowEndsOnlyItsOwnCase) {
+    constexpr std::uint64_t patterns[] = {
+        0x7FF8000000000000,  // quiet NaN
+        0x7FF0000000000001,  // signalling NaN
+        0xFFF8000000000000,  // negative NaN
+        0x7FF0000000000000,  // +inf
+        0xFFF0000000000000,  // -inf
+    };
+    constexpr int active = loadcase::MaxOxygenDemand;
+    constexpr int inactive = loadcase::SpecialAeration;  // entered as daily loads
+    TData clean = DesignPlant();
+    ASSERT_FALSE(clean.L[inactive].Flags & lcflags::Active);
+    TData damaged = clean;
+    CalcAll(clean);
+    for (const std::uint64_t bits : patterns) {
+        SCOPED_TRACE(bits);
+        TData data = damaged;
+        std::memcpy(&data.L[active].CCSBzb, &bits, sizeof bits);
+        std::memcpy(&data.L[inactive].BDCSBzb, &bits, sizeof bits);
+        const TData input = data;
+        ASSERT_NO_THROW(CalcAll(data));
+
+        // Both cases end at their first conversion, before anything is stored.
+        for (const int i : {active, inactive}) {
+            EXPECT_EQ(std::memcmp(&data.L[i], &input.L[i], sizeof(TLoadCase)), 0) << i;
+            data.L[i] = clean.L[i];
+        }
+        EXPECT_TRUE(SameRecord(data, clean)) << "other cases or clarifier differ";
+    }
+}
+
+TEST(CalculationGuard, PreparationFaultInEveryCaseLeavesTheClarifier) {
     TData data = SmallPlant();
     data.P.fCSB_oTS = 0;  // the inflow solids divide by it
+    ASSERT_NO_THROW(CalcAll(data));
+    EXPECT_EQ(data.N.TSZN, data.L[0].TSAB);
+    EXPECT_GT(data.N.qSV, 0);
+}
+
+TEST(CalculationGuard, FaultInTheClarifiersCommonStartReachesTheCaller) {
+    TData data = SmallPlant();
+    data.L[loadcase::Design].TSAB = std::numeric_limits<double>::infinity();
     EXPECT_THROW(CalcAll(data), EArithmetic);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "data/checked_math.h"
@@ -54,6 +55,10 @@ TEST(CheckedMath, FaultsThrowWithTheGermanMessage) {
     EXPECT_EQ(messageOf([] { Log(0); }), "Gleitkommadivision durch Null");
     EXPECT_EQ(messageOf([] { Log(-1); }), "Ungültige Gleitkommaoperation");
     EXPECT_EQ(messageOf([] { Exp(1e6); }), "Gleitkommaüberlauf");
+    EXPECT_EQ(messageOf([] { Pow(1e3000L, 2); }), "Gleitkommaüberlauf");
+    EXPECT_EQ(messageOf([] { Pow(10, 5000.5L); }), "Gleitkommaüberlauf");
+    EXPECT_EQ(messageOf([] { Pow(std::numeric_limits<Real>::quiet_NaN(), 2); }),
+              "Ungültige Gleitkommaoperation");
     EXPECT_EQ(messageOf([] { ToDouble(1e308L * 10); }), "Gleitkommaüberlauf");
 }
 
@@ -66,6 +71,35 @@ TEST(CheckedMath, ValidOperationsAndTheFailedStore) {
     EXPECT_EQ(field, 7);
     Store(field, 2.5L);
     EXPECT_EQ(field, 2.5);
+}
+
+// The calculation's results are stored as double; its powers must agree with the C library's
+// far below that: to the bit for the small whole exponents of the temperature factors.
+TEST(CheckedMath, PowerAgreesWithTheLibrary) {
+    constexpr Real bases[] = {1.072L, 1.103L, 0.4L, 0.35L, 7.5L, 1013.25L, -1.5L};
+    for (const Real base : bases) {
+        for (int n = -3; n <= 3; ++n) {
+            EXPECT_EQ(Pow(base, n), std::pow(base, Real(n))) << base << " ^ " << n;
+        }
+        for (const Real n : {-40.0L, -5.0L, 4.0L, 5.0L, 25.0L, 64.0L, 65.0L}) {
+            const Real expected = std::pow(base, n);
+            EXPECT_LE(std::fabs(Pow(base, n) - expected), 1e-17L * std::fabs(expected))
+                << base << " ^ " << n;
+        }
+        if (base < 0) continue;
+        for (const Real y : {0.68L, 1.0L / 3, 1.31403L, 5.255L, -0.5L, 2.5L}) {
+            const Real expected = std::pow(base, y);
+            EXPECT_LE(std::fabs(Pow(base, y) - expected), 1e-17L * expected) << base << " ^ " << y;
+            EXPECT_EQ(ExactPow(base, y), expected);
+        }
+    }
+    constexpr Real nan = std::numeric_limits<Real>::quiet_NaN();
+    constexpr Real inf = std::numeric_limits<Real>::infinity();
+    EXPECT_EQ(Pow(1, nan), 1);
+    EXPECT_EQ(Pow(0, 0.5L), 0);
+    EXPECT_EQ(Pow(inf, -0.5L), 0);
+    EXPECT_EQ(Pow(nan, 0), 1);
+    EXPECT_EQ(Pow(-2, 65), std::pow(-2.0L, 65.0L));
 }
 
 }  // namespace
