@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -230,4 +231,36 @@ TEST_F(A131Dlg, TransferFromDesignCaseOnLoadPagesOnly)
     transfer->trigger();
     EXPECT_EQ(transfers, 1);
     EXPECT_FALSE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
+}
+
+// A value left unconfirmed in a field is confirmed on its own page; the page entered next is
+// filled before anything recalculates it.
+TEST_F(A131Dlg, ValueTypedBeforeLeavingThePageStaysWithItsPage)
+{
+    Scope(28, 19, {0, 2, 4});
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(dlg.OpenPage(1, 1));
+    auto* cod = Control<TEditFloat>("edBDCCSBZ");
+    cod->setFocus();
+    cod->clear();
+    QTest::keyClicks(cod, "700");
+    ASSERT_TRUE(dlg.OpenPage(2, 1));
+    EXPECT_EQ(Data().F.BDCCSBZ, 700);
+    EXPECT_TRUE(IsActive(Data().L[2]));
+    EXPECT_TRUE(IsActive(Data().L[4]));
+}
+
+// Pictures of the general pages for a look by eye: run with --gtest_also_run_disabled_tests.
+TEST_F(A131Dlg, DISABLED_GrabGeneralPages)
+{
+    Scope(28, 19, {0, 2, 4});
+    Data().F.Projekt.Set("Kläranlage Musterstadt");
+    dlg.resize(720, 560);
+    dlg.show();
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_TRUE(dlg.OpenPage(page, 1));
+        QApplication::processEvents();
+        dlg.grab().save(QString("/tmp/dlg_page%1.png").arg(page));
+    }
 }
