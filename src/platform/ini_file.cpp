@@ -125,7 +125,9 @@ bool TIniFile::UpdateFile() const
     std::string utf8;
     for (const std::string& line : Text) utf8 += line + "\r\n";
     const std::string win1252 = Utf8ToWin1252(utf8);
-    const bool lossless = Win1252ToUtf8(win1252) == utf8;
+    // Windows-1252 bytes that happen to be valid UTF-8 ("Ú¼") would read back as other text.
+    const bool lossless =
+        Win1252ToUtf8(win1252) == utf8 && (win1252 == utf8 || !IsValidUtf8(win1252));
     return WriteFileAtomically(Name, lossless ? win1252 : utf8);
 }
 
