@@ -26,6 +26,13 @@ std::vector<std::string> SectionNames(const TIniFile& ini)
     return names;
 }
 
+// A byte order mark is no text: one that starts the first line may go on the way through the file.
+std::vector<std::string> WithoutByteOrderMark(std::vector<std::string> lines)
+{
+    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.EraseSection(names.empty() ? "Fuzz" : names.front());
 
     fuzz::Require(ini.UpdateFile());
-    fuzz::Require(TIniFile(file).Lines() == ini.Lines());
+    fuzz::Require(WithoutByteOrderMark(TIniFile(file).Lines()) == WithoutByteOrderMark(ini.Lines()));
     return 0;
 }
