@@ -1,0 +1,39 @@
+// The compressor tables read from any file: the selected compressors (".vda") and the
+// catalogue ("comp1.dat"). A table that loads is saved and loaded again to the same table.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "fuzz_support.h"
+#include "platform/data_set.h"
+#include "platform/data_set_csv.h"
+#include "session/compressor_tables.h"
+
+using namespace tolvar;
+
+namespace {
+
+using TLoad = std::function<std::optional<std::string>(TDataSet&, const std::string&)>;
+
+void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
+{
+    if (load(table, file)) return;
+    const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
+    fuzz::Require(!SaveCompressorTable(table, saved));
+    const std::string first = DataSetToCsv(table);
+    fuzz::Require(!load(table, saved));
+    fuzz::Require(DataSetToCsv(table) == first);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string file = fuzz::WriteWorkFile("table.csv", fuzz::AsText(data, size));
+    TDataSet selected{"s", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+    LoadSaveLoad(selected, LoadSelectedCompressors, file);
+    TDataSet catalogue{"g", {}, "All_Blowers"};
+    LoadSaveLoad(catalogue, LoadCompressorCatalogue, file);
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// What the fuzz targets share: a folder of the process's own for the readers that take a file
+// name, and one input split into several files.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tolvar::fuzz {
+
+// Splits an input that stands for several files.
+inline constexpr char kFileSeparator = '\x1f';
+
+// Made at the first call and removed at exit; it is also the current folder from then on, so
+// that the lists the data module writes beside itself ("KV_FNam.txt") stay out of the way.
+inline const std::filesystem::path& WorkFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("tolvar_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::filesystem::current_path(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                            ("tolvar_fuzz_" + std::to_string(::getpid())),
+                                        ignored);
+        });
+        return path;
+    }();
+    return folder;
+}
+
+// Writes `bytes` as the file `name` of the work folder (the same file on every run) and gives
+// its full name.
+inline std::string WriteWorkFile(const std::string& name, std::string_view bytes)
+{
+    const std::string path = (WorkFolder() / name).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The input cut at each separator into at most `maxParts` parts; the last part keeps the
+// separators after it.
+inline std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,
+                                                std::size_t maxParts)
+{
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < maxParts) {
+        const std::size_t cut = rest.find(kFileSeparator);
+        if (cut == std::string_view::npos) break;
+        parts.push_back(rest.substr(0, cut));
+        rest.remove_prefix(cut + 1);
+    }
+    parts.push_back(rest);
+    return parts;
+}
+
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// A broken promise of a reader (a round trip that changes the data): a finding like a crash.
+inline void Require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+}  // namespace tolvar::fuzz

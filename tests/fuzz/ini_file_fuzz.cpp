@@ -1,0 +1,60 @@
+// The settings file read from any bytes: every entry a section lists is the one its key reads,
+// a value written to it reads back, and the file written reads back to the same lines.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_support.h"
+#include "platform/ini_file.h"
+
+using namespace tolvar;
+
+namespace {
+
+// Enough sections to reach the repeats and the ones after them without a run taking long.
+constexpr std::size_t kSectionsChecked = 8;
+
+std::vector<std::string> SectionNames(const TIniFile& ini)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : ini.Lines()) {
+        const std::size_t open = line.find('['), close = line.find(']');
+        if (open != std::string::npos && close != std::string::npos && open < close)
+            names.push_back(line.substr(open + 1, close - open - 1));
+        if (names.size() == kSectionsChecked) break;
+    }
+    return names;
+}
+
+// A byte order mark is no text: one that starts the first line may go on the way through the file.
+std::vector<std::string> WithoutByteOrderMark(std::vector<std::string> lines)
+{
+    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string file = fuzz::WriteWorkFile("settings.ini", fuzz::AsText(data, size));
+    TIniFile ini(file);
+    for (const std::string& section : SectionNames(ini)) {
+        for (const auto& [key, value] : ini.ReadSection(section)) {
+            // The first entry of a repeated key is the one that counts.
+            const std::string read = ini.ReadString(section, key, "\x01");
+            fuzz::Require(read != "\x01");
+            if (read != value) continue;
+            ini.WriteString(section, key, "neu");
+            fuzz::Require(ini.ReadString(section, key, "") == "neu");
+        }
+    }
+    ini.WriteString("Fuzz", "Schluessel", "Wert");
+    fuzz::Require(ini.ReadString("fuzz", "SCHLUESSEL", "") == "Wert");
+    const std::vector<std::string> names = SectionNames(ini);
+    ini.EraseSection(names.empty() ? "Fuzz" : names.front());
+
+    fuzz::Require(ini.UpdateFile());
+    fuzz::Require(WithoutByteOrderMark(TIniFile(file).Lines()) == WithoutByteOrderMark(ini.Lines()));
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The result of a journal evaluation (".gdd"): any text either adds rows to the daily values
+// or, when it is no JSON, leaves them as they were.
+#include <cstddef>
+#include <cstdint>
+
+#include "data/journal_result.h"
+#include "data/record_data_sets.h"
+#include "fuzz_support.h"
+#include "platform/data_set.h"
+
+using namespace tolvar;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TDataSet dD{"dD", DailyValueFields()};
+    // One row before, which a text that is no JSON must leave alone.
+    dD.Append();
+    dD.Post();
+    if (!ParseDD(fuzz::AsText(data, size), dD)) fuzz::Require(dD.RecordCount() == 1);
+    return 0;
+}

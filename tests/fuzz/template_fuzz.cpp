@@ -1,0 +1,85 @@
+// The template engine over any template, its includes and its dictionary. Input: the template,
+// then after separator bytes the include files "a.htm", "b.htm" and "c.htm" and the dictionary.
+// The errors that end an expansion by design are caught; the output must stay UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "fuzz_support.h"
+#include "platform/byte_stream.h"
+#include "platform/codec.h"
+#include "platform/data_set.h"
+#include "platform/date_time.h"
+#include "report/report.h"
+
+using namespace tolvar;
+
+namespace {
+
+constexpr const char* kIncludeNames[] = {"a.htm", "b.htm", "c.htm"};
+constexpr std::size_t kParts = 1 + std::size(kIncludeNames) + 1;
+
+constexpr TFieldDef kGeneralFields[] = {
+    {"QD", TFieldType::Float},
+    {"Bez", TFieldType::String, 40},
+    {"EW", TFieldType::Integer},
+    {"Datum", TFieldType::Date},
+};
+constexpr TFieldDef kLoadCaseFields[] = {{"QD", TFieldType::Float}, {"LNR", TFieldType::SmallInt}};
+constexpr TFieldDef kDailyFields[] = {{"TM", TFieldType::Float}, {"Tag", TFieldType::String}};
+
+// Two rows of general values (one huge), a table that repeats the name QD, an empty table.
+struct TTables {
+    TDataSet General{"d", kGeneralFields};
+    TDataSet LoadCases{"dL", kLoadCaseFields};
+    TDataSet Daily{"dD", kDailyFields};
+
+    TTables()
+    {
+        AddGeneral(1234.56, "Kläranlage Nord", 5000, EncodeDate(2024, 3, 5));
+        AddGeneral(1.7e308, "Werk Süd", -2147483647, EncodeDate(9999, 12, 31));
+        LoadCases.Append();
+        LoadCases.FieldByName("QD").SetAsFloat(-0.5);
+        LoadCases.FieldByName("LNR").SetAsInteger(3);
+        LoadCases.Post();
+    }
+
+    void AddGeneral(double qd, const char* bez, int ew, double datum)
+    {
+        General.Append();
+        General.FieldByName("QD").SetAsFloat(qd);
+        General.FieldByName("Bez").SetAsString(bez);
+        General.FieldByName("EW").SetAsInteger(ew);
+        General.FieldByName("Datum").SetAsDateTime(datum);
+        General.Post();
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static TTables tables;
+    const auto parts = fuzz::SplitInput(data, size, kParts);
+    const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
+    // Every file is written on every run, so that none is left over from an earlier input.
+    for (std::size_t i = 0; i < std::size(kIncludeNames); ++i)
+        fuzz::WriteWorkFile(kIncludeNames[i], part(1 + i));
+    const std::string dictionary = fuzz::WriteWorkFile("dict.txt", part(kParts - 1));
+
+    TReport report;
+    report.Tables = {&tables.General, &tables.LoadCases, &tables.Daily};
+    report.IncludeFolder = fuzz::WorkFolder().string();
+    report.Init(dictionary);
+    TMemoryStream input{std::string(part(0))};
+    TMemoryStream output;
+    try {
+        report.Execute(input, output);
+    } catch (const std::invalid_argument&) {
+    } catch (const std::runtime_error&) {
+        // Overflows, integer ranges, the include budget and errors for the user.
+    }
+    fuzz::Require(IsValidUtf8(output.Data()));
+    return 0;
+}
