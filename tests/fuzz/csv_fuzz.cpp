@@ -28,10 +28,10 @@ std::string FormatRows(const std::vector<TCsvRow>& rows)
 }
 
 // The table that the rows make, as a table file.
-std::string TableText(const std::vector<TCsvRow>& rows)
+std::string TableText(const TCsvText& text)
 {
     TDataSet table{"t", kFields};
-    AppendCsvRecords(table, rows);
+    AppendCsvRecords(table, text);
     return DataSetToCsv(table);
 }
 
@@ -39,11 +39,12 @@ std::string TableText(const std::vector<TCsvRow>& rows)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto rows = ParseCsv(fuzz::AsText(data, size));
-    if (!rows) return 0;
-    fuzz::Require(ParseCsv(FormatRows(*rows)) == rows);
+    const auto parsed = ParseCsv(fuzz::AsText(data, size));
+    if (!parsed) return 0;
+    const auto formatted = ParseCsv(FormatRows(parsed->Rows));
+    fuzz::Require(formatted.has_value() && formatted->Rows == parsed->Rows);
 
-    const std::string written = TableText(*rows);
+    const std::string written = TableText(*parsed);
     const auto reread = ParseCsv(written);
     fuzz::Require(reread.has_value());
     fuzz::Require(TableText(*reread) == written);

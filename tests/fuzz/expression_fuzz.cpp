@@ -2,10 +2,10 @@
 // overflows that end a template by design are caught.
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "fuzz_support.h"
+#include "platform/error.h"
 #include "report/expression.h"
 
 using namespace tolvar;
@@ -33,7 +33,7 @@ std::optional<double> Lookup(std::string_view name)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(fuzz::AsText(data, size));
+    const std::string_view text = fuzz::AsText(data, size);
     for (const std::string_view set : {"+-", "*/", "^", "_"})
         if (const auto at = FindOperator(set, text)) fuzz::Require(*at < text.size());
     if (const auto at = FindFunctionCall(text)) fuzz::Require(*at < text.size());
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TExprTree tree = ParseExpr(text, Lookup);
     try {
         EvalExpr(tree.get());
-    } catch (const std::overflow_error&) {
-    } catch (const std::range_error&) {
+    } catch (const EUserError&) {
+        // Overflows and invalid operations end a template by design.
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/data_module.h"
+#include "platform/error.h"
 #include "fuzz_support.h"
 
 using namespace tolvar;
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     module.Data = initial;
     module.DataToSet();
     module.InitMapping(parts.size() > 1 ? fuzz::WriteWorkFile("import.map", parts[1]) : "");
-    if (module.ImportData(fuzz::WriteWorkFile("import.txt", parts[0]))) module.DataToSet();
+    try {
+        if (module.ImportData(fuzz::WriteWorkFile("import.txt", parts[0]))) module.DataToSet();
+    } catch (const EUserError&) {
+        // A value outside its field's range or codes is refused, naming the line.
+    }
     return 0;
 }

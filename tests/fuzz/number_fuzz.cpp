@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFormatSettings fs{(choice & 1) ? '.' : ',', "dd.MM.yyyy"};
     const int width = (choice >> 1) % 32 - 16;
     const int decimals = (choice >> 1) % 24;
-    // A text of its own, as the callers hand over.
-    const std::string text(fuzz::AsText(data + 1, size - 1));
+    // The fuzzer's buffer ends where the text does, so reading past it is caught.
+    const std::string_view text = fuzz::AsText(data + 1, size - 1);
 
     CheckTyped(text, fs);
     CheckTable(text);

@@ -3,7 +3,6 @@
 // The errors that end an expansion by design are caught; the output must stay UTF-8.
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "fuzz_support.h"
@@ -11,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/data_set.h"
 #include "platform/date_time.h"
+#include "platform/error.h"
 #include "report/report.h"
 
 using namespace tolvar;
@@ -76,9 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TMemoryStream output;
     try {
         report.Execute(input, output);
-    } catch (const std::invalid_argument&) {
-    } catch (const std::runtime_error&) {
-        // Overflows, integer ranges, the include budget and errors for the user.
+    } catch (const EUserError&) {
+        // Overflows, record indices, the include budget: told to the user with file and line.
     }
     fuzz::Require(IsValidUtf8(output.Data()));
     return 0;
