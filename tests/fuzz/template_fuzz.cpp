@@ -12,6 +12,7 @@
 #include "platform/date_time.h"
 #include "platform/error.h"
 #include "report/report.h"
+#include "report/report_tables.h"
 
 using namespace tolvar;
 
@@ -20,39 +21,13 @@ namespace {
 constexpr const char* kIncludeNames[] = {"a.htm", "b.htm", "c.htm"};
 constexpr std::size_t kParts = 1 + std::size(kIncludeNames) + 1;
 
-constexpr TFieldDef kGeneralFields[] = {
-    {"QD", TFieldType::Float},
-    {"Bez", TFieldType::String, 40},
-    {"EW", TFieldType::Integer},
-    {"Datum", TFieldType::Date},
-};
-constexpr TFieldDef kLoadCaseFields[] = {{"QD", TFieldType::Float}, {"LNR", TFieldType::SmallInt}};
-constexpr TFieldDef kDailyFields[] = {{"TM", TFieldType::Float}, {"Tag", TFieldType::String}};
-
 // Two rows of general values (one huge), a table that repeats the name QD, an empty table.
-struct TTables {
-    TDataSet General{"d", kGeneralFields};
-    TDataSet LoadCases{"dL", kLoadCaseFields};
-    TDataSet Daily{"dD", kDailyFields};
-
+struct TTables : test::TReportTables {
     TTables()
     {
         AddGeneral(1234.56, "Kläranlage Nord", 5000, EncodeDate(2024, 3, 5));
         AddGeneral(1.7e308, "Werk Süd", -2147483647, EncodeDate(9999, 12, 31));
-        LoadCases.Append();
-        LoadCases.FieldByName("QD").SetAsFloat(-0.5);
-        LoadCases.FieldByName("LNR").SetAsInteger(3);
-        LoadCases.Post();
-    }
-
-    void AddGeneral(double qd, const char* bez, int ew, double datum)
-    {
-        General.Append();
-        General.FieldByName("QD").SetAsFloat(qd);
-        General.FieldByName("Bez").SetAsString(bez);
-        General.FieldByName("EW").SetAsInteger(ew);
-        General.FieldByName("Datum").SetAsDateTime(datum);
-        General.Post();
+        AddLoadCase(-0.5, 3);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "report/report.h"
 #include "data/temp_dir.h"
+#include "report/report_tables.h"
 
 using namespace tolvar;
 
@@ -20,43 +21,18 @@ namespace {
 
 const std::string kFixtures = TOLVAR_FIXTURES "/report/";
 
-constexpr TFieldDef kGeneralFields[] = {
-    {"QD", TFieldType::Float},
-    {"Bez", TFieldType::String, 40},
-    {"EW", TFieldType::Integer},
-    {"Datum", TFieldType::Date},
-};
-constexpr TFieldDef kLoadCaseFields[] = {{"QD", TFieldType::Float}, {"LNR", TFieldType::SmallInt}};
-constexpr TFieldDef kDailyFields[] = {{"TM", TFieldType::Float}, {"Tag", TFieldType::String}};
-
 // Two rows of general data, a second table that repeats the name QD, and an empty table.
-struct Fixture {
-    TDataSet General{"d", kGeneralFields};
-    TDataSet LoadCases{"dL", kLoadCaseFields};
-    TDataSet Daily{"dD", kDailyFields};
+struct Fixture : test::TReportTables {
     TReport Report;
 
     Fixture()
     {
         AddGeneral(1234.56, "Kläranlage Nord", 5000, EncodeDate(2024, 3, 5));
         AddGeneral(99.5, "Werk Süd", 12, EncodeDate(2024, 12, 24));
-        LoadCases.Append();
-        LoadCases.FieldByName("QD").SetAsFloat(1.0);
-        LoadCases.FieldByName("LNR").SetAsInteger(3);
-        LoadCases.Post();
+        AddLoadCase(1.0, 3);
         Report.Tables = {&General, &LoadCases, &Daily};
         Report.IncludeFolder = kFixtures;
         Report.Init("");
-    }
-
-    void AddGeneral(double qd, const char* bez, int ew, double datum)
-    {
-        General.Append();
-        General.FieldByName("QD").SetAsFloat(qd);
-        General.FieldByName("Bez").SetAsString(bez);
-        General.FieldByName("EW").SetAsInteger(ew);
-        General.FieldByName("Datum").SetAsDateTime(datum);
-        General.Post();
     }
 
     std::string Expand(const std::string& text)
