@@ -41,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TIniFile ini(file);
     for (const std::string& section : SectionNames(ini)) {
         for (const auto& [key, value] : ini.ReadSection(section)) {
-            // The first entry of a repeated key is the one that counts.
+            // The first entry of a repeated key is the one that counts. A key that is found
+            // answers the same whatever the default (the value may be any text).
             const std::string read = ini.ReadString(section, key, "\x01");
-            fuzz::Require(read != "\x01");
+            fuzz::Require(read == ini.ReadString(section, key, "\x02"));
             if (read != value) continue;
             ini.WriteString(section, key, "neu");
             fuzz::Require(ini.ReadString(section, key, "") == "neu");
