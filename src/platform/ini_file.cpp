@@ -125,6 +125,9 @@ bool TIniFile::UpdateFile() const
 {
     std::string bytes;
     for (const std::string& line : Text) bytes += line + "\r\n";
+    // Reading drops one byte order mark; a text that starts with that character keeps it.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark)) bytes.insert(0, byteOrderMark);
     return WriteFileAtomically(Name, bytes);
 }
 

@@ -26,13 +26,6 @@ std::vector<std::string> SectionNames(const TIniFile& ini)
     return names;
 }
 
-// A byte order mark is no text: one that starts the first line may go on the way through the file.
-std::vector<std::string> WithoutByteOrderMark(std::vector<std::string> lines)
-{
-    if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
-    return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.EraseSection(names.empty() ? "Fuzz" : names.front());
 
     fuzz::Require(ini.UpdateFile());
-    fuzz::Require(WithoutByteOrderMark(TIniFile(file).Lines()) == WithoutByteOrderMark(ini.Lines()));
+    fuzz::Require(TIniFile(file).Lines() == ini.Lines());
     return 0;
 }

@@ -118,6 +118,18 @@ TEST_F(IniFileTest, NamesComeBackAsWrittenInUtf8)
     }
 }
 
+TEST_F(IniFileTest, LinesSurviveASaveWhateverTheirFirstCharacter)
+{
+    // A byte order mark is dropped on reading; a zero-width no-break space that starts the
+    // text after it must not go the same way on the next save.
+    for (const std::string bytes : {"\xEF\xBB\xBF[Data]\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "E:\r\n"}) {
+        Store(bytes);
+        TIniFile ini(File);
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(TIniFile(File).Lines(), ini.Lines());
+    }
+}
+
 TEST_F(IniFileTest, OldWindows1252FileReadsRightAndIsRewrittenWholeInUtf8)
 {
     Store("[Files]\r\n0=C:\\Ma\xDF\\B\xFC" "ro.gde\r\n[Data]\r\nPath=C:\\Gr\xF6\xDF" "e\xB2\\\r\n");
