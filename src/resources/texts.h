@@ -300,7 +300,7 @@ inline constexpr std::string_view PhosphateTarget = "Phosphat-P im Ablauf (Sollw
 inline constexpr std::string_view ActiveVolume = "Aktives Belebungs-Volumen";
 inline constexpr std::string_view Chosen = "Gewählt:";
 inline constexpr std::string_view RecirculationOverMixingTank =
-    "Rezirkulation über das anaerobe<br>&Mischbecken";
+    "Rezirkulation über das anaerobe\n&Mischbecken";
 // %1: the design case's sludge concentration.
 inline constexpr std::string_view SludgeConcentrationMaximum = "Maximum: %1 kg/m³";
 inline constexpr std::string_view DenitrificationShareMaximum = "Maximum 60 %";
@@ -317,23 +317,130 @@ inline constexpr std::string_view ResultDenitrificationVolume = "Denitrifikation
 inline constexpr std::string_view ResultMinimumRecirculation = "Minimal erf. Rezirkulation";
 inline constexpr std::string_view ResultLastStageShare = "Max. Zulaufanteil in letzte Stufe";
 inline constexpr std::string_view ResultCycleTime = "Maximale Taktzeit";
-// Titles of the frame pages.
-inline constexpr std::string_view TitleLoadDesign = "Belastung (Bemessungslastfall)";
-inline constexpr std::string_view TitleLoadLowestTemperature = "Belastung (Lastfall tiefste Temperatur)";
-inline constexpr std::string_view TitleOperatingLowestTemperature = "Betrieb bei tiefster Temperatur";
-inline constexpr std::string_view TitleLoadSpecial = "Belastung (Sonderlastfall)";
-inline constexpr std::string_view TitleOperatingSpecial = "Sonderlastfall";
-inline constexpr std::string_view TitleLoadHighestTemperature = "Belastung (Lastfall höchste Temperatur)";
-inline constexpr std::string_view TitleOperatingHighestTemperature = "Betrieb bei höchster Temperatur";
-inline constexpr std::string_view TitleMeanOxygenDemand = "Lastfall mittlerer Sauerstoffbedarf";
-inline constexpr std::string_view TitleMinOxygenDemand = "Lastfall minimaler Sauerstoffbedarf";
-inline constexpr std::string_view TitleSpecialAeration = "Sonderlastfall Belüftung";
-// The small menu at the top right of a load page, and its actions.
+// The small menu at the top right of a load page, and its action of its own.
 inline constexpr std::string_view PageMenu = "≡";
-inline constexpr std::string_view TakeFromDesignCase = "Aus Bemessungslastfall übernehmen";
-inline constexpr std::string_view EvaluateJournal = "Betriebsjournal auswerten...";
 inline constexpr std::string_view EvaluatePeakFactors = "Stoßfaktoren ermitteln...";
 }  // namespace frames
+// A 131 input dialog: pages, navigation and the general pages
+// ---------------------------------------------------------------------------------------
+namespace a131 {
+inline constexpr std::string_view Title = "Berechnung nach ZEV A-131";
+inline constexpr std::string_view PageWord = "Seite";
+inline constexpr std::string_view ActionOK = "&OK";
+inline constexpr std::string_view ActionFinish = "&Fertigstellen";
+inline constexpr std::string_view CancelHint = "Bearbeitung abbrechen";
+inline constexpr std::string_view PreviousHint = "Eine Seite zurückgehen";
+inline constexpr std::string_view NextHint = "Zur nächsten Seite gehen";
+inline constexpr std::string_view OKHint = "Bearbeitung abschliessen";
+inline constexpr std::string_view TransL0 = "Aus Bemessungslastfall übernehmen";
+inline constexpr std::string_view EvalJNL = "Betriebsjournal auswerten...";
+// Titles of the 27 pages, in page order.
+inline constexpr std::string_view PageTitles[] = {
+    "Allgemeines",
+    "Größenklasse und Verfahrensspezifikation",
+    "Berechnungsumfang, Lastfälle",
+    "Rücklaufschlamm und Schlammtrockensubstanz",
+    "Nachklärung - Beckengeometrie",
+    "Nachklärung - Einlaufbauwerk",
+    "Belastung (Bemessungslastfall)",
+    "Stickstoffbilanz (Bemessungslastfall)",
+    "Phosphorelimination (Bemessungslastfall)",
+    "Volumen",
+    "Belastung (Lastfall tiefste Temperatur)",
+    "Betrieb bei tiefster Temperatur",
+    "Belastung (Sonderlastfall)",
+    "Sonderlastfall",
+    "Belastung (Lastfall höchste Temperatur)",
+    "Betrieb bei höchster Temperatur",
+    "Lastfall mittlerer Sauerstoffbedarf",
+    "Lastfall mittlerer Sauerstoffbedarf",
+    "Lastfall minimaler Sauerstoffbedarf",
+    "Lastfall minimaler Sauerstoffbedarf",
+    "Sonderlastfall Belüftung",
+    "Sonderlastfall Belüftung",
+    "Sauerstoffbedarf",
+    "Sauerstoffeintrag",
+    "Belüftungssystem",
+    "Luftmenge und Gebläse",
+    "Säurekapazität",
+};
+
+// Page 0.
+inline constexpr std::string_view GroupDocumentation = " Angaben zur Dokumentation";
+inline constexpr std::string_view ProjectLabel = "Projektbezeichnung";
+inline constexpr std::string_view PersonLabel = "Bearbeiter(in)";
+inline constexpr std::string_view DateLabel = "Berechnungsdatum";
+inline constexpr std::string_view DatePickerTitle = "Datum wählen";
+inline constexpr std::string_view GroupNotes = " Zugeordnete Dokumente, Verweise und Notizen";
+
+// Page 1.
+inline constexpr std::string_view GroupClass = " Einordnung";
+inline constexpr std::string_view CodLoadLabel =
+    "An 85% aller Trockenwettertage unterschrittene CSB-Fracht des Rohabwassers:";
+inline constexpr std::string_view UnitKgPerDay = "kg/d";
+inline constexpr std::string_view GroupGoals = " Reinigungsziele und Verfahrensoptionen";
+inline constexpr std::string_view CarbonRemovalPlus = "Kohlenstoffabbau +";
+inline constexpr std::string_view Nitrification = "&Nitrifikation";
+inline constexpr std::string_view Denitrification = "&Denitrifikation";
+inline constexpr std::string_view Stabilisation = "Aerobe &Schlammstabilisierung";
+inline constexpr std::string_view Precipitation = "&P-Simultanfällung (ggf. zusätzlich)";
+inline constexpr std::string_view NitrificationMonitoring = "Überwachung der Nitrifikation";
+inline constexpr std::string_view DenitrificationProcedure = "Denitrifikationsverfahren";
+inline constexpr std::string_view CarbonDosing = "Externe C-Dosierung";
+inline constexpr std::string_view Precipitant = "Fällmittel";
+inline constexpr std::string_view GroupUnits = " Zusätzliche Verfahrenselemente";
+inline constexpr std::string_view PrimaryClarifier = "&Vorklärung";
+inline constexpr std::string_view AerobicSelector = "Aerober &Selektor";
+inline constexpr std::string_view MixingTank = "Anaerobes &Mischbecken";
+inline constexpr std::string_view PostStabilisation = "Anaerobe &Nachstabilisierung";
+// Word for word, blanks included.
+inline constexpr std::string_view PrimaryClarifierHint =
+    "Über die Option \"Vorklärung\" wird nur der Parameter  fB verändert ";
+inline constexpr std::string_view MonitoringItems[] = {
+    "mittlere Konz.oder %Fracht",
+    "auf 10 mg NH4-N/l im Ablauf",
+    "auf 5 mg NH4-N/l im Ablauf",
+};
+inline constexpr std::string_view ProcedureItems[] = {
+    "Vorgeschaltete Denitrifikation",
+    "Kaskadendenitrifikation 2stufig",
+    "Kaskadendenitrifikation 3stufig",
+    "Simultane Denitrifikation",
+    "Alternierende Denitrifikation",
+    "Intermittierende Denitrifikation",
+};
+inline constexpr std::string_view CarbonSourceItems[] = {
+    "nicht vorgesehen",
+    "Methanol",
+    "Ethanol",
+    "Essigsäure",
+};
+inline constexpr std::string_view PrecipitantItems[] = {
+    "Dreiwertiges Eisen",
+    "Zweiwertiges Eisen",
+    "Dreiwertiges Aluminium",
+};
+
+// Page 2.
+inline constexpr std::string_view GroupScope = " Berechnungsumfang";
+inline constexpr std::string_view ScopeClarifier = "Nachklärung";
+inline constexpr std::string_view ScopeTank = "Belebungsbecken";
+inline constexpr std::string_view ScopeAeration = "Belüftung";
+inline constexpr std::string_view GroupLoadCases = " Lastfälle";
+inline constexpr std::string_view DesignPlus = "Bemessung +";
+// Captions of the boxes of load cases 1 to 6, in case order.
+inline constexpr std::string_view LoadCaseBoxes[] = {
+    "Nachweis der &Nitrifikation bei tiefster Temperatur",
+    "Maximaler Sauerstoffbedarf",
+    "Sonderlastfall Prozess",
+    "Mittlerer Sauerstoffbedarf",
+    "Minimaler Sauerstoffbedarf",
+    "Sonderlastfall Belüftung",
+};
+inline constexpr std::string_view GroupInputMode = " Eingabemodus für Belastungsdaten";
+inline constexpr std::string_view InputLoads = "Frachten";
+inline constexpr std::string_view InputConcentrations = "Konzentrationen";
+}  // namespace a131
 
 // ---------------------------------------------------------------------------------------
 // Program start, folders and settings

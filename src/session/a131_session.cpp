@@ -166,12 +166,17 @@ void TA131Session::PushData(TMemoryStream& stream) const { DataModul.PushData(st
 
 void TA131Session::PopData(TMemoryStream& stream) { DataModul.PopData(stream); }
 
-bool TA131Session::CheckTopics(std::vector<std::string>& lines) const
+bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::string>& lines)
 {
     const std::vector<std::string> codes = TopicCodes(lines);
     lines.clear();
-    for (const std::string& code : codes) CheckTopic(code, DataModul.Data, AIndex, lines);
+    for (const std::string& code : codes) CheckTopic(code, data, index, lines);
     return !lines.empty();
+}
+
+bool TA131Session::CheckTopics(std::vector<std::string>& lines) const
+{
+    return CheckTopicLines(DataModul.Data, AIndex, lines);
 }
 
 std::string TA131Session::GetData(std::string_view name) { return FieldValue(FDataSets, name); }

@@ -20,6 +20,10 @@ namespace tolvar {
 inline constexpr std::string_view DefaultsFileName = "Tolvar4.gdv";
 inline constexpr std::string_view CompressorCatalogueFileName = "comp1.dat";
 
+// Replaces `lines`, which hold topic codes separated by ";", with the message lines of those
+// topics for `data` and load case `index`; true when there are any.
+bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::string>& lines);
+
 class TA131Session {
 public:
     // `templPath`: the template folder, where the defaults file and the compressor catalogue

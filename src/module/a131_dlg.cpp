@@ -1,0 +1,266 @@
+#include "module/a131_dlg.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "module/var_frame.h"
+#include "resources/texts.h"
+#include "session/a131_pages.h"
+
+namespace tolvar {
+namespace {
+
+namespace t = texts::a131;
+
+// Sets a flag for the lifetime of the scope, also when the scope ends by a fault.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+QLabel* TitleLabel(const TA131PageInfo& info, QWidget* parent)
+{
+    auto* title = new QLabel(ToQString(info.Title), parent);
+    title->setObjectName(QStringLiteral("Title") + ToQString(info.Name).mid(4));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    title->setFont(font);
+    return title;
+}
+
+}  // namespace
+
+TA131Page::TA131Page(TA131Dlg& dlg, int index)
+    : Dlg(dlg), FIndex(index), FBody(new QVBoxLayout)
+{
+    const TA131PageInfo& info = A131Pages().at(static_cast<std::size_t>(index));
+    setObjectName(ToQString(info.Name));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(TitleLabel(info, this));
+    column->addLayout(FBody, 1);
+}
+
+QWidget* TA131Page::AddGroup(std::string_view title)
+{
+    auto* group = new QFrame(this);
+    group->setFrameShape(QFrame::Box);
+    group->setStyleSheet(QStringLiteral("QFrame#Group { border: 1px solid rgb(51, 102, 153); }"));
+    group->setObjectName("Group");
+    auto* header = new QLabel(ToQString(title), group);
+    header->setStyleSheet(QStringLiteral(
+        "background-color: rgb(51, 102, 153); color: white; font-weight: bold; padding: 2px;"));
+    auto* body = new QWidget(group);
+    body->setAutoFillBackground(true);
+    QPalette colors = body->palette();
+    colors.setColor(QPalette::Window, Qt::white);
+    body->setPalette(colors);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(body, 1);
+    FBody->addWidget(group);
+    return body;
+}
+
+TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
+    : TMainDlg(parent),
+      FSession(session),
+      TransL0(new QAction(ToQString(t::TransL0), this)),
+      EvalJNL(new QAction(ToQString(t::EvalJNL), this))
+{
+    {
+        TFlagScope creating(NoRefresh);
+        CreatePages();
+    }
+    CreateContextMenu();
+    DlgCancel->setToolTip(ToQString(t::CancelHint));
+    DlgPrevious->setToolTip(ToQString(t::PreviousHint));
+    DlgNext->setToolTip(ToQString(t::NextHint));
+    DlgOK->setToolTip(ToQString(t::OKHint));
+    SetTitle(std::string(t::Title));
+    SetFileExt(".gde");
+}
+
+TA131Dlg::~TA131Dlg() = default;
+
+void TA131Dlg::CreatePages()
+{
+    const std::span<const TA131PageFactory> factories = A131PageFactories();
+    for (int index = 0; index < A131PageCount; ++index) {
+        const TA131PageFactory factory = factories[static_cast<std::size_t>(index)];
+        TA131Page* page = factory ? factory(*this, index) : new TA131Page(*this, index);
+        page->Body()->addStretch(1);
+        FPages.push_back(page);
+        AddPage(page);
+    }
+}
+
+// The page area's own menu. Journal evaluation comes with its window; until then the action
+// exists but is not offered.
+void TA131Dlg::CreateContextMenu()
+{
+    TransL0->setObjectName("TransL0");
+    EvalJNL->setObjectName("EvalJNL");
+    EvalJNL->setVisible(false);
+    PageControl1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    PageControl1->addAction(TransL0);
+    PageControl1->addAction(EvalJNL);
+    ConnectGuarded(TransL0, &QAction::triggered, this, [this] {
+        if (FTransL0Handler) FTransL0Handler();
+    });
+}
+
+void TA131Dlg::UpdateContextMenu()
+{
+    TransL0->setEnabled(OffersTransferFromDesignCase(ActivePage()));
+}
+
+void TA131Dlg::SetTransL0Handler(std::function<void()> handler)
+{
+    FTransL0Handler = std::move(handler);
+}
+
+bool TA131Dlg::OpenPage(int page, int mode)
+{
+    if (page < 0 || page >= PageCount()) return false;
+    UpdatePages();
+    if (!PageEnabled(page)) return false;
+    SetActivePage(page);
+    Mode = mode;
+    DlgOK->setText(ToQString(mode == 1 ? t::ActionOK : t::ActionFinish));
+    UpdatePages();
+    PageChanged();
+    return true;
+}
+
+int TA131Dlg::PageLoadCase(int page) { return tolvar::PageLoadCase(page); }
+
+void TA131Dlg::UpdatePages()
+{
+    const std::vector<bool> enabled = UpdateEnabledPages(DlgData());
+    for (std::size_t i = 0; i < FPages.size(); ++i) FPages[i]->setEnabled(enabled[i]);
+    TMainDlg::UpdatePages();
+}
+
+void TA131Dlg::PageChanged()
+{
+    TMainDlg::PageChanged();
+    UpdateContextMenu();
+    setWindowTitle(ToQString(A131Caption(ActivePage())));
+}
+
+void TA131Dlg::ShowPage()
+{
+    AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
+    FInfoKey = "Home";
+    TFlagScope filling(NoRefresh);
+    FMode = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
+    if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();
+}
+
+void TA131Dlg::RefreshPage()
+{
+    const int page = ActivePage();
+    if (page >= 0 && page < static_cast<int>(FPages.size())) Page(page)->Refresh();
+}
+
+void TA131Dlg::InputChanged()
+{
+    if (!NoRefresh) RefreshPage();
+}
+
+void TA131Dlg::FieldStored(const TFieldSpec&) { InputChanged(); }
+
+void TA131Dlg::SetMessageArea(QScrollArea* box, QLabel* label)
+{
+    ActiveMsgBox = box;
+    ActiveMsg = label;
+}
+
+bool TA131Dlg::ShowTopicMessages(const std::string& topics)
+{
+    MsgBuffer = {topics};
+    const bool any = CollectMessages(MsgBuffer);
+    if (any && ActiveMsg) {
+        std::string html;
+        for (const std::string& line : MsgBuffer) html += line + "\n";
+        ActiveMsg->setText(ToQString(html));
+    }
+    return any;
+}
+
+bool TA131Dlg::CollectMessages(std::vector<std::string>& lines)
+{
+    return CheckTopicLines(DlgData(), AIndex(), lines);
+}
+
+QScrollArea* TA131Dlg::NewMessageArea(QWidget* parent, const QString& boxName,
+                                      const QString& labelName, bool links)
+{
+    auto* box = new QScrollArea(parent);
+    box->setObjectName(boxName);
+    box->setWidgetResizable(true);
+    auto* label = new QLabel(box);
+    label->setObjectName(labelName);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setMargin(4);
+    box->setWidget(label);
+    box->setVisible(false);
+    // The link text as written: a QUrl would re-encode it.
+    if (links) ConnectGuarded(label, &QLabel::linkActivated, this, &TA131Dlg::AnchorClick);
+    return box;
+}
+
+TVarFrame* TA131Dlg::FrameByName(std::string_view field) const
+{
+    const auto target = FrameOfField(field);
+    return target ? findChild<TVarFrame*>(ToQString(target->Frame)) : nullptr;
+}
+
+// A target on a disabled page is not offered: the page could not be shown.
+void TA131Dlg::AnchorClick(const QString& link)
+{
+    const auto target = ResolveMessageLink(link.toStdString(), ActivePage());
+    if (!target || !PageEnabled(target->Page)) return;
+    TVarFrame* frame = findChild<TVarFrame*>(ToQString(target->Frame));
+    if (!frame) return;
+    SetActivePage(target->Page);
+    PageChanged();
+    frame->Edit->setFocus(Qt::OtherFocusReason);
+    frame->Edit->selectAll();
+}
+
+void TA131Dlg::AttachEditEnter(TEditFloat* edit) { edit->installEventFilter(this); }
+
+// A mouse click that gives the focus would place the cursor after the selection; selecting
+// once the event has been handled keeps the whole text selected.
+bool TA131Dlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<TEditFloat*>(watched))
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    }
+    return TMainDlg::eventFilter(watched, event);
+}
+
+}  // namespace tolvar

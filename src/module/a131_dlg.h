@@ -1,0 +1,137 @@
+#pragma once
+// The A 131 input dialog: 27 pages over the session's working copy. The dialog fills the
+// shown page, recalculates it after every confirmed input, shows its message lines and
+// follows their links; the pages themselves come from the page table (a131_page_set).
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module/field_page.h"
+#include "module/main_dlg.h"
+#include "session/a131_session.h"
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tolvar {
+
+class TA131Dlg;
+class TEditFloat;
+class TFrameBetr;
+class TFrameLoad;
+class TVarFrame;
+
+// One page: its title label over the body that the page fills.
+class TA131Page : public QWidget {
+    Q_OBJECT
+
+public:
+    TA131Page(TA131Dlg& dlg, int index);
+
+    int Index() const { return FIndex; }
+    // Below the title; the page's groups go here.
+    QVBoxLayout* Body() const { return FBody; }
+    // A group panel at the end of the body: a header bar with `title` over a white body,
+    // which is returned for the group's controls.
+    QWidget* AddGroup(std::string_view title);
+
+    // Writes the working copy into the controls and names the page's message area. Runs with
+    // recalculation suppressed, after the dialog set AIndex, FInfoKey and FMode.
+    virtual void Show() {}
+    // Recalculates the page on the working copy and shows results and messages.
+    virtual void Refresh() {}
+
+protected:
+    TA131Dlg& Dlg;
+
+private:
+    int FIndex;
+    QVBoxLayout* FBody;
+};
+
+// Makes page `index` of the dialog. A page whose entry in the table is empty is a page with
+// its title only.
+using TA131PageFactory = TA131Page* (*)(TA131Dlg& dlg, int index);
+std::span<const TA131PageFactory> A131PageFactories();
+
+class TA131Dlg : public TMainDlg, public TFieldHost {
+    Q_OBJECT
+
+public:
+    explicit TA131Dlg(TA131Session& session, QWidget* parent = nullptr);
+    ~TA131Dlg() override;
+
+    TA131Session& Session() const { return FSession; }
+    TData& DlgData() const { return FSession.DlgData; }
+    // The load case of the page shown last (the session's, for CHECKTOPICS as well).
+    std::uint8_t& AIndex() const { return FSession.AIndex; }
+
+    // Key of the info text for the shown page; "Home" unless the page names its own.
+    std::string FInfoKey = "Home";
+    // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
+    bool FMode = false;
+    // The load frame and the operating-data frame of the frame pages shown last.
+    TFrameLoad* AFrame = nullptr;
+    TFrameBetr* BFrame = nullptr;
+
+    // Page `page` (from 0) in edit mode `mode`: the OK caption for the mode, the enabled
+    // pages, then the page filled and recalculated. False when the page is out of range or
+    // disabled; then nothing changes.
+    bool OpenPage(int page, int mode);
+
+    // An input changed the working copy: the shown page is recalculated, unless it is being
+    // filled.
+    void InputChanged();
+    void UpdatePages() override;
+    bool ShowTopicMessages(const std::string& topics) override;
+    // The message area that ShowTopicMessages fills.
+    void SetMessageArea(QScrollArea* box, QLabel* label);
+    // A message area for a page: a scroll box holding a rich-text label. With `links`, a
+    // click on a link goes to AnchorClick.
+    QScrollArea* NewMessageArea(QWidget* parent, const QString& boxName,
+                                const QString& labelName, bool links);
+    // A link in the message lines of the shown page: moves to the input it names and selects
+    // its text, where the shown page offers that link and the target page is enabled.
+    void AnchorClick(const QString& link);
+    // The input frame for a field name of the message links ("TSZN", "QZN", "VBB", "VDV").
+    TVarFrame* FrameByName(std::string_view field) const;
+    // The whole text of the edit is selected when it receives the focus.
+    void AttachEditEnter(TEditFloat* edit);
+    // What "Aus Bemessungslastfall übernehmen" does; the load-case frames provide it.
+    void SetTransL0Handler(std::function<void()> handler);
+
+    TA131Page* Page(int index) const { return FPages.at(static_cast<std::size_t>(index)); }
+    using TMainDlg::ActivePage;
+    using TMainDlg::PageEnabled;
+
+    // TFieldHost: the rows of the pages edit the working copy for the shown load case.
+    TData& FieldData() override { return DlgData(); }
+    int FieldLoadCase() const override { return AIndex(); }
+    void FieldStored(const TFieldSpec& spec) override;
+
+protected:
+    int PageLoadCase(int page) override;
+    bool CollectMessages(std::vector<std::string>& lines) override;
+    void PageChanged() override;
+    void ShowPage() override;
+    void RefreshPage() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreatePages();
+    void CreateContextMenu();
+    void UpdateContextMenu();
+
+    TA131Session& FSession;
+    std::vector<TA131Page*> FPages;
+    QAction* TransL0;
+    QAction* EvalJNL;
+    std::function<void()> FTransL0Handler;
+};
+
+}  // namespace tolvar

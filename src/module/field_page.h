@@ -1,0 +1,55 @@
+#pragma once
+// Input rows made from a table of field specifications: one TVarFrame2/TVarFrame3 per field,
+// filled from the record and storing each confirmed value back into it.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+
+#include "session/field_spec.h"
+
+class QWidget;
+
+namespace tolvar {
+
+class TVarFrame;
+
+// Where the rows read and write, and who hears of a stored value. The A 131 dialog is one
+// (its working copy, the shown load case, InputChanged); a load-case frame can be another.
+class TFieldHost {
+public:
+    virtual TData& FieldData() = 0;
+    virtual int FieldLoadCase() const = 0;
+    // After a confirmed value was stored.
+    virtual void FieldStored(const TFieldSpec& spec) = 0;
+
+protected:
+    ~TFieldHost() = default;
+};
+
+class TFieldRows : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes one row per spec as children of `parent` (not laid out: see Frames). The specs
+    // must outlive the rows; static tables do.
+    TFieldRows(QWidget* parent, std::span<const TFieldSpec> specs, TFieldHost& host);
+
+    // Shows the record's values and the limits for the host's load case. Reports no value.
+    void Fill();
+
+    // The rows in table order, for the page's layout.
+    const std::vector<TVarFrame*>& Frames() const { return FFrames; }
+    // The row of that object name, or nullptr.
+    TVarFrame* Frame(std::string_view name) const;
+
+private:
+    void Store(std::size_t row);
+
+    std::span<const TFieldSpec> FSpecs;
+    TFieldHost& FHost;
+    std::vector<TVarFrame*> FFrames;
+};
+
+}  // namespace tolvar

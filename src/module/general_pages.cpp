@@ -1,0 +1,508 @@
+#include "module/general_pages.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "module/a131_dlg.h"
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "platform/date_time.h"
+#include "resources/texts.h"
+#include "session/a131_pages.h"
+#include "session/general_pages.h"
+
+namespace tolvar {
+namespace {
+
+namespace t = texts::a131;
+
+constexpr int MaxTextLength = 99;
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, std::string_view caption)
+{
+    auto* box = new QCheckBox(ToQString(caption), parent);
+    box->setObjectName(name);
+    return box;
+}
+
+template <std::size_t N>
+QComboBox* ComboBox(QWidget* parent, const char* name, const std::string_view (&items)[N])
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    for (const std::string_view item : items) combo->addItem(ToQString(item));
+    return combo;
+}
+
+QLabel* Label(QWidget* parent, std::string_view text)
+{
+    auto* label = new QLabel(ToQString(text), parent);
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+void SelectItem(QComboBox* combo, std::optional<int> item)
+{
+    combo->setCurrentIndex(item.value_or(-1));
+}
+
+// --- Page 0 ------------------------------------------------------------------------------
+
+class TPage00 : public TA131Page {
+public:
+    TPage00(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
+    {
+        QWidget* documentation = AddGroup(t::GroupDocumentation);
+        edBez = new QLineEdit(documentation);
+        edBez->setObjectName("edBez");
+        edBez->setMaxLength(MaxTextLength);
+        edBez->setMinimumHeight(2 * edBez->sizeHint().height());
+        edBearb = new QLineEdit(documentation);
+        edBearb->setObjectName("edBearb");
+        edBearb->setMaxLength(MaxTextLength);
+        edDatum = new QDateEdit(QDate::currentDate(), documentation);
+        edDatum->setObjectName("edDatum");
+        edDatum->setCalendarPopup(true);
+        edDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edDatum->calendarWidget()->setWindowTitle(ToQString(t::DatePickerTitle));
+
+        auto* grid = new QGridLayout(documentation);
+        grid->addWidget(Label(documentation, t::ProjectLabel), 0, 0, 1, 2);
+        grid->addWidget(edBez, 1, 0, 1, 2);
+        grid->addWidget(Label(documentation, t::PersonLabel), 2, 0);
+        grid->addWidget(Label(documentation, t::DateLabel), 2, 1);
+        grid->addWidget(edBearb, 3, 0);
+        grid->addWidget(edDatum, 3, 1);
+        grid->setColumnStretch(0, 3);
+        grid->setColumnStretch(1, 1);
+
+        // The notes' content, links and dropped files belong to the session's notes.
+        QWidget* notes = AddGroup(t::GroupNotes);
+        auto* memo = new QTextEdit(notes);
+        memo->setObjectName("Memo1");
+        (new QVBoxLayout(notes))->addWidget(memo);
+        Body()->setStretch(1, 1);
+
+        ConnectGuarded(edBez, &QLineEdit::textEdited, this, [this](const QString& text) {
+            Dlg.DlgData().F.Projekt.Set(text.toStdString());
+            Dlg.InputChanged();
+        });
+        ConnectGuarded(edBearb, &QLineEdit::textEdited, this, [this](const QString& text) {
+            Dlg.DlgData().F.Bearbeiter.Set(text.toStdString());
+            Dlg.InputChanged();
+        });
+        ConnectGuarded(edDatum, &QDateEdit::dateChanged, this, [this](QDate date) {
+            Dlg.DlgData().F.Datum =
+                date.isValid() ? EncodeDate(date.year(), date.month(), date.day()) : Today();
+            Dlg.InputChanged();
+        });
+    }
+
+    // Showing writes nothing back: a date with a time part stays as stored.
+    void Show() override
+    {
+        const TFData& f = Dlg.DlgData().F;
+        edBez->setText(ToQString(f.Projekt.Get()));
+        edBearb->setText(ToQString(f.Bearbeiter.Get()));
+        const QSignalBlocker quiet(edDatum);
+        edDatum->setDate(ShownDate(f.Datum));
+    }
+
+private:
+    static QDate ShownDate(double date)
+    {
+        try {
+            const TDateParts parts = DecodeDate(date);
+            return QDate(parts.Year, parts.Month, parts.Day);
+        } catch (const std::exception&) {
+            return QDate::currentDate();
+        }
+    }
+
+    QLineEdit* edBez;
+    QLineEdit* edBearb;
+    QDateEdit* edDatum;
+};
+
+// --- Page 1 ------------------------------------------------------------------------------
+
+class TPage01 : public TA131Page {
+public:
+    TPage01(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
+    {
+        CreateClassGroup();
+        CreateGoalsGroup();
+        CreateUnitsGroup();
+        MsgBoxRZ = Dlg.NewMessageArea(this, "MsgBoxRZ", "MsgRZ", false);
+        MsgRZ = MsgBoxRZ->findChild<QLabel*>("MsgRZ");
+        Body()->addWidget(MsgBoxRZ, 1);
+        Connect();
+    }
+
+    void Show() override
+    {
+        TData& data = Dlg.DlgData();
+        Dlg.AIndex() = 0;
+        Dlg.FInfoKey = "GKRZ";
+        Dlg.SetMessageArea(MsgBoxRZ, MsgRZ);
+        edBDCCSBZ->SetValue(data.F.BDCCSBZ);
+        SetCarbonRemoval(data);
+        // Each box reads the record after the one before has set it: ticking denitrification
+        // may have ticked nitrification.
+        chkNitri->setChecked(GoalBoxesOf(data).Nitri);
+        chkDeni->setChecked(GoalBoxesOf(data).Deni);
+        chkStab->setChecked(GoalBoxesOf(data).Stab);
+        chkFaell->setChecked(GoalBoxesOf(data).Faell);
+        chkVK->setChecked(data.F.VE & ve::PrimaryClarifier);
+        chkAnaerobB->setChecked(data.F.VE & ve::MixingTank);
+        chkSelektor->setChecked(data.F.VE & ve::AerobicSelector);
+        const bool stabilisation = data.F.RZ & rz::Stabilisation;
+        chkNachStab->setVisible(stabilisation);
+        chkNachStab->setFocusPolicy(stabilisation ? Qt::StrongFocus : Qt::NoFocus);
+        chkNachStab->setChecked(data.F.VE & ve::PostStabilisation);
+        if (const auto item = MonitoringItem(data)) cbxNUew->setCurrentIndex(*item);
+        SelectItem(cbxDV, DenitrificationItem(data));
+        cbxCT->setCurrentIndex(data.F.CT < cbxCT->count() ? data.F.CT : -1);
+        SelectItem(cbxFM, PrecipitantItem(data));
+        ShowLists(GoalBoxesOf(data));
+        Dlg.UpdatePages();
+    }
+
+    void Refresh() override
+    {
+        MsgBoxRZ->setVisible(Dlg.ShowTopicMessages("RZ"));
+        ShowLists({chkNitri->isChecked(), chkDeni->isChecked(), chkStab->isChecked(),
+                   chkFaell->isChecked()});
+    }
+
+private:
+    void CreateClassGroup()
+    {
+        QWidget* group = AddGroup(t::GroupClass);
+        edBDCCSBZ = new TEditFloat(group);
+        edBDCCSBZ->setObjectName("edBDCCSBZ");
+        auto* row = new QHBoxLayout(group);
+        row->addWidget(Label(group, t::CodLoadLabel));
+        row->addWidget(edBDCCSBZ);
+        row->addWidget(Label(group, t::UnitKgPerDay));
+        row->addStretch(1);
+    }
+
+    // A list with its caption above it; both hide together.
+    template <std::size_t N>
+    QWidget* ListBlock(QWidget* parent, QComboBox*& combo, const char* name,
+                       std::string_view caption, const std::string_view (&items)[N])
+    {
+        auto* block = new QWidget(parent);
+        combo = ComboBox(block, name, items);
+        auto* column = new QVBoxLayout(block);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(1);
+        column->addWidget(Label(block, caption));
+        column->addWidget(combo);
+        return block;
+    }
+
+    void CreateGoalsGroup()
+    {
+        QWidget* group = AddGroup(t::GroupGoals);
+        chkNitri = CheckBox(group, "chkNitri", t::Nitrification);
+        chkDeni = CheckBox(group, "chkDeni", t::Denitrification);
+        chkStab = CheckBox(group, "chkStab", t::Stabilisation);
+        chkFaell = CheckBox(group, "chkFaell", t::Precipitation);
+        QWidget* nuew = ListBlock(group, cbxNUew, "cbxNUew", t::NitrificationMonitoring,
+                                  t::MonitoringItems);
+        QWidget* dv = ListBlock(group, cbxDV, "cbxDV", t::DenitrificationProcedure,
+                                t::ProcedureItems);
+        QWidget* ctBlock = ListBlock(group, cbxCT, "cbxCT", t::CarbonDosing, t::CarbonSourceItems);
+        QWidget* fm = ListBlock(group, cbxFM, "cbxFM", t::Precipitant, t::PrecipitantItems);
+        cbxDV->setWhatsThis(QStringLiteral("DeniVerf"));
+
+        auto* grid = new QGridLayout(group);
+        grid->addWidget(Label(group, t::CarbonRemovalPlus), 0, 0);
+        grid->addWidget(chkNitri, 1, 0);
+        grid->addWidget(nuew, 0, 1, 2, 1, Qt::AlignBottom);
+        grid->addWidget(chkDeni, 2, 0);
+        grid->addWidget(chkStab, 3, 0);
+        grid->addWidget(dv, 2, 1, 2, 1, Qt::AlignBottom);
+        grid->addWidget(ctBlock, 4, 1, 2, 1, Qt::AlignBottom);
+        grid->addWidget(chkFaell, 7, 0);
+        grid->addWidget(fm, 6, 1, 2, 1, Qt::AlignBottom);
+        grid->setColumnStretch(2, 1);
+        grid->setColumnMinimumWidth(0, 280);
+        Lists = {nuew, dv, ctBlock, fm};
+    }
+
+    void CreateUnitsGroup()
+    {
+        QWidget* group = AddGroup(t::GroupUnits);
+        chkVK = CheckBox(group, "chkVK", t::PrimaryClarifier);
+        chkVK->setToolTip(ToQString(t::PrimaryClarifierHint));
+        chkSelektor = CheckBox(group, "chkSelektor", t::AerobicSelector);
+        chkAnaerobB = CheckBox(group, "chkAnaerobB", t::MixingTank);
+        chkNachStab = CheckBox(group, "chkNachStab", t::PostStabilisation);
+        auto* row = new QHBoxLayout(group);
+        for (QCheckBox* box : {chkVK, chkSelektor, chkAnaerobB, chkNachStab}) row->addWidget(box);
+        row->addStretch(1);
+    }
+
+    void ShowLists(const TGoalBoxes& boxes)
+    {
+        const TGoalLists visible = GoalListsVisible(boxes);
+        Lists.NUew->setVisible(visible.NUew);
+        Lists.DV->setVisible(visible.DV);
+        Lists.CT->setVisible(visible.CT);
+        Lists.FM->setVisible(visible.FM);
+    }
+
+    // A goal box's handler: the record, then whatever follows from it.
+    void ConnectGoal(QCheckBox* box, void (TPage01::*handler)(bool))
+    {
+        ConnectGuarded(box, &QCheckBox::toggled, this, [this, handler](bool on) {
+            (this->*handler)(on);
+        });
+    }
+
+    void Connect()
+    {
+        ConnectGuarded(edBDCCSBZ, &TEditFloat::OnValidate, this, [this] {
+            Dlg.DlgData().F.BDCCSBZ = static_cast<double>(edBDCCSBZ->Value());
+            Dlg.InputChanged();
+        });
+        ConnectGoal(chkNitri, &TPage01::chkNitriClick);
+        ConnectGoal(chkDeni, &TPage01::chkDeniClick);
+        ConnectGoal(chkStab, &TPage01::chkStabClick);
+        ConnectGoal(chkFaell, &TPage01::chkFaellClick);
+        ConnectList(cbxNUew, SetMonitoring, true);
+        ConnectList(cbxDV, SetDenitrificationProcedure, true);
+        ConnectList(cbxCT, SetCarbonSource, false);
+        ConnectList(cbxFM, SetPrecipitant, true);
+        ConnectUnit(chkVK, ve::PrimaryClarifier, true);
+        ConnectUnit(chkAnaerobB, ve::MixingTank, false);
+        ConnectUnit(chkSelektor, ve::AerobicSelector, false);
+        ConnectUnit(chkNachStab, ve::PostStabilisation, false);
+    }
+
+    void ConnectList(QComboBox* combo, void (*write)(TData&, int), bool refresh)
+    {
+        ConnectGuarded(combo, &QComboBox::activated, this, [this, write, refresh](int item) {
+            write(Dlg.DlgData(), item);
+            if (refresh) Dlg.InputChanged();
+        });
+    }
+
+    void ConnectUnit(QCheckBox* box, std::uint8_t bit, bool refresh)
+    {
+        ConnectGuarded(box, &QCheckBox::toggled, this, [this, bit, refresh](bool on) {
+            SetProcessUnit(Dlg.DlgData(), bit, on);
+            if (refresh) Dlg.InputChanged();
+        });
+    }
+
+    void chkNitriClick(bool on)
+    {
+        SetGoal(Dlg.DlgData(), rz::Nitrification, on);
+        Dlg.UpdatePages();
+        Dlg.InputChanged();
+    }
+
+    // Denitrification and stabilisation need nitrification: ticking one ticks it first.
+    void chkDeniClick(bool on)
+    {
+        if (on) chkNitri->setChecked(true);
+        SetGoal(Dlg.DlgData(), rz::Denitrification, on);
+        Dlg.InputChanged();
+    }
+
+    void chkStabClick(bool on)
+    {
+        if (on) chkNitri->setChecked(true);
+        SetGoal(Dlg.DlgData(), rz::Stabilisation, on);
+        chkNachStab->setVisible(on);
+        Dlg.UpdatePages();
+        Dlg.InputChanged();
+    }
+
+    void chkFaellClick(bool on)
+    {
+        SetPrecipitation(Dlg.DlgData(), on);
+        Dlg.InputChanged();
+    }
+
+    struct TLists {
+        QWidget* NUew = nullptr;
+        QWidget* DV = nullptr;
+        QWidget* CT = nullptr;
+        QWidget* FM = nullptr;
+    };
+
+    TEditFloat* edBDCCSBZ = nullptr;
+    QCheckBox* chkNitri = nullptr;
+    QCheckBox* chkDeni = nullptr;
+    QCheckBox* chkStab = nullptr;
+    QCheckBox* chkFaell = nullptr;
+    QComboBox* cbxNUew = nullptr;
+    QComboBox* cbxDV = nullptr;
+    QComboBox* cbxCT = nullptr;
+    QComboBox* cbxFM = nullptr;
+    QCheckBox* chkVK = nullptr;
+    QCheckBox* chkAnaerobB = nullptr;
+    QCheckBox* chkSelektor = nullptr;
+    QCheckBox* chkNachStab = nullptr;
+    TLists Lists;
+    QScrollArea* MsgBoxRZ = nullptr;
+    QLabel* MsgRZ = nullptr;
+};
+
+// --- Page 2 ------------------------------------------------------------------------------
+
+class TPage02 : public TA131Page {
+public:
+    TPage02(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
+    {
+        QWidget* scope = AddGroup(t::GroupScope);
+        chkNK = CheckBox(scope, "chkNK", t::ScopeClarifier);
+        chkBB = CheckBox(scope, "chkBB", t::ScopeTank);
+        chkAS = CheckBox(scope, "chkAS", t::ScopeAeration);
+        auto* scopeColumn = new QVBoxLayout(scope);
+        for (QCheckBox* box : {chkNK, chkBB, chkAS}) scopeColumn->addWidget(box);
+
+        CreateLoadCaseGroup();
+
+        QWidget* mode = AddGroup(t::GroupInputMode);
+        rbFracht = new QRadioButton(ToQString(t::InputLoads), mode);
+        rbFracht->setObjectName("rbFracht");
+        rbKonz = new QRadioButton(ToQString(t::InputConcentrations), mode);
+        rbKonz->setObjectName("rbKonz");
+        auto* modeRow = new QHBoxLayout(mode);
+        modeRow->addWidget(rbFracht);
+        modeRow->addWidget(rbKonz);
+        modeRow->addStretch(1);
+
+        MsgBoxLF = Dlg.NewMessageArea(this, "MsgBoxLF", "MsgLF", true);
+        MsgLF = MsgBoxLF->findChild<QLabel*>("MsgLF");
+        Body()->addWidget(MsgBoxLF, 1);
+        Connect();
+    }
+
+    void Show() override
+    {
+        TData& data = Dlg.DlgData();
+        Dlg.SetMessageArea(MsgBoxLF, MsgLF);
+        chkNK->setChecked(data.F.Modus & modus::Clarifier);
+        chkBB->setChecked(data.F.Modus & modus::Tank);
+        chkL[0]->setEnabled(LowestTemperatureApplies(data));
+        for (int lc = 1; lc <= 3; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
+        chkAS->setChecked((data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration));
+        for (int lc = 4; lc <= 6; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
+        rbFracht->setChecked(Dlg.FMode);
+        rbKonz->setChecked(!Dlg.FMode);
+    }
+
+    // The boxes decide, not the record: a box that is disabled switches its case off.
+    void Refresh() override
+    {
+        MsgBoxLF->setVisible(Dlg.ShowTopicMessages("LF"));
+        const QCheckBox* chkNitri = Dlg.findChild<QCheckBox*>("chkNitri");
+        const QCheckBox* chkDeni = Dlg.findChild<QCheckBox*>("chkDeni");
+        const TScopeEnabling enabling = ScopeEnabling(
+            {chkNK->isChecked(), chkBB->isChecked(), chkAS->isChecked(),
+             chkNitri && chkNitri->isChecked(), chkDeni && chkDeni->isChecked()});
+        chkBB->setEnabled(enabling.BB);
+        chkAS->setEnabled(enabling.AS);
+        std::array<bool, 6> counts{};
+        for (std::size_t i = 0; i < chkL.size(); ++i) {
+            chkL[i]->setEnabled(enabling.L[i]);
+            counts[i] = Counts(chkL[i]);
+        }
+        SetActiveLoadCases(Dlg.DlgData(), Counts(chkBB), counts);
+        Dlg.UpdatePages();
+    }
+
+private:
+    bool Counts(const QCheckBox* box) const { return box->isEnabledTo(this) && box->isChecked(); }
+
+    // Tab order: maximum demand, lowest temperature, mean, minimum, special process,
+    // special aeration.
+    void CreateLoadCaseGroup()
+    {
+        QWidget* group = AddGroup(t::GroupLoadCases);
+        constexpr int TabOrder[] = {2, 1, 4, 5, 3, 6};
+        auto* grid = new QGridLayout(group);
+        grid->addWidget(Label(group, t::DesignPlus), 0, 0);
+        for (int position = 0; position < 6; ++position) {
+            const int lc = TabOrder[position];
+            const std::string name = "chkL" + std::to_string(lc);
+            QCheckBox* box = CheckBox(group, name.c_str(), t::LoadCaseBoxes[lc - 1]);
+            chkL[static_cast<std::size_t>(lc - 1)] = box;
+            grid->addWidget(box, 1 + position / 2, position % 2);
+        }
+        grid->setColumnStretch(2, 1);
+    }
+
+    void Connect()
+    {
+        ConnectScope(chkNK, modus::Clarifier);
+        ConnectScope(chkBB, modus::Tank);
+        ConnectScope(chkAS, modus::Aeration);
+        for (int lc = 1; lc <= 6; ++lc) {
+            ConnectGuarded(chkL[static_cast<std::size_t>(lc - 1)], &QCheckBox::toggled, this,
+                           [this, lc](bool on) {
+                               SetLoadCaseActive(Dlg.DlgData(), lc, on);
+                               Dlg.UpdatePages();
+                               Dlg.InputChanged();
+                           });
+        }
+        // Loads or concentrations for every case at once; the pages follow at their next show.
+        ConnectGuarded(rbFracht, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) SetDailyLoads(Dlg.DlgData(), true);
+        });
+        ConnectGuarded(rbKonz, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) SetDailyLoads(Dlg.DlgData(), false);
+        });
+    }
+
+    void ConnectScope(QCheckBox* box, std::uint8_t bit)
+    {
+        ConnectGuarded(box, &QCheckBox::toggled, this, [this, bit](bool on) {
+            SetScope(Dlg.DlgData(), bit, on);
+            Dlg.UpdatePages();
+            Dlg.InputChanged();
+        });
+    }
+
+    QCheckBox* chkNK = nullptr;
+    QCheckBox* chkBB = nullptr;
+    QCheckBox* chkAS = nullptr;
+    std::array<QCheckBox*, 6> chkL{};  // load cases 1 to 6
+    QRadioButton* rbFracht = nullptr;
+    QRadioButton* rbKonz = nullptr;
+    QScrollArea* MsgBoxLF = nullptr;
+    QLabel* MsgLF = nullptr;
+};
+
+}  // namespace
+
+TA131Page* NewGeneralPage(TA131Dlg& dlg, int index)
+{
+    switch (index) {
+    case 0: return new TPage00(dlg, index);
+    case 1: return new TPage01(dlg, index);
+    default: return new TPage02(dlg, index);
+    }
+}
+
+}  // namespace tolvar

@@ -1,0 +1,150 @@
+#include "session/a131_pages.h"
+
+#include <algorithm>
+
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+using E = TPageEnable;
+namespace t = texts::a131;
+
+constexpr std::string_view Home = "Home";
+constexpr std::string_view AerationInfo = "LastAer";
+
+// Page names follow the index, the titles the text table.
+constexpr TA131PageInfo Page(int index, std::string_view name, int help, int loadCase, E enable,
+                             std::string_view info, std::string_view topics)
+{
+    return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics};
+}
+
+// The topic codes of pages whose messages belong to other pages' builders stay empty until
+// those pages name theirs.
+const std::array<TA131PageInfo, A131PageCount> Pages = {{
+    Page(0, "Page00", 1100, 0, E::Always, Home, ""),
+    Page(1, "Page01", 1200, 0, E::Always, "GKRZ", "RZ"),
+    Page(2, "Page02", 1300, 0, E::Always, Home, "LF"),
+    Page(3, "Page03", 1800, 0, E::Clarifier, "RSTS", "TE"),
+    Page(4, "Page04", 1900, 0, E::Clarifier, "BemNK", ""),
+    Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", ""),
+    Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T"),
+    Page(7, "Page07", 2300, 0, E::Tank, Home, "NV;RF"),
+    Page(8, "Page08", 2400, 0, E::Tank, "PElim", "PV"),
+    Page(9, "Page09", 2500, 0, E::Tank, "BemBB", "TTS"),
+    Page(10, "Page10", 0, 1, E::TankAndCase, Home, "ZB;T1;T"),
+    Page(11, "Page11", 2600, 1, E::TankAndCase, Home, "TTS"),
+    Page(12, "Page12", 1700, 3, E::TankAndCase, Home, "ZB;T"),
+    Page(13, "Page13", 2800, 3, E::TankAndCase, Home, "TTS;NV;PV"),
+    Page(14, "Page14", 1600, 2, E::TankAndCase, AerationInfo, "ZB;T2;T"),
+    Page(15, "Page15", 2700, 2, E::TankAndCase, AerationInfo, "TTS;NV"),
+    Page(16, "Page16", 0, 4, E::AerationAndCase, AerationInfo, "ZB;T"),
+    Page(17, "Page17", 0, 4, E::AerationAndCase, AerationInfo, "TTS;NV;PV"),
+    Page(18, "Page18", 0, 5, E::AerationAndCase, AerationInfo, "ZB;T"),
+    Page(19, "Page19", 0, 5, E::AerationAndCase, AerationInfo, "TTS;NV;PV"),
+    Page(20, "Page20", 0, 6, E::AerationAndCase, Home, "ZB;T"),
+    Page(21, "Page21", 0, 6, E::AerationAndCase, Home, "TTS;NV;PV"),
+    Page(22, "Page22", 2900, 0, E::Tank, Home, ""),
+    Page(23, "Page23", 0, 0, E::Aeration, Home, ""),
+    Page(24, "Page24", 0, 0, E::Aeration, Home, ""),
+    Page(25, "Page25", 0, 0, E::Aeration, Home, ""),
+    Page(26, "Page26", 3000, 0, E::Tank, Home, ""),
+}};
+
+bool PageEnabled(const TA131PageInfo& page, const TData& data)
+{
+    const auto scope = [&](std::uint8_t bit) { return (data.F.Modus & bit) != 0; };
+    const auto caseActive = [&] { return IsActive(data.L[page.LoadCase]); };
+    switch (page.Enable) {
+    case E::Always: return true;
+    case E::Clarifier: return scope(modus::Clarifier);
+    case E::Tank: return scope(modus::Tank);
+    case E::TankAndCase: return scope(modus::Tank) && caseActive();
+    case E::Aeration: return scope(modus::Aeration);
+    case E::AerationAndCase: return scope(modus::Aeration) && caseActive();
+    }
+    return false;
+}
+
+struct TFrameOfField {
+    std::string_view Field;
+    TLinkTarget Target;
+};
+constexpr TFrameOfField LinkFrames[] = {
+    {"TSZN", {3, "VarTSZN"}},
+    {"QZN", {3, "VarQZN"}},
+    {"VBB", {9, "VarVBB"}},
+    {"VDV", {7, "VarVDV"}},
+};
+
+constexpr int VolumePage = 9;
+
+}  // namespace
+
+const std::array<TA131PageInfo, A131PageCount>& A131Pages() { return Pages; }
+
+int PageLoadCase(int page)
+{
+    return page >= 0 && page < A131PageCount ? Pages[static_cast<std::size_t>(page)].LoadCase
+                                             : 0;
+}
+
+bool LowestTemperatureApplies(const TData& data)
+{
+    return (data.F.RZ & rz::GoalMask) == (rz::CarbonRemoval | rz::Nitrification);
+}
+
+std::vector<bool> UpdateEnabledPages(TData& data)
+{
+    if (data.F.Modus & modus::Tank) {
+        std::uint16_t& flags = data.L[loadcase::LowestTemperature].Flags;
+        flags = LowestTemperatureApplies(data) ? (flags | lcflags::Active)
+                                               : (flags & ~lcflags::Active);
+    }
+    std::vector<bool> enabled;
+    enabled.reserve(Pages.size());
+    for (const TA131PageInfo& page : Pages) enabled.push_back(PageEnabled(page, data));
+    return enabled;
+}
+
+std::string A131Caption(int page)
+{
+    std::string caption(t::Title);
+    caption += " - ";
+    caption += t::PageWord;
+    caption += ' ';
+    caption += std::to_string(page + 1);
+    return caption;
+}
+
+std::optional<TLinkTarget> FrameOfField(std::string_view field)
+{
+    for (const TFrameOfField& entry : LinkFrames)
+        if (entry.Field == field) return entry.Target;
+    return std::nullopt;
+}
+
+// "TSZN" also appears in the clarifier's messages, where the sludge concentration is a
+// consequence, not an input to change: there the link is inert.
+std::optional<TLinkTarget> ResolveMessageLink(std::string_view link, int activePage)
+{
+    if (link == "QZN" || link == "VBB") return FrameOfField(link);
+    if (link == "TSZN" && activePage == VolumePage) return FrameOfField(link);
+    return std::nullopt;
+}
+
+int GoalsNotebookPage(std::uint8_t rz)
+{
+    const int goals = ((rz & rz::CarbonRemoval) ? 1 : 0) + ((rz & rz::Nitrification) ? 1 : 0) +
+                      ((rz & rz::Denitrification) ? 1 : 0);
+    return std::clamp(goals - 1, 0, 2);
+}
+
+bool OffersTransferFromDesignCase(int page)
+{
+    constexpr int LoadPages[] = {6, 10, 12, 14, 16, 18, 20};
+    return std::find(std::begin(LoadPages), std::end(LoadPages), page) != std::end(LoadPages);
+}
+
+}  // namespace tolvar

@@ -1,0 +1,73 @@
+#pragma once
+// The 27 pages of the A 131 input dialog as data, and the rules that depend only on the
+// working copy: which pages are enabled, which load case a page shows, the caption, and where
+// a link in a page's message lines leads. Window-free.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/record.h"
+
+namespace tolvar {
+
+inline constexpr int A131PageCount = 27;
+
+// When a page is enabled. The load-case rules read the active flag of the page's load case.
+enum class TPageEnable {
+    Always,
+    Clarifier,        // scope has the secondary clarifier
+    Tank,             // scope has the activated-sludge tank
+    TankAndCase,      // tank, and the page's load case active
+    Aeration,         // scope has the aeration
+    AerationAndCase,  // aeration, and the page's load case active
+};
+
+struct TA131PageInfo {
+    int Index;
+    std::string_view Name;     // object name of the page
+    std::string_view Title;    // label at the top of the page
+    int HelpContext;           // 0: none
+    int LoadCase;
+    TPageEnable Enable;
+    std::string_view InfoKey;  // entry of the info window
+    std::string_view Topics;   // topic codes of the page's messages, ";"-separated
+};
+
+const std::array<TA131PageInfo, A131PageCount>& A131Pages();
+
+// The load case whose data a page shows.
+int PageLoadCase(int page);
+
+// The enabled pages for the working copy. With the tank in scope, load case 1 (lowest
+// temperature) is first made active exactly when the goals are carbon removal with
+// nitrification and nothing of the low four bits else; without the tank its flag is kept.
+std::vector<bool> UpdateEnabledPages(TData& data);
+
+// Carbon removal and nitrification without stabilisation: the lowest temperature matters.
+bool LowestTemperatureApplies(const TData& data);
+
+// "Berechnung nach ZEV A-131 - Seite N", N counted from 1.
+std::string A131Caption(int page);
+
+// Where a link in the message lines of `activePage` leads: the page and the input frame.
+struct TLinkTarget {
+    int Page;
+    std::string_view Frame;
+};
+std::optional<TLinkTarget> ResolveMessageLink(std::string_view link, int activePage);
+
+// The input frame and its page for a field name that message links use ("TSZN", "QZN",
+// "VBB", "VDV"); case-sensitive.
+std::optional<TLinkTarget> FrameOfField(std::string_view field);
+
+// The page of the nitrogen balance notebook for the treatment goals: 0 carbon removal only,
+// 1 with nitrification, 2 with denitrification as well; a record with fewer or more goal bits
+// than the dialog writes still selects one of the three.
+int GoalsNotebookPage(std::uint8_t rz);
+
+// Pages whose context menu offers taking over the design case's inflow: the load pages.
+bool OffersTransferFromDesignCase(int page);
+
+}  // namespace tolvar
