@@ -1,6 +1,6 @@
 #pragma once
 // The dialog pages that carry a load-case frame: the inflow pages and the operating-data
-// pages of the load cases, with what each hands its frame.
+// pages of the load cases. Title, load case, topics and info text are the page table's.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,11 +13,7 @@ struct TFramePage {
     int Page;
     TFrameKind Kind;
     std::string_view Frame;  // object name of the frame
-    std::string_view Title;  // German
-    std::uint8_t LoadCase;
     std::uint8_t Modifier;   // the factor panel of a load frame (TFactorPanel)
-    std::string_view Topics; // ";"-separated topic codes of the messages
-    bool AerationInfo;       // the page's info text is the aeration load cases'
 };
 
 // Pages 6 and 10 to 21, in page order.

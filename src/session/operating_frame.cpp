@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/calculation.h"
-#include "data/checked_math.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -18,28 +17,56 @@ namespace tx = texts::frames;
 using P = TOperatingPanel;
 using L = TLoadCase;
 
-constexpr TOperatingField Fields[] = {
-    {"VarTSBB", P::SludgeConcentration, tx::SludgeConcentration, "kg/m<sup>3</sup>", &L::TSBB, 1, true},
-    {"VarVDV", P::DenitrificationShare, tx::DenitrificationShare, "%", &L::VdV, 100, true},
-    {"Var_SNO3an", P::NitrateTarget, tx::NitrateTarget, "mg/l", &L::SNO3an_, 1, false},
-    {"VarExtC", P::DosedCod, tx::DosedCod, "mg/l", &L::SCSBdos, 1, false},
-    {"Var_SPO4an", P::Precipitation, tx::PhosphateTarget, "mg/l", &L::SPO4an_, 1, false},
-    {"VarVBBakt", P::ActiveVolume, tx::ActiveVolume, "%", &L::fVBB, 100, false},
-};
+// Never a guide range: red above the design case's sludge concentration only.
+TFieldLimits SludgeLimits(const TData& data, int)
+{
+    const double design = data.L[loadcase::Design].TSBB;
+    return {0, 0, 0, design,
+            FormatText(tx::SludgeConcentrationMaximum, {FormatFixed(design, 5, 2)})};
+}
 
 // The largest share of the tank volume the worksheet lets denitrify, in percent.
 constexpr double MaxDenitrificationShare = 60;
+
+const TFieldSpec Fields[] = {
+    {.Name = "VarTSBB", .Caption = tx::SludgeConcentration, .Unit = "kg/m<sup>3</sup>",
+     .Access = CaseField<&L::TSBB>(), .Decimals = 2, .WithHint = true, .Prompt = tx::Chosen,
+     .LimitsOf = SludgeLimits},
+    {.Name = "VarVDV", .Caption = tx::DenitrificationShare, .Unit = "%",
+     .Access = CaseField<&L::VdV>(), .Scale = 100, .Decimals = 0, .WithHint = true,
+     .Prompt = tx::Chosen,
+     .Limits = {0, 0, 0, MaxDenitrificationShare, std::string(tx::DenitrificationShareMaximum)}},
+    {.Name = "Var_SNO3an", .Caption = tx::NitrateTarget, .Unit = "mg/l",
+     .Access = CaseField<&L::SNO3an_>(), .Prompt = tx::Chosen},
+    {.Name = "VarExtC", .Caption = tx::DosedCod, .Unit = "mg/l",
+     .Access = CaseField<&L::SCSBdos>(), .Prompt = tx::Chosen},
+    {.Name = "Var_SPO4an", .Caption = tx::PhosphateTarget, .Unit = "mg/l",
+     .Access = CaseField<&L::SPO4an_>(), .Prompt = tx::Chosen},
+    {.Name = "VarVBBakt", .Caption = tx::ActiveVolume, .Unit = "%",
+     .Access = CaseField<&L::fVBB>(), .Scale = 100, .Prompt = tx::Chosen},
+};
+// In the order of Fields.
+constexpr TOperatingPanel Panels[] = {
+    P::SludgeConcentration, P::DenitrificationShare, P::NitrateTarget,
+    P::DosedCod,            P::Precipitation,        P::ActiveVolume,
+};
+static_assert(std::size(Panels) == std::size(Fields));
 
 bool Has(std::uint8_t bits, std::uint8_t bit) { return (bits & bit) != 0; }
 
 }  // namespace
 
-std::span<const TOperatingField> OperatingFields() { return Fields; }
+std::span<const TFieldSpec> OperatingFields() { return Fields; }
 
-const TOperatingField* FindOperatingField(std::string_view name)
+const TFieldSpec* FindOperatingField(std::string_view name)
 {
-    const auto it = std::ranges::find(Fields, name, &TOperatingField::Name);
+    const auto it = std::ranges::find(Fields, name, &TFieldSpec::Name);
     return it == std::end(Fields) ? nullptr : &*it;
+}
+
+TOperatingPanel OperatingPanelOf(const TFieldSpec& field)
+{
+    return Panels[static_cast<std::size_t>(&field - Fields)];
 }
 
 std::string TResultLine::ValueText() const
@@ -88,9 +115,9 @@ void TOperatingFrameState::Process()
     FillFrameHints(FTopics, *FData, FIndex, FHintList);
 }
 
-void TOperatingFrameState::Store(const TOperatingField& field, long double value)
+void TOperatingFrameState::Store(const TFieldSpec& field, double shown)
 {
-    tolvar::Store(Case().*field.Field, value / field.Scale);
+    StoreShownValue(field, *FData, FIndex, shown);
     Process();
 }
 
@@ -118,23 +145,6 @@ bool TOperatingFrameState::Shown(TOperatingPanel panel) const
     case P::ActiveVolume: return FIndex == loadcase::SpecialAeration;
     }
     return false;
-}
-
-double TOperatingFrameState::ShownValue(const TOperatingField& field) const
-{
-    return Case().*field.Field * field.Scale;
-}
-
-std::optional<TRowLimits> TOperatingFrameState::Limits(const TOperatingField& field) const
-{
-    if (field.Panel == P::SludgeConcentration) {
-        const double designTSBB = FData->L[loadcase::Design].TSBB;
-        return TRowLimits{FormatText(tx::SludgeConcentrationMaximum, {FormatFixed(designTSBB, 5, 2)}),
-                          0, 0, 0, designTSBB, 2};
-    }
-    if (field.Panel == P::DenitrificationShare)
-        return TRowLimits{std::string(tx::DenitrificationShareMaximum), 0, 0, 0, MaxDenitrificationShare, 0};
-    return std::nullopt;
 }
 
 }  // namespace tolvar

@@ -3,13 +3,13 @@
 // rows it shows, their limits, what an input stores, the load case's result lines and the
 // message lines. The frame works on the dialog's working copy itself.
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/record.h"
+#include "session/field_spec.h"
 
 namespace tolvar {
 
@@ -24,29 +24,11 @@ enum class TOperatingPanel : std::uint8_t {
     ActiveVolume,
 };
 
-struct TOperatingField {
-    std::string_view Name;  // object name of the input row
-    TOperatingPanel Panel;
-    std::string_view Label;  // German, HTML
-    std::string_view Unit;   // HTML
-    double TLoadCase::*Field;
-    double Scale;  // shown as the field times Scale, stored as the input divided by it
-    bool WithHint; // the row has a hint line and limits
-};
-
-// The six input rows, top to bottom.
-std::span<const TOperatingField> OperatingFields();
-const TOperatingField* FindOperatingField(std::string_view name);
-
-// The hint line and the bounds of a row with limits (minimum, guide range, maximum).
-struct TRowLimits {
-    std::string Hint;
-    double Min = 0;
-    double Lo = 0;
-    double Hi = 0;
-    double Max = 0;
-    int Decimals = 0;
-};
+// The six input rows, top to bottom, all with the prompt "Gewählt:".
+std::span<const TFieldSpec> OperatingFields();
+const TFieldSpec* FindOperatingField(std::string_view name);
+// The panel a row of OperatingFields stands on.
+TOperatingPanel OperatingPanelOf(const TFieldSpec& field);
 
 // One line of the results: a label and a value with its unit.
 struct TResultLine {
@@ -76,16 +58,13 @@ public:
     // lines and message lines.
     void Process();
     // Stores a confirmed input, converted back from its display, then Process.
-    void Store(const TOperatingField& field, long double value);
+    void Store(const TFieldSpec& field, double shown);
     // The recirculation over the anaerobic mixing tank; the results wait for the next input.
     void SetMixingTankRecirculation(bool on);
     bool MixingTankRecirculation() const;
 
     bool Shown(TOperatingPanel panel) const;
-    // The value the row shows.
-    double ShownValue(const TOperatingField& field) const;
-    // The limits of a row that has them.
-    std::optional<TRowLimits> Limits(const TOperatingField& field) const;
+    TData& Data() const { return *FData; }
 
     const std::vector<TResultLine>& ResultLines() const { return FResultLines; }
     const std::vector<std::string>& Hints() const { return FHintList; }

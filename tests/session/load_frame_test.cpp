@@ -8,6 +8,7 @@
 #include "data/calculation.h"
 #include "data/checked_math.h"
 #include "data/checks.h"
+#include "session/a131_pages.h"
 #include "session/frame_plant.h"
 #include "session/load_frame.h"
 #include "session/load_frame_hints.h"
@@ -247,22 +248,23 @@ TEST_F(LoadFrame, MessagesAreTheTopicLinesOfTheFramesOwnCase)
     EXPECT_EQ(hintList, expected(3, {""}));
 }
 
-TEST(FramePages, ThirteenPagesWithTheirLoadCases)
+TEST(FramePages, ThirteenPagesWithTheirFrames)
 {
     const auto pages = FramePages();
     ASSERT_EQ(pages.size(), 13u);
     EXPECT_EQ(pages.front().Page, 6);
+    EXPECT_EQ(pages.front().Frame, "FrameL0");
     for (int page = 10; page <= 21; ++page) {
         const TFramePage* p = FindFramePage(page);
         ASSERT_NE(p, nullptr) << page;
         EXPECT_EQ(p->Kind, page % 2 == 0 ? TFrameKind::Load : TFrameKind::Operating) << page;
-        EXPECT_EQ(p->AerationInfo, page >= 14 && page <= 19) << page;
+        // The frame is named after the page's load case.
+        EXPECT_EQ(p->Frame.back() - '0', PageLoadCase(page)) << page;
     }
     EXPECT_EQ(FindFramePage(7), nullptr);
-    EXPECT_EQ(FindFramePage(12)->LoadCase, 3);
-    EXPECT_EQ(FindFramePage(14)->LoadCase, 2);
     EXPECT_EQ(FindFramePage(16)->Modifier, static_cast<std::uint8_t>(TFactorPanel::None));
     EXPECT_EQ(FindFramePage(18)->Modifier, static_cast<std::uint8_t>(TFactorPanel::ReductionFactor));
+    EXPECT_EQ(FindFramePage(20)->Modifier, static_cast<std::uint8_t>(TFactorPanel::PeakFactors));
 }
 
 }  // namespace

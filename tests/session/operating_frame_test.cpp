@@ -13,15 +13,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const TOperatingField& Row(const char* name)
+const TFieldSpec& Row(const char* name)
 {
-    const TOperatingField* field = FindOperatingField(name);
+    const TFieldSpec* field = FindOperatingField(name);
     if (!field) throw std::invalid_argument(name);
     return *field;
 }
 
 class OperatingFrame : public ::testing::Test {
 protected:
+    double Shown(const TFieldSpec& row) const { return ShownValue(row, data, frame.Index()); }
+
     TData data = test::FramePlant();
     Lines hintList;
     TOperatingFrameState frame{hintList};
@@ -110,15 +112,15 @@ TEST_F(OperatingFrame, PercentagesShowTimesHundredAndStoreAsFractions)
 {
     data.F.RZ |= rz::Denitrification;
     frame.Setup(&data, 6, "TTS;NV;PV");
-    EXPECT_EQ(frame.ShownValue(Row("VarVDV")), 35);
-    EXPECT_EQ(frame.ShownValue(Row("VarVBBakt")), 100);
+    EXPECT_EQ(Shown(Row("VarVDV")), 35);
+    EXPECT_EQ(Shown(Row("VarVBBakt")), 100);
     frame.Store(Row("VarVDV"), 40);
     EXPECT_EQ(data.L[6].VdV, 0.4);
     frame.Store(Row("VarVBBakt"), 80);
     EXPECT_EQ(data.L[6].fVBB, 0.8);
     frame.Store(Row("Var_SNO3an"), 6.5);
     EXPECT_EQ(data.L[6].SNO3an_, 6.5);
-    EXPECT_EQ(frame.ShownValue(Row("Var_SNO3an")), 6.5);
+    EXPECT_EQ(Shown(Row("Var_SNO3an")), 6.5);
 }
 
 TEST_F(OperatingFrame, PanelsFollowTheProcess)
@@ -174,26 +176,25 @@ TEST_F(OperatingFrame, MixingTankRecirculationChangesOnlyItsBit)
 
 TEST_F(OperatingFrame, LimitsOfSludgeAndDenitrificationShare)
 {
-    data.F.RZ |= rz::Denitrification;
     frame.Setup(&data, 2, "TTS;NV");
-    const double designTSBB = data.L[0].TSBB;  // as the design case holds it
-    const auto sludge = frame.Limits(Row("VarTSBB"));
-    ASSERT_TRUE(sludge);
     data.L[0].TSBB = 3.5;
-    const auto fixed = frame.Limits(Row("VarTSBB"));
-    EXPECT_EQ(fixed->Hint, "Maximum:  3,50 kg/m³");
-    EXPECT_EQ(fixed->Max, 3.5);
-    EXPECT_EQ(fixed->Min, 0);
-    EXPECT_EQ(fixed->Lo, fixed->Hi) << "never a guide range";
-    EXPECT_EQ(fixed->Decimals, 2);
-    EXPECT_EQ(sludge->Max, designTSBB);
+    const TFieldLimits sludge = LimitsFor(Row("VarTSBB"), data, 2);
+    EXPECT_EQ(sludge.Hint, "Maximum:  3,50 kg/m³");
+    EXPECT_EQ(sludge.Max, 3.5);
+    EXPECT_EQ(sludge.Min, 0);
+    EXPECT_EQ(sludge.Lo, sludge.Hi) << "never a guide range";
+    EXPECT_EQ(Row("VarTSBB").Decimals, 2);
+    data.L[0].TSBB = 4.25;
+    EXPECT_EQ(LimitsFor(Row("VarTSBB"), data, 2).Max, 4.25) << "the design case's, as it stands";
 
-    const auto share = frame.Limits(Row("VarVDV"));
-    ASSERT_TRUE(share);
-    EXPECT_EQ(share->Hint, "Maximum 60 %");
-    EXPECT_EQ(share->Max, 60);
-    EXPECT_EQ(share->Decimals, 0);
-    EXPECT_FALSE(frame.Limits(Row("VarExtC")));
+    const TFieldLimits share = LimitsFor(Row("VarVDV"), data, 2);
+    EXPECT_EQ(share.Hint, "Maximum 60 %");
+    EXPECT_EQ(share.Max, 60);
+    EXPECT_EQ(Row("VarVDV").Decimals, 0);
+    for (const TFieldSpec& row : OperatingFields()) {
+        EXPECT_EQ(row.Prompt, "Gewählt:") << row.Name;
+        EXPECT_EQ(row.WithHint, row.Name == "VarTSBB" || row.Name == "VarVDV") << row.Name;
+    }
 }
 
 }  // namespace
