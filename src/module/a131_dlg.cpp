@@ -143,6 +143,7 @@ bool TA131Dlg::OpenPage(int page, int mode)
     if (page < 0 || page >= PageCount()) return false;
     UpdatePages();
     if (!PageEnabled(page)) return false;
+    ConfirmFocusedEdit();
     SetActivePage(page);
     Mode = mode;
     DlgOK->setText(ToQString(mode == 1 ? t::ActionOK : t::ActionFinish));
@@ -244,6 +245,7 @@ void TA131Dlg::AnchorClick(const QString& link)
     if (!target || !PageEnabled(target->Page)) return;
     TVarFrame* frame = findChild<TVarFrame*>(ToQString(target->Frame));
     if (!frame) return;
+    ConfirmFocusedEdit();
     SetActivePage(target->Page);
     PageChanged();
     frame->Edit->setFocus(Qt::OtherFocusReason);

@@ -92,6 +92,9 @@ protected:
     void SetActivePage(int page);
     bool PageEnabled(int page) const;
 
+    // A value still being typed is confirmed on the page it was typed on.
+    void ConfirmFocusedEdit();
+
     void showEvent(QShowEvent* event) override;
     // The dialog ends only through its actions and its window's close button: Escape does
     // not cancel it and Enter presses no default button, wherever the focus is.
@@ -124,7 +127,6 @@ private:
     void DlgNextExecute();
     void DlgPreviousExecute();
     void GoToPage(int page);
-    void ConfirmFocusedEdit();
     void GoToPageAfterConfirming(std::optional<int> (*find)(const std::vector<bool>&, int));
     void FocusFirstField();
     std::vector<bool> EnabledPages() const;
