@@ -85,7 +85,12 @@ void TLoadFrameState::Setup(TData* data, std::uint8_t index, std::uint8_t modifi
 
 void TLoadFrameState::Process()
 {
-    PrepareLoadCase(*FData, FIndex);
+    try {
+        PrepareLoadCase(*FData, FIndex);
+    } catch (const EArithmetic&) {
+        // Solids without a divisor (no organic share of them) stay as they were, and no
+        // non-finite value is stored; the calculation reports the fault when it runs.
+    }
     FillFrameHints(FTopics, *FData, FIndex, FHintList);
 }
 

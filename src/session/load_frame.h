@@ -65,8 +65,7 @@ public:
     TFactorPanel FactorPanel() const { return FModifier; }
 
     // Converts loads and concentrations, splits the COD and solids, and collects the
-    // message lines. A split that cannot be computed throws EArithmetic and leaves the
-    // values stored before it.
+    // message lines. Solids that cannot be computed (division by zero) keep their values.
     void Process();
     // Stores a confirmed input into the field of the frame's load case, then Process.
     void Store(const TLoadField& field, long double value);

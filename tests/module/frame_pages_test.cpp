@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "data/calculation.h"
-#include "data/checked_math.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/frame_betr.h"
@@ -104,16 +103,15 @@ TEST_F(FramePages, WithoutInflowTheLoadsGiveEmptyConcentrations)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(FramePages, ASplitFaultIsReportedAndTheDialogGoesOn)
+TEST_F(FramePages, SolidsWithoutADivisorDoNotStopTheFrame)
 {
     Data().P.fCSB_oTS = 0;
-    // Opening the dialog meets it first; its caller reports it.
-    EXPECT_THROW(dlg.OpenPage(6, 1), EArithmetic);
-    auto* frame = dlg.findChild<TFrameLoad*>("FrameL0");
+    auto* frame = Open<TFrameLoad>(6, "FrameL0");
     ASSERT_NE(frame, nullptr);
     Type(Edit(frame, "edCCSBzb"), "500");
-    ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(Data().L[0].CCSBzb, 500);
+    EXPECT_EQ(Edit(frame, "edBDCSBzb")->text(), "2500");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FramePages, OperatingInputRecalculatesTheResultLines)

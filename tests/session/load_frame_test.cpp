@@ -141,16 +141,16 @@ TEST_F(LoadFrame, WithoutInflowTheConcentrationsOfLoadsStayEmpty)
     EXPECT_EQ(frame.ShownValue(Field("edCCSBzb")), data.L[2].CCSBzb);
 }
 
-TEST_F(LoadFrame, ASplitThatCannotBeComputedKeepsWhatWasStoredBefore)
+TEST_F(LoadFrame, SolidsWithoutADivisorKeepTheirValuesAndTheFrameGoesOn)
 {
     data.P.fCSB_oTS = 0;
-    // The fault reaches the caller, from the binding on.
-    ASSERT_THROW(frame.Setup(&data, 0, 1, ""), EArithmetic);
-    const double solids = data.L[0].XTSzb;
-    EXPECT_THROW(Enter("edCCSBzb", 700), EArithmetic);
+    data.L[0].XTSzb = 123;
+    Bind(0);
+    Enter("edCCSBzb", 700);
     EXPECT_EQ(data.L[0].CCSBzb, 700);
-    EXPECT_NEAR(data.L[0].XCSBzb, 460, 1e-9) << "the steps before the fault are stored";
-    EXPECT_EQ(data.L[0].XTSzb, solids);
+    EXPECT_NEAR(data.L[0].XCSBzb, 460, 1e-9) << "the steps before the division are stored";
+    EXPECT_DOUBLE_EQ(data.L[0].BDCSBzb, 3500);
+    EXPECT_EQ(data.L[0].XTSzb, 123);
     EXPECT_TRUE(AllFinite(data.L[0]));
 }
 
