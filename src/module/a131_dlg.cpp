@@ -235,7 +235,8 @@ QScrollArea* TA131Dlg::NewMessageArea(QWidget* parent, const QString& boxName,
 TVarFrame* TA131Dlg::FrameByName(std::string_view field) const
 {
     const auto target = FrameOfField(field);
-    return target ? findChild<TVarFrame*>(ToQString(target->Frame)) : nullptr;
+    // Searched on its page only: the load-case frames have rows of the same names.
+    return target ? Page(target->Page)->findChild<TVarFrame*>(ToQString(target->Frame)) : nullptr;
 }
 
 // A target on a disabled page is not offered: the page could not be shown.
@@ -243,7 +244,7 @@ void TA131Dlg::AnchorClick(const QString& link)
 {
     const auto target = ResolveMessageLink(link.toStdString(), ActivePage());
     if (!target || !PageEnabled(target->Page)) return;
-    TVarFrame* frame = findChild<TVarFrame*>(ToQString(target->Frame));
+    TVarFrame* frame = Page(target->Page)->findChild<TVarFrame*>(ToQString(target->Frame));
     if (!frame) return;
     ConfirmFocusedEdit();
     SetActivePage(target->Page);
