@@ -9,6 +9,7 @@
 
 #include "module/a131_dlg.h"
 #include "module/frame_load.h"
+#include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -25,7 +26,7 @@ TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
     setObjectName(name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    QWidget* settings = AddFrameGroup(this, column, tx::GroupSettings);
+    QWidget* settings = AddGroupPanel(this, column, tx::GroupSettings);
     auto* rows = new QVBoxLayout(settings);
     FRows = new TFieldRows(settings, OperatingFields(), *this);
     for (TVarFrame* row : FRows->Frames()) {

@@ -8,6 +8,7 @@
 
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
+#include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "platform/number_format.h"
@@ -33,34 +34,12 @@ QWidget* StackPage(QStackedWidget* stack, const char* name, std::string_view cap
     page->setObjectName(name);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    grid = new QGridLayout(AddFrameGroup(page, column, caption));
+    grid = new QGridLayout(AddGroupPanel(page, column, caption));
     stack->addWidget(page);
     return page;
 }
 
 }  // namespace
-
-QWidget* AddFrameGroup(QWidget* parent, QVBoxLayout* column, std::string_view caption)
-{
-    auto* group = new QFrame(parent);
-    group->setObjectName("Group");
-    group->setStyleSheet(QStringLiteral("QFrame#Group { border: 1px solid rgb(51, 102, 153); }"));
-    auto* header = new QLabel(ToQString(caption), group);
-    header->setStyleSheet(QStringLiteral(
-        "background-color: rgb(51, 102, 153); color: white; font-weight: bold; padding: 2px;"));
-    auto* body = new QWidget(group);
-    body->setAutoFillBackground(true);
-    QPalette colors = body->palette();
-    colors.setColor(QPalette::Window, Qt::white);
-    body->setPalette(colors);
-    auto* inner = new QVBoxLayout(group);
-    inner->setContentsMargins(1, 1, 1, 1);
-    inner->setSpacing(0);
-    inner->addWidget(header);
-    inner->addWidget(body, 1);
-    column->addWidget(group);
-    return body;
-}
 
 TFrameLoad::TFrameLoad(TA131Dlg& dlg, const QString& name, QWidget* parent)
     : QWidget(parent), FState(dlg.Session().HintList), pcKF(new QStackedWidget(this)),
@@ -75,11 +54,11 @@ TFrameLoad::TFrameLoad(TA131Dlg& dlg, const QString& name, QWidget* parent)
     // One grid per group; the stacked pages make theirs on the way.
     QGridLayout* grids[6] = {};
     const auto group = [&](TLoadGroup g) -> QGridLayout*& { return grids[static_cast<int>(g)]; };
-    group(TLoadGroup::Inflow) = new QGridLayout(AddFrameGroup(this, column, LoadGroupCaption(TLoadGroup::Inflow)));
+    group(TLoadGroup::Inflow) = new QGridLayout(AddGroupPanel(this, column, LoadGroupCaption(TLoadGroup::Inflow)));
     tsKonz = StackPage(pcKF, "tsKonz", LoadGroupCaption(TLoadGroup::Concentrations), group(TLoadGroup::Concentrations));
     tsFracht = StackPage(pcKF, "tsFracht", LoadGroupCaption(TLoadGroup::DailyLoads), group(TLoadGroup::DailyLoads));
     column->addWidget(pcKF);
-    group(TLoadGroup::Temperature) = new QGridLayout(AddFrameGroup(this, column, LoadGroupCaption(TLoadGroup::Temperature)));
+    group(TLoadGroup::Temperature) = new QGridLayout(AddGroupPanel(this, column, LoadGroupCaption(TLoadGroup::Temperature)));
     TabSheet1 = StackPage(pcFact, "TabSheet1", LoadGroupCaption(TLoadGroup::PeakFactors), group(TLoadGroup::PeakFactors));
     tsReduc = StackPage(pcFact, "tsReduc", LoadGroupCaption(TLoadGroup::Other), group(TLoadGroup::Other));
     column->addWidget(pcFact);

@@ -21,9 +21,6 @@ namespace tolvar {
 class TA131Dlg;
 class TEditFloat;
 
-// A captioned group of a frame, in the dialog's look; its body is returned for the controls.
-QWidget* AddFrameGroup(QWidget* parent, QVBoxLayout* column, std::string_view caption);
-
 class TFrameLoad : public QWidget {
     Q_OBJECT
 
