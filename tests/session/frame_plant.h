@@ -1,18 +1,17 @@
 #pragma once
 // A small plant for the load-case frames: the built-in defaults with an inflow and operating
 // data in every load case.
+#include "data/data_module.h"
 #include "data/record.h"
-#include "data/temp_dir.h"
-#include "session/a131_session.h"
 
 namespace tolvar::test {
 
 inline TData FramePlant()
 {
-    TempDir dir;
-    TA131Session session(dir.Folder().string());
-    session.InitData();
-    TData data = session.DataModul.Data;
+    // Without a template folder and defaults file: the built-in defaults alone.
+    TDataModul module;
+    module.InitData("");
+    TData data = module.Data;
     data.F.Modus = modus::Tank;
     data.F.RZ = rz::CarbonRemoval | rz::Nitrification;
     data.F.VBB = 6000;
