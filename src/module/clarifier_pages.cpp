@@ -76,11 +76,16 @@ QVBoxLayout* ContentAboveLabel(QScrollArea* box)
     QWidget* label = box->takeWidget();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
+    // Scrolls rather than squeezing the content over the label.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     column->addWidget(label);
     column->addStretch(1);
     box->setWidget(content);
     return column;
 }
+
+// Room under a drawing for a few message lines before the area scrolls.
+constexpr int DrawingAreaMargin = 90;
 
 void ShowCalculated(TA131Dlg& dlg) { CalcClarifier(dlg.DlgData(), loadcase::Design); }
 
@@ -309,6 +314,7 @@ private:
         sheet.Box = Dlg.NewMessageArea(this, box, label, links);
         sheet.Msg = sheet.Box->findChild<QLabel*>(label);
         ContentAboveLabel(sheet.Box)->insertWidget(0, sheet.Sketch);
+        sheet.Box->setMinimumHeight(sheet.Sketch->height() + DrawingAreaMargin);
         Body()->addWidget(sheet.Box, 1);
         sheet.Parts.push_back(sheet.Box);
     }

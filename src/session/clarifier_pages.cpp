@@ -52,9 +52,9 @@ TFieldLimits SludgeIndexLimits(const TData& data, int)
     const bool industrial = data.F.GE != 0;
     if (stabilisation && !industrial)
         return {.Lo = 75, .Hi = 120, .Hint = Hint(t::GuideWord, t::GuideIndex75To120)};
-    if (stabilisation != industrial)
-        return {.Lo = 100, .Hi = 150, .Hint = Hint(t::GuideWord, t::GuideIndex100To150)};
-    return {.Lo = 120, .Hi = 180, .Hint = Hint(t::GuideWord, t::GuideIndex120To180)};
+    if (!stabilisation && industrial)
+        return {.Lo = 120, .Hi = 180, .Hint = Hint(t::GuideWord, t::GuideIndex120To180)};
+    return {.Lo = 100, .Hi = 150, .Hint = Hint(t::GuideWord, t::GuideIndex100To150)};
 }
 
 TFieldLimits ReturnRatioLimits(const TData& data, int)
