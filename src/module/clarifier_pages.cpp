@@ -231,7 +231,6 @@ public:
         CreateCircularSheet();
         CreateFunnelSheet();
         CreateRectangularSheet();
-        Body()->setStretch(Body()->count() - 1, 1);
         for (TSheet& sheet : Sheets) {
             for (TVarFrame* frame : sheet.Rows->Frames()) Dlg.AttachEditEnter(frame->Edit);
             ConnectGuarded(sheet.Count, &QSpinBox::valueChanged, this, [this](int count) {
@@ -363,6 +362,7 @@ private:
         sheet.Box = Dlg.NewMessageArea(this, "MsgBoxNBTiefe1", "MsgNBTiefe1", true);
         sheet.Msg = sheet.Box->findChild<QLabel*>("MsgNBTiefe1");
         Body()->addWidget(sheet.Box, 1);
+        sheet.Parts.push_back(sheet.Box);
     }
 
     void CreateRectangularSheet()

@@ -204,7 +204,9 @@ TEST_F(ClarifierPages, GeometrySheetFollowsTheTankType)
 
     Data().N.NT = nt::Funnel;
     Data().N.a = 3.5;
+    Data().N.xNB = 1.5;  // a shallow funnel: a message
     ASSERT_TRUE(dlg.OpenPage(GeometryPage, 1));
+    EXPECT_TRUE(Shown("MsgBoxNBTiefe1"));
     EXPECT_TRUE(Shown("VarXtrichter"));
     EXPECT_FALSE(Shown("VarDNB"));
     EXPECT_EQ(Control<QSpinBox>("edATricht")->value(), 4);
@@ -217,6 +219,7 @@ TEST_F(ClarifierPages, GeometrySheetFollowsTheTankType)
     Data().N.NT = nt::Rectangular;
     ASSERT_TRUE(dlg.OpenPage(GeometryPage, 1));
     EXPECT_TRUE(Shown("VarLNB"));
+    EXPECT_FALSE(Shown("MsgBoxNBTiefe1")) << "the funnel's messages go with its sheet";
     EXPECT_EQ(Static(Frame("VarLNB"))->Hinweis(),
               Q("Erforderlich:" + FormatFixed(Calculated().N.lNB_, 4, 2) + " m"));
     ASSERT_TRUE(dlg.OpenPage(InletPage, 1));
