@@ -1,6 +1,7 @@
 #include <array>
 
 #include "module/a131_dlg.h"
+#include "module/clarifier_pages.h"
 #include "module/frame_pages.h"
 #include "module/general_pages.h"
 #include "session/a131_pages.h"
@@ -14,9 +15,9 @@ std::span<const TA131PageFactory> A131PageFactories()
         NewGeneralPage,  // 0 Allgemeines
         NewGeneralPage,  // 1 Größenklasse und Verfahrensspezifikation
         NewGeneralPage,  // 2 Berechnungsumfang, Lastfälle
-        nullptr,         // 3 Rücklaufschlamm und Schlammtrockensubstanz
-        nullptr,         // 4 Nachklärung - Beckengeometrie
-        nullptr,         // 5 Nachklärung - Einlaufbauwerk
+        NewClarifierPage,  // 3 Rücklaufschlamm und Schlammtrockensubstanz
+        NewClarifierPage,  // 4 Nachklärung - Beckengeometrie
+        NewClarifierPage,  // 5 Nachklärung - Einlaufbauwerk
         NewFramePage,    // 6 Belastung (Bemessungslastfall)
         nullptr,         // 7 Stickstoffbilanz (Bemessungslastfall)
         nullptr,         // 8 Phosphorelimination (Bemessungslastfall)

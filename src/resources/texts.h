@@ -144,6 +144,118 @@ inline constexpr std::string_view AerationIntermittent =
 }  // namespace checks
 
 // ---------------------------------------------------------------------------------------
+// A 131 input dialog: the secondary clarifier's pages (return sludge, tank geometry, inlet)
+// ---------------------------------------------------------------------------------------
+namespace clarifier {
+inline constexpr std::string_view Prompt = "Gewählt:";
+inline constexpr std::string_view UnitM = "m";
+inline constexpr std::string_view UnitM3h = "m<SUP>3</SUP>/h";
+inline constexpr std::string_view UnitLkg = "l/kg";
+inline constexpr std::string_view UnitH = "h";
+inline constexpr std::string_view UnitKgm3 = "kg/m<SUP>3</SUP>";
+
+// Page 3.
+inline constexpr std::string_view GroupGeneral = " Allgemeine Vorgaben";
+inline constexpr std::string_view TankType = "Beckentyp";
+inline constexpr std::string_view ScraperType = "Räumertyp";
+// Tank types 1 to 3 in list order.
+inline constexpr std::string_view TankTypes[] = {"Rundbecken", "Trichterbecken", "Rechteckbecken"};
+// Scraper types 1 to 3.
+inline constexpr std::string_view ScraperTypes[] = {"Saugräumer", "Schildräumer", "Bandräumer"};
+inline constexpr std::string_view InflowQZN = "Zuflussmenge Q<SUB>NB</SUB>";
+inline constexpr std::string_view GroupThickening = " Schlammeindickung";
+inline constexpr std::string_view IndustrialInfluence = "Gewerblicher Einfluss";
+inline constexpr std::string_view Favourable = "&günstig";
+inline constexpr std::string_view Unfavourable = "&ungünstig";
+inline constexpr std::string_view SludgeIndex = "Schlammindex I<SUB>SV</SUB>";
+inline constexpr std::string_view ThickeningTime = "Eindickzeit t<SUB>E</SUB>";
+inline constexpr std::string_view GroupReturnSludge = " Rücklaufschlamm";
+inline constexpr std::string_view ReturnRatio = "Rücklaufverhältnis RV";
+inline constexpr std::string_view ConcentrationRatio = "Verhältnis TS<SUB>RS</SUB>/TS<SUB>BS</SUB>";
+inline constexpr std::string_view SludgeConcentration = "Schlammtrockensubstanz TS<SUB>AB</SUB>";
+
+// Hints: the lead word, then its value as written after it.
+inline constexpr std::string_view GuideWord = "Richtwert:";
+inline constexpr std::string_view MaximumWord = "Höchstwert:";
+inline constexpr std::string_view RequiredWord = "Erforderlich:";
+inline constexpr std::string_view MinimumWord = "Minimum:";
+inline constexpr std::string_view GuideThickeningTime = " 2,0 h";
+inline constexpr std::string_view GuideRatioNone = " 1";
+inline constexpr std::string_view GuideRatioSuction = " 0,5 - 0,7";
+inline constexpr std::string_view GuideRatioOther = " 0,7";
+inline constexpr std::string_view GuideIndex100To150 = " 100..150 l/kg";
+inline constexpr std::string_view GuideIndex120To180 = " 120..180 l/kg";
+inline constexpr std::string_view GuideIndex75To120 = " 75..120 l/kg";
+// The unit after the largest inflow concentration, its "3" in a small font.
+inline constexpr std::string_view PerCubicMetreSmall =
+    "m<SUP><FONT face=\"small fonts\" style=\"font-size:6pt\">3</FONT></SUP>";
+inline constexpr std::string_view GuideBottomDiameter = " 0,5 - 1 m";
+inline constexpr std::string_view GuideSlope = " 1,7";
+inline constexpr std::string_view MinimumRetention = " 60 s";
+inline constexpr std::string_view GuideSlotHeight = " 0,3 - 0,6 m";
+
+// Page 4.
+inline constexpr std::string_view GroupCircular = " Rundbecken";
+inline constexpr std::string_view GroupFunnel = " Trichterbecken";
+inline constexpr std::string_view GroupRectangular = " Rechteckbecken";
+inline constexpr std::string_view TankCount = "Anzahl Becken a";
+inline constexpr std::string_view TankDiameter = "Beckendurchmesser d<SUB>NB</SUB>";
+// Word for word: the inlet's diameter carries the tank's index.
+inline constexpr std::string_view InletDiameter = "Durchmesser des<br>Einlaufbauwerks d<SUB>NB</SUB>";
+inline constexpr std::string_view CentreDiameter = "Durchm. des Mittelbauwerks d<SUB>MB</SUB>";
+inline constexpr std::string_view DepthCircular = "Beckentiefe auf 2/3 des<br>Fliesswegs h<SUB>ges</SUB>";
+inline constexpr std::string_view DepthRectangular = "Beckentiefe h<SUB>ges</SUB>";
+inline constexpr std::string_view TankWidth = "Beckenbreite<br>an der Einlaufseite";
+inline constexpr std::string_view TankLength = "Beckenlänge l<SUB>NB</SUB>";
+inline constexpr std::string_view FunnelSlope = "Trichterneigung x";
+inline constexpr std::string_view BottomDiameter = "Durchmesser an der Sohle d<SUB>S</SUB>";
+inline constexpr std::string_view WallHeight = "Vertikale Wandhöhe u. WSP. h<SUB>v</SUB>";
+// Labels of the cross-section drawings.
+inline constexpr std::string_view ZoneClearWater = "Klarwasserzone (h1)";
+inline constexpr std::string_view ZoneClearWaterIndented = "  Klarwasserzone (h1)";
+inline constexpr std::string_view ZoneClearWaterShort = "Klarw.zone (h1)";
+inline constexpr std::string_view ZoneTransition = "Übergangs- und";
+inline constexpr std::string_view ZoneTransitionFunnel = "Übergangs- und ";
+inline constexpr std::string_view ZoneBuffer = "Pufferzone (h23)";
+inline constexpr std::string_view ZoneThickening = "Eindick- u. Räumzone (h4)";
+inline constexpr std::string_view ZoneThickeningIndented = "  Eindick- u. Räumzone (h4)";
+inline constexpr std::string_view ZoneThickeningFunnel = "Eindickzone (h4)";
+inline constexpr std::string_view InletDepthMark = "he";
+inline constexpr std::string_view FlowPath = "2/3 Fließweg";
+inline constexpr std::string_view WallMark = "hv";
+inline constexpr std::string_view SlopeRun = "x";
+inline constexpr std::string_view SlopeRise = "1";
+inline constexpr std::string_view BottomMark = "dS";
+inline constexpr std::string_view TotalDepth = "Gesamt-Tiefe (h<SUB>ges</SUB>)";
+inline constexpr std::string_view InletDepth = "Einlauf-Tiefe (h<SUB>e</SUB>)";
+
+// Page 5.
+inline constexpr std::string_view GroupInputs = " Vorgaben";
+inline constexpr std::string_view RetentionTime = "Aufenthaltszeit tA";
+inline constexpr std::string_view UnitSeconds = "Sek.";
+inline constexpr std::string_view SlotHeight = "Höhe des Einlaufschlitzes h";
+inline constexpr std::string_view InletDepthInput = "Tiefe des Einlaufs hE";
+inline constexpr std::string_view WaterTemperature = "Wassertemperatur";
+inline constexpr std::string_view UnitDegrees = "Grad C";
+inline constexpr std::string_view PipeSection = "Querschnittsfläche des<br>Zulaufdükers A<sub>ZD</sub>";
+inline constexpr std::string_view UnitM2 = "m<sup>2</sup>";
+inline constexpr std::string_view SlotShare = "Nutzbare Länge des<br>Einlaufschlitzes";
+inline constexpr std::string_view UnitPercent = "%";
+inline constexpr std::string_view SlotShareHint =
+    "Nutzbare Gesamt-Länge bzw. Breite nach Abzug von Stützen bzw. Stegen";
+inline constexpr std::string_view ResultHeading = "  Ergebnis:";
+inline constexpr std::string_view InletVolume = "Volumen des Einlaufbauwerks";
+inline constexpr std::string_view UnitM3Lower = "m<sup>3</sup>";
+inline constexpr std::string_view RequiredInletDiameter = "Erf. Durchmesser des Einlaufbauwerks";
+inline constexpr std::string_view RequiredInletLength = "Erf. Länge des Einlaufbauwerks";
+inline constexpr std::string_view InletPower = "In das Einlaufbauwerk eingetragene Leistung P<sub>E</sub>";
+inline constexpr std::string_view UnitNms = "Nm/s";
+inline constexpr std::string_view ShearRate = "Turbulente Scherbeanspruchung (G-Wert)";
+inline constexpr std::string_view UnitPerSecond = "1/s";
+inline constexpr std::string_view FroudeNumber = "Densimetrische Froude-Zahl Fr<sub>D</sub>";
+}  // namespace clarifier
+
+// ---------------------------------------------------------------------------------------
 // Data module, data sets and calculation files
 // ---------------------------------------------------------------------------------------
 namespace data {

@@ -1,0 +1,469 @@
+#include "module/clarifier_pages.h"
+
+#include <array>
+#include <initializer_list>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "data/calculation.h"
+#include "module/a131_dlg.h"
+#include "module/clarifier_sketch.h"
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "module/var_frame.h"
+#include "resources/texts.h"
+#include "session/clarifier_pages.h"
+
+namespace tolvar {
+namespace {
+
+namespace t = texts::clarifier;
+
+QLabel* Label(QWidget* parent, std::string_view text, const char* name = nullptr)
+{
+    auto* label = new QLabel(ToQString(text), parent);
+    label->setTextFormat(Qt::RichText);
+    if (name) label->setObjectName(name);
+    return label;
+}
+
+// A control with its caption above it, in the manner of the input frames.
+QWidget* Captioned(QWidget* parent, std::string_view caption, QWidget* control,
+                   std::string_view prompt = {})
+{
+    auto* block = new QWidget(parent);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(Label(block, caption));
+    auto* row = new QHBoxLayout;
+    if (!prompt.empty()) {
+        QLabel* promptLabel = Label(block, prompt);
+        promptLabel->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+        row->addWidget(promptLabel);
+    }
+    control->setParent(block);
+    row->addWidget(control);
+    row->addStretch(1);
+    column->addLayout(row);
+    return block;
+}
+
+// Widgets in rows of `columns` within a group.
+void Grid(QWidget* group, std::initializer_list<QWidget*> widgets, int columns)
+{
+    auto* grid = new QGridLayout(group);
+    int cell = 0;
+    for (QWidget* widget : widgets) {
+        grid->addWidget(widget, cell / columns, cell % columns, Qt::AlignTop | Qt::AlignLeft);
+        ++cell;
+    }
+    grid->setColumnStretch(columns, 1);
+}
+
+// A message area whose label stands under other content: answers the column above the label.
+QVBoxLayout* ContentAboveLabel(QScrollArea* box)
+{
+    QWidget* label = box->takeWidget();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    // Scrolls rather than squeezing the content over the label.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    column->addWidget(label);
+    column->addStretch(1);
+    box->setWidget(content);
+    return column;
+}
+
+// Room under a drawing for a few message lines before the area scrolls.
+constexpr int DrawingAreaMargin = 90;
+
+void ShowCalculated(TA131Dlg& dlg) { CalcClarifier(dlg.DlgData(), loadcase::Design); }
+
+// --- Page 3 ------------------------------------------------------------------------------
+
+class TPage03 : public TA131Page {
+public:
+    TPage03(TA131Dlg& dlg, int index)
+        : TA131Page(dlg, index), Rows(new TFieldRows(this, ReturnSludgeFields(), dlg))
+    {
+        cbxNT = new QComboBox(this);
+        cbxNT->setObjectName("cbxNT");
+        for (const std::string_view type : t::TankTypes) cbxNT->addItem(ToQString(type));
+        cbxRT = new QComboBox(this);
+        cbxRT->setObjectName("cbxRT");
+        QWidget* general = AddGroup(t::GroupGeneral);
+        RTBlock = Captioned(general, t::ScraperType, cbxRT);
+        Grid(general, {Captioned(general, t::TankType, cbxNT), RTBlock, Rows->Frame("VarQZN")}, 3);
+
+        QWidget* thickening = AddGroup(t::GroupThickening);
+        rbGG = new QRadioButton(ToQString(t::Favourable), thickening);
+        rbGG->setObjectName("rbGG");
+        rbGU = new QRadioButton(ToQString(t::Unfavourable), thickening);
+        rbGU->setObjectName("rbGU");
+        auto* influence = new QWidget(thickening);
+        auto* influenceColumn = new QVBoxLayout(influence);
+        influenceColumn->setContentsMargins(0, 0, 0, 0);
+        influenceColumn->addWidget(Label(influence, t::IndustrialInfluence));
+        influenceColumn->addWidget(rbGG);
+        influenceColumn->addWidget(rbGU);
+        Grid(thickening, {influence, Rows->Frame("VarISV"), Rows->Frame("VarTE")}, 3);
+
+        QWidget* returnSludge = AddGroup(t::GroupReturnSludge);
+        Grid(returnSludge,
+             {Rows->Frame("VarRV"), Rows->Frame("VarR2B"), Rows->Frame("VarTSZN")}, 3);
+
+        MsgBoxRSTS = Dlg.NewMessageArea(this, "MsgBoxRSTS", "MsgRSTS", true);
+        MsgRSTS = MsgBoxRSTS->findChild<QLabel*>("MsgRSTS");
+        Body()->addWidget(MsgBoxRSTS, 1);
+        Connect();
+    }
+
+    void Show() override
+    {
+        const TData& data = Dlg.DlgData();
+        Dlg.SetMessageArea(MsgBoxRSTS, MsgRSTS);
+        Dlg.AIndex() = 0;
+        Dlg.FInfoKey = "RSTS";
+        ShowLists();
+        const bool unfavourable = IndustrialInfluenceUnfavourable(data);
+        rbGG->setChecked(!unfavourable);
+        rbGU->setChecked(unfavourable);
+        Rows->Fill();
+    }
+
+    void Refresh() override
+    {
+        ShowCalculated(Dlg);
+        ShowLists();
+        Rows->Fill();
+        MsgBoxRSTS->setVisible(Dlg.ShowTopicMessages("TE"));
+    }
+
+private:
+    // The lists as the record has them; selecting an item here runs no handler.
+    void ShowLists()
+    {
+        const TData& data = Dlg.DlgData();
+        const QSignalBlocker quietNT(cbxNT);
+        cbxNT->setCurrentIndex(TankTypeItem(data));
+        RTBlock->setVisible(ScraperListShown(data.N.NT));
+        FillScraperList(data.N.NT);
+        const QSignalBlocker quietRT(cbxRT);
+        cbxRT->setCurrentIndex(ScraperItem(data));
+    }
+
+    void FillScraperList(std::uint8_t tankType)
+    {
+        const QSignalBlocker quiet(cbxRT);
+        cbxRT->clear();
+        for (int item = 0; item < ScraperCount(tankType); ++item)
+            cbxRT->addItem(ToQString(t::ScraperTypes[item]));
+    }
+
+    void Connect()
+    {
+        ConnectGuarded(cbxNT, &QComboBox::activated, this, [this](int item) {
+            const int scraper = ChooseTankType(Dlg.DlgData(), item);
+            FillScraperList(Dlg.DlgData().N.NT);
+            cbxRT->setCurrentIndex(scraper);
+            ScraperChosen();
+        });
+        ConnectGuarded(cbxRT, &QComboBox::activated, this, [this](int item) {
+            ChooseScraper(Dlg.DlgData(), item);
+            ScraperChosen();
+        });
+        ConnectGuarded(rbGG, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) IndustrialInfluenceChosen(false);
+        });
+        ConnectGuarded(rbGU, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) IndustrialInfluenceChosen(true);
+        });
+    }
+
+    void ScraperChosen()
+    {
+        Dlg.UpdatePages();
+        Dlg.InputChanged();
+    }
+
+    void IndustrialInfluenceChosen(bool unfavourable)
+    {
+        SetIndustrialInfluence(Dlg.DlgData(), unfavourable);
+        Dlg.InputChanged();
+    }
+
+    TFieldRows* Rows;
+    QComboBox* cbxNT = nullptr;
+    QComboBox* cbxRT = nullptr;
+    QWidget* RTBlock = nullptr;
+    QRadioButton* rbGG = nullptr;
+    QRadioButton* rbGU = nullptr;
+    QScrollArea* MsgBoxRSTS = nullptr;
+    QLabel* MsgRSTS = nullptr;
+};
+
+// --- Page 4 ------------------------------------------------------------------------------
+
+// One tank type's sheet: its group, its message area and drawing.
+struct TSheet {
+    TFieldRows* Rows = nullptr;
+    QSpinBox* Count = nullptr;
+    TClarifierSketch* Sketch = nullptr;
+    QScrollArea* Box = nullptr;
+    QLabel* Msg = nullptr;
+    std::vector<QWidget*> Parts;  // shown together
+};
+
+class TPage04 : public TA131Page {
+public:
+    TPage04(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
+    {
+        CreateCircularSheet();
+        CreateFunnelSheet();
+        CreateRectangularSheet();
+        for (TSheet& sheet : Sheets) {
+            for (TVarFrame* frame : sheet.Rows->Frames()) Dlg.AttachEditEnter(frame->Edit);
+            ConnectGuarded(sheet.Count, &QSpinBox::valueChanged, this, [this](int count) {
+                Dlg.DlgData().N.a = count;
+                Dlg.InputChanged();
+            });
+        }
+        ShowSheet(0);
+    }
+
+    // A tank type outside the lists keeps the sheet and message area shown last.
+    void Show() override
+    {
+        const TData& data = Dlg.DlgData();
+        Dlg.FInfoKey = "BemNK";
+        Dlg.AIndex() = 0;
+        const std::optional<int> shown = GeometrySheet(data.N.NT);
+        if (!shown) return;
+        TSheet& sheet = ShowSheet(*shown);
+        Dlg.SetMessageArea(sheet.Box, sheet.Msg);
+        sheet.Count->setValue(TankCountShown(data.N.a));
+        sheet.Rows->Fill();
+    }
+
+    void Refresh() override
+    {
+        ShowCalculated(Dlg);
+        const TData& data = Dlg.DlgData();
+        const std::optional<int> shown = GeometrySheet(data.N.NT);
+        if (!shown) return;
+        TSheet& sheet = Sheets[static_cast<std::size_t>(*shown)];
+        sheet.Rows->Fill();
+        const std::array<double, 3> depths = {data.N.H1, data.N.H23, data.N.H4};
+        for (int zone = 0; zone < 3; ++zone)
+            sheet.Sketch->Depth(zone)->setText(ToQString(ZoneDepthText(depths[zone])));
+        const bool messages = Dlg.ShowTopicMessages(std::string(GeometryTopics(data.N.NT)));
+        if (data.N.NT == nt::Funnel) {
+            stHgesTr->setText(ToQString(FunnelDepthText(data.N.HNB)));
+            stHeinlTr->setText(ToQString(FunnelDepthText(data.N.HEinl)));
+            sheet.Box->setVisible(messages);
+            return;
+        }
+        if (data.N.NT == nt::Circular) {
+            static_cast<TVarFrame3*>(sheet.Rows->Frame("VarDEB"))
+                ->SetHinweisVisible(InletDiameterHintShown(data));
+        }
+        sheet.Box->setVisible(true);
+        sheet.Msg->setVisible(messages);
+    }
+
+private:
+    TSheet& ShowSheet(int shown)
+    {
+        for (std::size_t i = 0; i < Sheets.size(); ++i)
+            for (QWidget* part : Sheets[i].Parts) part->setVisible(static_cast<int>(i) == shown);
+        return Sheets[static_cast<std::size_t>(shown)];
+    }
+
+    // The group with the number of tanks first, then the sheet's input rows.
+    QWidget* NewGroup(TSheet& sheet, std::string_view title, const char* countName,
+                      std::span<const TFieldSpec> fields)
+    {
+        QWidget* group = AddGroup(title);
+        sheet.Rows = new TFieldRows(group, fields, Dlg);
+        sheet.Count = new QSpinBox;
+        sheet.Count->setObjectName(countName);
+        sheet.Count->setRange(1, 99);
+        sheet.Parts.push_back(group->parentWidget());
+        return group;
+    }
+
+    QWidget* CountBlock(QWidget* group, const TSheet& sheet)
+    {
+        return Captioned(group, t::TankCount, sheet.Count, t::Prompt);
+    }
+
+    // A message area holding the drawing over its message label.
+    void NewDrawingArea(TSheet& sheet, const char* box, const char* label, bool links)
+    {
+        sheet.Box = Dlg.NewMessageArea(this, box, label, links);
+        sheet.Msg = sheet.Box->findChild<QLabel*>(label);
+        ContentAboveLabel(sheet.Box)->insertWidget(0, sheet.Sketch);
+        sheet.Box->setMinimumHeight(sheet.Sketch->height() + DrawingAreaMargin);
+        Body()->addWidget(sheet.Box, 1);
+        sheet.Parts.push_back(sheet.Box);
+    }
+
+    void CreateCircularSheet()
+    {
+        TSheet& sheet = Sheets[0];
+        QWidget* group = NewGroup(sheet, t::GroupCircular, "edARund", CircularTankFields());
+        const auto& frames = sheet.Rows->Frames();
+        Grid(group, {CountBlock(group, sheet), frames[0], frames[1], frames[2]}, 4);
+        sheet.Sketch = new TClarifierSketch(TTankSketch::Circular,
+                                            {"stH1Rund", "stH23Rund", "stH4Rund"});
+        NewDrawingArea(sheet, "MsgBoxNBTiefe0", "MsgNBTiefe0", true);
+    }
+
+    void CreateFunnelSheet()
+    {
+        TSheet& sheet = Sheets[1];
+        QWidget* group = NewGroup(sheet, t::GroupFunnel, "edATricht", FunnelTankFields());
+        const auto& frames = sheet.Rows->Frames();
+        Grid(group, {CountBlock(group, sheet), frames[0], frames[1], frames[2], frames[3],
+                     frames[4]}, 3);
+
+        auto* drawing = new QWidget(this);
+        sheet.Sketch = new TClarifierSketch(TTankSketch::Funnel,
+                                            {"stH1Trichter", "stH23Trichter", "stH4Trichter"},
+                                            drawing);
+        stHgesTr = Label(drawing, "", "stHgesTr");
+        stHeinlTr = Label(drawing, "", "stHeinlTr");
+        auto* depths = new QGridLayout;
+        depths->addWidget(Label(drawing, t::TotalDepth), 0, 0);
+        depths->addWidget(stHgesTr, 0, 1, Qt::AlignRight);
+        depths->addWidget(Label(drawing, t::UnitM), 0, 2);
+        depths->addWidget(Label(drawing, t::InletDepth), 1, 0);
+        depths->addWidget(stHeinlTr, 1, 1, Qt::AlignRight);
+        depths->addWidget(Label(drawing, t::UnitM), 1, 2);
+        depths->setRowStretch(2, 1);
+        auto* row = new QHBoxLayout(drawing);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(sheet.Sketch);
+        row->addLayout(depths);
+        row->addStretch(1);
+        Body()->addWidget(drawing);
+        sheet.Parts.push_back(drawing);
+
+        sheet.Box = Dlg.NewMessageArea(this, "MsgBoxNBTiefe1", "MsgNBTiefe1", true);
+        sheet.Msg = sheet.Box->findChild<QLabel*>("MsgNBTiefe1");
+        Body()->addWidget(sheet.Box, 1);
+        sheet.Parts.push_back(sheet.Box);
+    }
+
+    void CreateRectangularSheet()
+    {
+        TSheet& sheet = Sheets[2];
+        QWidget* group = NewGroup(sheet, t::GroupRectangular, "edARect", RectangularTankFields());
+        const auto& frames = sheet.Rows->Frames();
+        Grid(group, {CountBlock(group, sheet), frames[0], frames[1], frames[2]}, 4);
+        sheet.Sketch = new TClarifierSketch(TTankSketch::Rectangular,
+                                            {"stH1Rect", "stH23Rect", "stH4Rect"});
+        NewDrawingArea(sheet, "MsgBoxNBTiefe2", "MsgNBTiefe2", false);
+    }
+
+    std::array<TSheet, 3> Sheets;
+    QLabel* stHgesTr = nullptr;
+    QLabel* stHeinlTr = nullptr;
+};
+
+// --- Page 5 ------------------------------------------------------------------------------
+
+class TPage05 : public TA131Page {
+public:
+    TPage05(TA131Dlg& dlg, int index)
+        : TA131Page(dlg, index), Rows(new TFieldRows(this, InletStructureFields(), dlg))
+    {
+        QWidget* inputs = AddGroup(t::GroupInputs);
+        const auto& frames = Rows->Frames();
+        Grid(inputs, {frames[0], frames[1], frames[2], frames[3], frames[4], frames[5]}, 3);
+        Rows->Frame("VarLSNB")->Edit->setToolTip(ToQString(t::SlotShareHint));
+
+        MsgBoxEinlauf = Dlg.NewMessageArea(this, "MsgBoxEinlauf", "MsgEinlauf", false);
+        MsgEinlauf = MsgBoxEinlauf->findChild<QLabel*>("MsgEinlauf");
+        QVBoxLayout* column = ContentAboveLabel(MsgBoxEinlauf);
+        QWidget* content = column->parentWidget();
+        auto* results = new QGridLayout;
+        QLabel* heading = Label(content, t::ResultHeading);
+        heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        results->addWidget(heading, 0, 0, 1, 3);
+        lb_LDE = Label(content, "", "lb_LDE");
+        const std::array<std::tuple<QWidget*, const char*, std::string_view>, 5> rows = {{
+            {Label(content, t::InletVolume), "st_VEB", t::UnitM3Lower},
+            {lb_LDE, "st_DEB", t::UnitM},
+            {Label(content, t::InletPower), "st_PEB", t::UnitNms},
+            {Label(content, t::ShearRate), "st_GEB", t::UnitPerSecond},
+            {Label(content, t::FroudeNumber), "st_Frd", ""},
+        }};
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto& [caption, valueName, unit] = rows[row];
+            QLabel* value = Label(content, "", valueName);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            value->setMinimumWidth(70);
+            Values[row] = value;
+            const int line = static_cast<int>(row) + 1;
+            results->addWidget(caption, line, 0);
+            results->addWidget(value, line, 1);
+            results->addWidget(Label(content, unit), line, 2);
+        }
+        results->setColumnStretch(3, 1);
+        column->insertLayout(0, results);
+        Body()->addWidget(MsgBoxEinlauf, 1);
+    }
+
+    void Show() override
+    {
+        Dlg.FInfoKey = "EinlNK";
+        Dlg.SetMessageArea(MsgBoxEinlauf, MsgEinlauf);
+        Rows->Fill();
+    }
+
+    void Refresh() override
+    {
+        ShowCalculated(Dlg);
+        Rows->Fill();
+        const TInletResults results = InletResults(Dlg.DlgData());
+        lb_LDE->setText(ToQString(results.DiameterLabel));
+        const std::array<const std::string*, 5> texts = {&results.Volume, &results.Diameter,
+                                                         &results.Power, &results.Shear,
+                                                         &results.Froude};
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            Values[row]->setText(ToQString(*texts[row]));
+        MsgBoxEinlauf->setVisible(true);
+        MsgEinlauf->setVisible(Dlg.ShowTopicMessages("ENB"));
+    }
+
+private:
+    TFieldRows* Rows;
+    QLabel* lb_LDE = nullptr;
+    std::array<QLabel*, 5> Values{};
+    QScrollArea* MsgBoxEinlauf = nullptr;
+    QLabel* MsgEinlauf = nullptr;
+};
+
+}  // namespace
+
+TA131Page* NewClarifierPage(TA131Dlg& dlg, int index)
+{
+    switch (index) {
+    case 3: return new TPage03(dlg, index);
+    case 4: return new TPage04(dlg, index);
+    default: return new TPage05(dlg, index);
+    }
+}
+
+}  // namespace tolvar
