@@ -192,8 +192,10 @@ private:
         if (!State.Skip) Emit(c);
     }
 
+    // Control characters and halves of surrogate pairs have no place in the text.
     void Emit(char32_t c)
     {
+        if ((c < 0x20 && c != U'\t') || (c >= 0xD800 && c < 0xE000)) return;
         std::vector<TRtfRun>& runs = Doc.Paragraphs.back().Runs;
         if (runs.empty() || runs.back().Bold != State.Bold || runs.back().Italic != State.Italic)
             runs.push_back({{}, State.Bold, State.Italic});

@@ -84,6 +84,8 @@ TEST(Rtf, DamagedRtf)
         EXPECT_EQ(none.Document, TRtfDocument{});
     }
     EXPECT_EQ(ReadRtf("{\\rtf1 a}} trailing").Document.Text(), "a");
+    EXPECT_EQ(ReadRtf("{\\rtf1 a\\u0?b\\u-8930?c\\'01d\\u-10188?e}").Document.Text(), "abcde")
+        << "no control characters, no half surrogate pairs";
     EXPECT_EQ(ReadRtf("{\\rtf1 end\\").Status, TRtfStatus::Truncated);
     const TRtfReadResult wild = ReadRtf("{\\rtf1 \\u99999999999999 x\\u");
     EXPECT_EQ(wild.Status, TRtfStatus::Truncated);
