@@ -22,21 +22,21 @@ bool TA131Dlg::RunCommand(TModuleCommand command, const TCommandArgs& args)
 
 bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
 {
-    using enum TModuleCommand;
+    using C = TModuleCommand;
     switch (command) {
-    case InitData: FSession.InitData(); return true;
-    case ReadData: this->ReadData(args.Text); return true;
-    case SaveData: FSession.SaveData(args.Text); return true;
-    case EditParams: this->EditParams(); return true;
-    case SetToData: FSession.SetToData(); return true;
-    case Calculate: FSession.Calculate(); return true;
-    case Edit: return EditData(args);
-    case PushData: FSession.PushData(*args.Stream); return true;
-    case PopData: FSession.PopData(*args.Stream); return true;
-    case CheckTopics: return FSession.CheckTopics(*args.Lines);
-    case EditBeluefter: this->EditBeluefter(); return true;
-    case ExportData: FSession.DataModul.ExportData(args.Text); return true;
-    case EditVerdichter: this->EditVerdichter(); return true;
+    case C::InitData: FSession.InitData(); return true;
+    case C::ReadData: ReadData(args.Text); return true;
+    case C::SaveData: FSession.SaveData(args.Text); return true;
+    case C::EditParams: EditParams(); return true;
+    case C::SetToData: FSession.SetToData(); return true;
+    case C::Calculate: FSession.Calculate(); return true;
+    case C::Edit: return EditData(args);
+    case C::PushData: FSession.PushData(*args.Stream); return true;
+    case C::PopData: FSession.PopData(*args.Stream); return true;
+    case C::CheckTopics: return FSession.CheckTopics(*args.Lines);
+    case C::EditBeluefter: EditBeluefter(); return true;
+    case C::ExportData: FSession.DataModul.ExportData(args.Text); return true;
+    case C::EditVerdichter: EditVerdichter(); return true;
     }
     return false;
 }

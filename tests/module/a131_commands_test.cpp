@@ -18,6 +18,7 @@
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/notes_edit.h"
+#include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/rtf.h"
@@ -211,6 +212,12 @@ TEST_F(A131Commands, EditOpensOnlyAnEnabledPage)
         EXPECT_FALSE(dlg.isVisible());
     }
     EXPECT_FALSE(dlg.Execute("EDIT", std::string("KeinFeld"), 1, 1));
+    EXPECT_EQ(dlg.ActivePage(), 0);
+    // A message link's target: its page becomes the active one, the dialog is not shown.
+    if (!dlg.FrameByName("QZN")) (new TVarFrame2(dlg.Page(3)))->setObjectName("VarQZN");
+    EXPECT_FALSE(dlg.Execute("EDIT", std::string("QZN"), 1, 1));
+    EXPECT_EQ(dlg.ActivePage(), 3);
+    EXPECT_FALSE(dlg.isVisible());
     std::vector<std::string> lines;
     EXPECT_FALSE(dlg.Execute("EDIT", &lines, 1, 1)) << "wrong parameter";
     EXPECT_TRUE(SameRecord(session.DlgData, before));
