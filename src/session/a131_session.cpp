@@ -1,5 +1,6 @@
 #include "session/a131_session.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -204,12 +205,19 @@ void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
 void TA131Session::CommitEdit()
 {
     if (SameRecord(DlgData, DataModul.Data)) return;
-    // With the aeration, so that its stored results always belong to the stored loads.
-    Calculate();
+    // With the aeration, so that its stored results always belong to the stored loads. A fault
+    // of the calculation is reported once the edit is stored: the inputs are never lost.
+    std::exception_ptr fault;
+    try {
+        Calculate();
+    } catch (const EArithmetic&) {
+        fault = std::current_exception();
+    }
     const TData before = DataModul.Data;
     DataModul.Data = DlgData;
     DataModul.DataToSet();
     NoteChange(before);
+    if (fault) std::rethrow_exception(fault);
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { DataModul.PushData(stream); }

@@ -91,7 +91,8 @@ public:
     void BeginEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
-    // unchanged one changes nothing, not even DataChanges.
+    // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
+    // calculation is raised after the working copy was stored.
     void CommitEdit();
 
     void PushData(TMemoryStream& stream) const;

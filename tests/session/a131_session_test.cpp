@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/calculation.h"
+#include "data/checked_math.h"
 #include "data/checks.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
@@ -306,6 +307,23 @@ TEST_F(A131Session, CommitRecalculatesTheAerationOfTheScope)
     session.Calculate();
     EXPECT_TRUE(SameRecord(session.DlgData, expected)) << "recalculating changes nothing more";
     EXPECT_GT(before, 0);
+}
+
+// An aeration that cannot be computed is reported; the edited inputs are kept.
+TEST_F(A131Session, CommitKeepsTheInputsWhenTheAerationFails)
+{
+    TData& data = session.DataModul.Data;
+    data.F.Modus |= modus::Aeration;
+    data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
+    data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
+    data.L[loadcase::MaxOxygenDemand].T = 10;
+    data.P.fTheta = 0;  // 0 to a negative power
+    session.BeginEdit();
+    session.DlgData.F.Projekt.Set("Neu");
+    EXPECT_THROW(session.CommitEdit(), EArithmetic);
+    EXPECT_EQ(data.F.Projekt.Get(), "Neu");
+    EXPECT_EQ(session.GetData("Projekt"), "Neu");
+    EXPECT_TRUE(session.DataChanges());
 }
 
 TEST_F(A131Session, NotesChangedAreUnsavedChanges)
