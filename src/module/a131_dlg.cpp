@@ -77,6 +77,9 @@ TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
     DlgOK->setToolTip(ToQString(t::OKHint));
     SetTitle(std::string(t::Title));
     SetFileExt(".gde");
+    DataSets = session.DataSets();
+    DataChanges = session.DataChanges();
+    setAcceptDrops(true);
 }
 
 TA131Dlg::~TA131Dlg() = default;

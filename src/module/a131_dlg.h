@@ -24,6 +24,7 @@ class TA131Dlg;
 class TEditFloat;
 class TFrameBetr;
 class TFrameLoad;
+class TNotesEdit;
 class TVarFrame;
 
 // One page: its title label over the body that the page fills.
@@ -109,6 +110,30 @@ public:
     using TMainDlg::ActivePage;
     using TMainDlg::PageEnabled;
 
+    // EDIT without its modal loop. Prepare: the working copy starts as the stored record;
+    // with a field name (a message link's target) the page of its input is made the active
+    // one and its input focused; otherwise page `page` (counted from 1) is opened in `mode`.
+    // True when the dialog is to be shown. Finish: the end of the dialog, OK or not; OK takes
+    // the working copy and the notes. The answer is EDIT's.
+    bool EditPrepare(const std::string& field, int mode, int page);
+    bool EditFinish(bool ok);
+    // The notes field on the first page.
+    TNotesEdit* Memo1() const { return FMemo1; }
+    // Takes the notes field; the first page makes it.
+    void SetMemo1(TNotesEdit* memo) { FMemo1 = memo; }
+
+    std::string GetData(const std::string& aName) override;
+    // F1 and the "?" button: the info text of the shown page.
+    void ShowHelp() override;
+
+    // The parameter dialog over the stored record's parameters; true when it ended with OK.
+    bool EditParams();
+    // The aerator catalogue and the compressor list, shown beside the main window.
+    void EditBeluefter();
+    void EditVerdichter();
+    // The info window on the text of `key`, shown beside the main window.
+    void ShowInfo(const std::string& key);
+
     // TFieldHost: the rows of the pages edit the working copy for the shown load case.
     TData& FieldData() override { return DlgData(); }
     int FieldLoadCase() const override { return AIndex(); }
@@ -121,8 +146,16 @@ protected:
     void ShowPage() override;
     void RefreshPage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool RunCommand(TModuleCommand command, const TCommandArgs& args) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    bool Dispatch(TModuleCommand command, const TCommandArgs& args);
+    void ReadData(const std::string& fileName);
+    bool EditData(const TCommandArgs& args);
+    bool FocusField(const std::string& field);
+
     void CreatePages();
     void CreateContextMenu();
     void UpdateContextMenu();
@@ -132,6 +165,7 @@ private:
     QAction* TransL0;
     QAction* EvalJNL;
     std::function<void()> FTransL0Handler;
+    TNotesEdit* FMemo1 = nullptr;
 };
 
 }  // namespace tolvar

@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "platform/date_time.h"
 #include "resources/texts.h"
@@ -91,8 +91,9 @@ public:
 
         // The notes' content, links and dropped files belong to the session's notes.
         QWidget* notes = AddGroup(t::GroupNotes);
-        auto* memo = new QTextEdit(notes);
+        auto* memo = new TNotesEdit(notes);
         memo->setObjectName("Memo1");
+        Dlg.SetMemo1(memo);
         (new QVBoxLayout(notes))->addWidget(memo);
         Body()->setStretch(1, 1);
 

@@ -352,7 +352,13 @@ inline constexpr std::string_view CalculationNotSaved =
     "Die Berechnungsdatei '%1' konnte nicht gespeichert werden. "
     "Eine vorhandene Datei bleibt unverändert.";
 inline constexpr std::string_view NotesNotRead =
-    "Die Notizen in der Datei '%1' konnten nicht gelesen werden. Die bisherigen Notizen bleiben.";
+    "Die Notizen in der Datei '%1' konnten nicht gelesen werden. Die Berechnung wurde ohne "
+    "Notizen geöffnet.";
+inline constexpr std::string_view NotesNotRtf =
+    "Die Datei '%1' enthält keine Notizen im RTF-Format. Die Berechnung wurde ohne Notizen "
+    "geöffnet.";
+inline constexpr std::string_view NotesTruncated =
+    "Die Notizen in der Datei '%1' sind unvollständig. Der lesbare Text wurde übernommen.";
 inline constexpr std::string_view NotesNotSaved =
     "Die Notizen konnten nicht in der Datei '%1' gespeichert werden.";
 inline constexpr std::string_view JournalResultNotRead =
@@ -361,8 +367,6 @@ inline constexpr std::string_view JournalResultNotRead =
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";
-inline constexpr std::string_view RowNotADigit =
-    "Im Feldnamen '%1' folgt auf '#' keine Ziffer für die Zeile.";
 }  // namespace session
 
 // ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "session/a131_session.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "session/companion_files.h"
 #include "session/compressor_tables.h"
 #include "session/field_query.h"
+#include "session/rtf.h"
 
 namespace tolvar {
 namespace {
@@ -58,8 +60,18 @@ std::string TA131Session::TemplateFile(std::string_view name) const
     return (std::filesystem::path(FTemplPath) / name).string();
 }
 
+void TA131Session::ClearCompanions()
+{
+    Notes.clear();
+    dG.Open();
+    dG.EmptyDataSet();
+    DataModul.dD.Open();
+    DataModul.dD.EmptyDataSet();
+}
+
 void TA131Session::InitData()
 {
+    ClearCompanions();
     DataModul.InitData(TemplateFile(DefaultsFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (!CompanionPresent(catalogue)) return;
@@ -74,6 +86,7 @@ void TA131Session::ReadData(const std::string& fileName)
     DlgData = DataModul.Data;
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
+    ClearCompanions();
     RaiseAll(ReadCompanions(fileName));
 }
 
@@ -86,8 +99,7 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
         return file;
     };
     if (const auto notes = present(companion::Notes)) {
-        if (auto bytes = ReadFileBytes(*notes)) Notes = std::move(*bytes);
-        else problems.push_back(FormatText(texts::session::NotesNotRead, {*notes}));
+        if (auto problem = ReadNotes(*notes)) problems.push_back(*problem);
     }
     if (const auto selected = present(companion::SelectedCompressors)) {
         if (auto problem = LoadSelectedCompressors(dG, *selected)) problems.push_back(*problem);
@@ -98,6 +110,29 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
             problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
     }
     return problems;
+}
+
+// Notes cut short keep what they hold, so that the text up to the cut is not lost.
+std::optional<std::string> TA131Session::ReadNotes(const std::string& file)
+{
+    auto bytes = ReadFileBytes(file);
+    if (!bytes) return FormatText(texts::session::NotesNotRead, {file});
+    if (bytes->empty()) return std::nullopt;
+    switch (ReadRtf(*bytes).Status) {
+    case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
+    case TRtfStatus::Truncated:
+        Notes = std::move(*bytes);
+        return FormatText(texts::session::NotesTruncated, {file});
+    case TRtfStatus::Complete: Notes = std::move(*bytes); return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TA131Session::SetNotes(std::string rtf)
+{
+    if (rtf == Notes) return;
+    Notes = std::move(rtf);
+    FDataChanges = true;
 }
 
 void TA131Session::SaveData(const std::string& fileName)
@@ -114,10 +149,11 @@ void TA131Session::SaveData(const std::string& fileName)
 std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileName)
 {
     std::vector<std::string> problems;
+    // Empty notes too are written as RTF, which other programs can open.
+    const std::string rtf = Notes.empty() ? WriteRtf(TRtfDocument{}) : Notes;
     if (const auto notes = CompanionFile(fileName, companion::Notes);
-        notes && !WriteFileAtomically(*notes, Notes))
+        notes && !WriteFileAtomically(*notes, rtf))
         problems.push_back(FormatText(texts::session::NotesNotSaved, {*notes}));
-    dG.Close();
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
         if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
     return problems;
@@ -125,20 +161,35 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)
 {
+    const TData before = DataModul.Data;
     DataModul.Data.P = params;
+    NoteChange(before);
     if (!asDefaults) return;
     DataModul.DataTpl.P = params;
     if (!DataModul.SaveDataTemplate())
         throw EUserError(FormatText(texts::session::DefaultsNotSaved, {DataModul.DataTplFile}));
 }
 
-void TA131Session::SetToData() { DataModul.SetToData(); }
+void TA131Session::SetToData()
+{
+    const TData before = DataModul.Data;
+    DataModul.SetToData();
+    NoteChange(before);
+}
+
+void TA131Session::NoteChange(const TData& before)
+{
+    FDataChanges = FDataChanges || !SameRecord(before, DataModul.Data);
+}
 
 bool TA131Session::Import(const std::string& fileName)
 {
     // Without a map every line would be skipped and the import look successful.
     if (DataModul.LMap.Names().empty()) DataModul.LMap.Build(DataModul.DataSets);
-    return DataModul.ImportData(fileName);
+    const TData before = DataModul.Data;
+    const bool complete = DataModul.ImportData(fileName);
+    NoteChange(before);
+    return complete;
 }
 
 void TA131Session::Calculate()
@@ -153,13 +204,20 @@ void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
 
 void TA131Session::CommitEdit()
 {
-    const bool changed = !SameRecord(DlgData, DataModul.Data);
-    if (changed) {
-        CalcAll(DlgData);
-        DataModul.Data = DlgData;
-        DataModul.DataToSet();
+    if (SameRecord(DlgData, DataModul.Data)) return;
+    // With the aeration, so that its stored results always belong to the stored loads. A fault
+    // of the calculation is reported once the edit is stored: the inputs are never lost.
+    std::exception_ptr fault;
+    try {
+        Calculate();
+    } catch (const EArithmetic&) {
+        fault = std::current_exception();
     }
-    FDataChanges = changed;
+    const TData before = DataModul.Data;
+    DataModul.Data = DlgData;
+    DataModul.DataToSet();
+    NoteChange(before);
+    if (fault) std::rethrow_exception(fault);
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { DataModul.PushData(stream); }

@@ -6,6 +6,7 @@
 // File operations finish what they can and then throw EUserError with every problem met,
 // each naming its file; a record that could not be read or written changes nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,21 +57,27 @@ public:
     const std::vector<std::string>& VarNames() const { return FVarNames; }
 
     // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
-    // file is there (a damaged one is reported and leaves the catalogue empty).
+    // file is there (a damaged one is reported and leaves the catalogue empty). A new
+    // calculation has no notes, selected compressors or daily values.
     void InitData();
-    // The record, then its companions: notes, selected compressors, daily values. A missing
-    // companion leaves what the session held; DlgData becomes the record read, and
-    // DataChanges is cleared.
+    // The record, then its companions: notes, selected compressors, daily values. Those of
+    // the calculation before are gone, also where a companion is missing or damaged (a
+    // damaged one is reported once the rest is read; notes cut short keep their text).
+    // DlgData becomes the record read, and DataChanges is cleared. A record that cannot be
+    // read changes nothing.
     void ReadData(const std::string& fileName);
     // The record with its JSON copy, the notes and the selected compressors, which stay
-    // closed. DataChanges is cleared only when every file was written.
+    // open. DataChanges is cleared only when every file was written.
     void SaveData(const std::string& fileName);
 
+    // New notes as RTF; DataChanges is set when they differ from those held.
+    void SetNotes(std::string rtf);
     // New parameters for the record; as defaults also into DataTpl and its file. Nothing is
-    // recalculated.
+    // recalculated; DataChanges is set when the record changed.
     void SetParams(const TParam& params, bool asDefaults);
     // The data sets back into Data, after an import; all or nothing: a value outside its
-    // field's range or codes raises EUserError and leaves Data as it was.
+    // field's range or codes raises EUserError and leaves Data as it was. DataChanges is set
+    // when the record changed.
     void SetToData();
     // Assignment lines of a text file into the data sets; false when a line could not be
     // applied (the lines before stay). A value outside its field's range or codes raises
@@ -83,7 +90,9 @@ public:
     // The working copy starts as the stored record.
     void BeginEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
-    // recalculated and becomes the record. DataChanges tells whether it differed.
+    // recalculated as Calculate does and becomes the record, and DataChanges is set. An
+    // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
+    // calculation is raised after the working copy was stored.
     void CommitEdit();
 
     void PushData(TMemoryStream& stream) const;
@@ -97,7 +106,10 @@ public:
 
 private:
     std::string TemplateFile(std::string_view name) const;
+    void ClearCompanions();
     std::vector<std::string> ReadCompanions(const std::string& fileName);
+    std::optional<std::string> ReadNotes(const std::string& file);
+    void NoteChange(const TData& before);
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
     std::string FTemplPath;

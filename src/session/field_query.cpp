@@ -1,10 +1,9 @@
 #include "session/field_query.h"
 
+#include <optional>
+
 #include "platform/codec.h"
 #include "platform/data_set.h"
-#include "platform/error.h"
-#include "platform/text_format.h"
-#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -14,25 +13,27 @@ struct TFieldQuery {
     long RowOffset = 0;
 };
 
-TFieldQuery ParseQuery(std::string_view name)
+// Nothing when "#" is not followed by a digit: no row of any field is meant.
+std::optional<TFieldQuery> ParseQuery(std::string_view name)
 {
     const std::size_t hash = name.find('#');
-    if (hash == std::string_view::npos) return {name};
+    if (hash == std::string_view::npos) return TFieldQuery{name};
     const char digit = hash + 1 < name.size() ? name[hash + 1] : '\0';
-    if (digit < '0' || digit > '9')
-        throw EUserError(FormatText(texts::session::RowNotADigit, {name}));
-    return {name.substr(0, hash), digit - '0'};
+    if (digit < '0' || digit > '9') return std::nullopt;
+    return TFieldQuery{name.substr(0, hash), digit - '0'};
 }
 
 }  // namespace
 
 std::string FieldValue(std::span<TDataSet* const> sets, std::string_view name)
 {
-    const TFieldQuery query = ParseQuery(name);
+    const std::optional<TFieldQuery> parsed = ParseQuery(name);
+    if (!parsed) return {};
+    const TFieldQuery& query = *parsed;
     for (TDataSet* set : sets) {
         const TField* field = set->FindField(query.Name);
         if (field == nullptr) continue;
-        // A closed table (the selected compressors after a save) shows no row.
+        // A closed table shows no row.
         if (!set->Active() || set->IsEmpty()) return {};
         if (query.RowOffset > 0 && set->RecordCount() > static_cast<std::size_t>(query.RowOffset))
             set->MoveBy(query.RowOffset);

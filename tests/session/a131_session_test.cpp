@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "data/calculation.h"
+#include "data/checked_math.h"
 #include "data/checks.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
 #include "session/compressor_tables.h"
+#include "session/rtf.h"
 
 using namespace tolvar;
 
@@ -76,7 +78,7 @@ TEST_F(A131Session, CompanionsRoundTripByteForByte)
 {
     const std::string file = SaveWithCompanions(session, "anlage");
     EXPECT_EQ(session.FileName(), file);
-    EXPECT_FALSE(session.dG.Active()) << "the selected compressors stay closed after a save";
+    EXPECT_TRUE(session.dG.Active()) << "the selected compressors stay usable after a save";
     EXPECT_EQ(Bytes(dir.File("anlage.gdx")), SomeNotes);
     EXPECT_TRUE(FileExists(dir.File("anlage.gdj")));
     const std::string vda = Bytes(dir.File("anlage.vda"));
@@ -102,11 +104,12 @@ TEST_F(A131Session, CompanionsRoundTripByteForByte)
     EXPECT_EQ(Bytes(dir.File("again.vda")), vda);
 }
 
-TEST_F(A131Session, MissingCompanionsLeaveWhatTheSessionHeld)
+// Notes, compressors and daily values belong to the calculation they were read with.
+TEST_F(A131Session, MissingCompanionsLeaveTheirContentEmpty)
 {
     session.ReadData(SaveWithCompanions(session, "first"));
-    const std::vector<std::string> compressors = Rows(session.dG);
-    ASSERT_EQ(compressors.size(), 1u);
+    ASSERT_EQ(session.dG.RecordCount(), 1u);
+    ASSERT_EQ(session.DataModul.dD.RecordCount(), 2u);
 
     TA131Session bare{dir.Folder().string()};
     bare.InitData();
@@ -124,8 +127,10 @@ TEST_F(A131Session, MissingCompanionsLeaveWhatTheSessionHeld)
     session.ReadData(second);
     EXPECT_FALSE(session.DataChanges()) << "the record is the file's";
     EXPECT_EQ(session.GetData("Projekt"), "Zweite Anlage");
-    EXPECT_EQ(session.Notes, SomeNotes);
-    EXPECT_EQ(Rows(session.dG), compressors);
+    EXPECT_EQ(session.Notes, "");
+    EXPECT_EQ(session.dG.RecordCount(), 0u);
+    EXPECT_TRUE(session.dG.Active());
+    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
     EXPECT_EQ(session.FileName(), second);
 }
 
@@ -136,13 +141,17 @@ TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
         const char* ext;
         bool asFolder;  // a folder of that name cannot be read as a file
         std::string content;
+        const char* message;  // what the report says beside the file's name
     };
+    const std::string cut = SomeNotes.substr(0, 20);
     const Case cases[] = {
-        {".vda", false, "no header, no table"},
-        {".vda", false, std::string("\x01\x00binary", 8)},
-        {".gdx", true, ""},
-        {".gdd", false, "{not json"},
-        {".gdd", true, ""},
+        {".vda", false, "no header, no table", ""},
+        {".vda", false, std::string("\x01\x00binary", 8), ""},
+        {".gdx", true, "", "konnten nicht gelesen werden"},
+        {".gdx", false, "Notizen ohne Format", "keine Notizen im RTF-Format"},
+        {".gdx", false, cut, "unvollständig"},
+        {".gdd", false, "{not json", ""},
+        {".gdd", true, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
@@ -162,12 +171,16 @@ TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
             ADD_FAILURE() << "no error";
         } catch (const EUserError& e) {
             EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_EQ(reader.FileName(), file);
         EXPECT_TRUE(SameRecord(reader.DataModul.Data, writer.DataModul.Data));
         EXPECT_TRUE(SameRecord(reader.DlgData, writer.DataModul.Data));
         EXPECT_EQ(reader.GetData("Projekt"), "Kläranlage Nord");
-        EXPECT_EQ(reader.Notes, std::string(c.ext) == ".gdx" ? OtherNotes : SomeNotes);
+        const std::string notes = std::string(c.ext) != ".gdx" ? SomeNotes
+                                  : c.content == cut             ? cut
+                                                                 : "";
+        EXPECT_EQ(reader.Notes, notes);
         EXPECT_EQ(reader.dG.RecordCount(), std::string(c.ext) == ".vda" ? 0u : 1u);
         EXPECT_EQ(reader.DataModul.dD.RecordCount(), std::string(c.ext) == ".gdd" ? 0u : 2u);
         fs::remove_all(bad);
@@ -194,14 +207,16 @@ TEST_F(A131Session, UnreadableCalculationChangesNothing)
 // A calculation saved under a companion's name keeps its record.
 TEST_F(A131Session, CompanionNeverOverwritesTheCalculation)
 {
-    session.Notes = SomeNotes;
-    Select(session.dG, 7, "Nordwind", 123.4);
     for (const char* ext : {".gdx", ".vda"}) {
+        SCOPED_TRACE(ext);
+        session.Notes = SomeNotes;
+        Select(session.dG, 7, "Nordwind", 123.4);
         const std::string file = dir.File(std::string("plant") + ext);
         session.SaveData(file);
-        EXPECT_EQ(Bytes(file), std::string(RecordBytes(session.DataModul.Data))) << ext;
+        EXPECT_EQ(Bytes(file), std::string(RecordBytes(session.DataModul.Data)));
         session.ReadData(file);
-        EXPECT_EQ(session.Notes, SomeNotes) << ext;
+        EXPECT_EQ(session.Notes, std::string(ext) == ".gdx" ? "" : SomeNotes);
+        EXPECT_EQ(session.dG.RecordCount(), std::string(ext) == ".vda" ? 0u : 1u);
     }
 }
 
@@ -266,10 +281,66 @@ TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)
     session.DataModul.dL.First();
     EXPECT_EQ(session.GetData("QD"), "2000") << "the data sets show the new record";
 
-    // An unchanged edit after an unsaved one clears the flag, as the dialog's OK always did.
+    // An unchanged edit after an unsaved one keeps the change to be saved.
     session.BeginEdit();
     session.CommitEdit();
+    EXPECT_TRUE(session.DataChanges());
+}
+
+// Stored aeration results always belong to the stored loads.
+TEST_F(A131Session, CommitRecalculatesTheAerationOfTheScope)
+{
+    Select(session.dG, 1, "Nordwind", -1);
+    TData& data = session.DataModul.Data;
+    data.A.nBel = 100;
+    data.F.Modus |= modus::Aeration;
+    session.BeginEdit();
+    session.Calculate();
+    session.CommitEdit();
+    const double before = data.L[loadcase::MaxOxygenDemand].cs;
+
+    session.BeginEdit();
+    session.DlgData.L[0].QD *= 2;
+    session.CommitEdit();
+    TData expected = data;
+    session.DlgData = data;
+    session.Calculate();
+    EXPECT_TRUE(SameRecord(session.DlgData, expected)) << "recalculating changes nothing more";
+    EXPECT_GT(before, 0);
+}
+
+// An aeration that cannot be computed is reported; the edited inputs are kept.
+TEST_F(A131Session, CommitKeepsTheInputsWhenTheAerationFails)
+{
+    TData& data = session.DataModul.Data;
+    data.F.Modus |= modus::Aeration;
+    data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
+    data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
+    data.L[loadcase::MaxOxygenDemand].T = 10;
+    data.P.fTheta = 0;  // 0 to a negative power
+    session.BeginEdit();
+    session.DlgData.F.Projekt.Set("Neu");
+    EXPECT_THROW(session.CommitEdit(), EArithmetic);
+    EXPECT_EQ(data.F.Projekt.Get(), "Neu");
+    EXPECT_EQ(session.GetData("Projekt"), "Neu");
+    EXPECT_TRUE(session.DataChanges());
+}
+
+TEST_F(A131Session, NotesChangedAreUnsavedChanges)
+{
+
+    session.SetNotes("");
     EXPECT_FALSE(session.DataChanges());
+    session.SetNotes(SomeNotes);
+    EXPECT_TRUE(session.DataChanges());
+    session.SaveData(dir.File("plant.gde"));
+    session.SetNotes(SomeNotes);
+    EXPECT_FALSE(session.DataChanges());
+    session.SetNotes("");
+    session.SaveData(dir.File("empty.gde"));
+    EXPECT_TRUE(Bytes(dir.File("empty.gdx")).starts_with("{\\rtf1")) << "empty notes are RTF too";
+    session.ReadData(dir.File("empty.gde"));
+    EXPECT_EQ(ReadRtf(session.Notes).Document, TRtfDocument{});
 }
 
 TEST_F(A131Session, CheckTopicsUseTheStoredRecordAndTheCurrentLoadCase)
@@ -322,13 +393,12 @@ TEST_F(A131Session, GetDataWalksTheRowsFromWhereTheCursorStands)
     EXPECT_EQ(session.GetData("QD#9"), "300") << "an offset past the rows stays";
     EXPECT_EQ(session.GetData("Keins"), "");
     EXPECT_EQ(session.GetData("Temp"), "") << "no daily values";
-    EXPECT_THROW(session.GetData("QD#x"), EUserError);
-    EXPECT_THROW(session.GetData("QD#"), EUserError);
+    for (const char* noRow : {"QD#x", "QD#", "#", "QD#-1"}) EXPECT_EQ(session.GetData(noRow), "") << noRow;
 
     Select(session.dG, 7, "Nordwind", 123.4);
     EXPECT_EQ(session.GetData("Hersteller"), "Nordwind");
     session.SaveData(dir.File("plant.gde"));
-    EXPECT_EQ(session.GetData("Hersteller"), "") << "closed after the save";
+    EXPECT_EQ(session.GetData("Hersteller"), "Nordwind") << "still there after the save";
 }
 
 TEST_F(A131Session, DataSetsAndFieldNamesInSearchOrder)
@@ -383,6 +453,7 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     fs::remove(dir.File("comp1.dat"));
     Select(session.dG, 1, "Nordwind", 0);
     session.Notes = SomeNotes;
+    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":1}]"));
     session.BeginEdit();
     session.DlgData.P.Yh = 0.9;
 
@@ -390,8 +461,9 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5);
     EXPECT_EQ(session.DataModul.g.RecordCount(), catalogue) << "no catalogue file: the old one stays";
     EXPECT_EQ(session.DlgData.P.Yh, 0.9);
-    EXPECT_EQ(session.Notes, SomeNotes);
-    EXPECT_EQ(session.dG.RecordCount(), 1u);
+    EXPECT_EQ(session.Notes, "") << "a new calculation";
+    EXPECT_EQ(session.dG.RecordCount(), 0u);
+    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
 
     ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
     EXPECT_THROW(session.InitData(), EUserError);
@@ -401,6 +473,8 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
 {
     TParam params = session.DataModul.Data.P;
+    session.SetParams(params, false);
+    EXPECT_FALSE(session.DataChanges()) << "the same parameters";
     params.Yh = 0.6;
     session.SetParams(params, false);
     EXPECT_EQ(session.DataModul.Data.P.Yh, 0.6);
@@ -411,7 +485,7 @@ TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
     session.SetParams(params, true);
     EXPECT_EQ(session.DataModul.DataTpl.P.Yh, 0.55);
     EXPECT_EQ(Bytes(dir.File("Tolvar4.gdv")), std::string(RecordBytes(session.DataModul.DataTpl)));
-    EXPECT_FALSE(session.DataChanges());
+    EXPECT_TRUE(session.DataChanges());
 
     fs::remove(dir.File("Tolvar4.gdv"));
     fs::create_directory(dir.File("Tolvar4.gdv"));
@@ -433,9 +507,12 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     const std::string file = dir.File("werte.txt");
     ASSERT_TRUE(WriteFileAtomically(file, "QD#1;1200\r\nXYZ;1\r\n"));
     session.DataModul.DataToSet();  // as after opening a calculation
+    session.SetToData();
+    EXPECT_FALSE(session.DataChanges()) << "the data sets held the record";
     EXPECT_TRUE(session.Import(file));
     session.SetToData();
     EXPECT_EQ(session.DataModul.Data.L[1].QD, 1200);
+    EXPECT_TRUE(session.DataChanges());
 
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
     EXPECT_FALSE(session.Import(file));

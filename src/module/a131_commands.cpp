@@ -1,0 +1,110 @@
+// The module commands through which the shell drives the A 131 dialog.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "module/a131_dlg.h"
+#include "module/notes_edit.h"
+#include "module/qt_string.h"
+#include "module/var_frame.h"
+
+namespace tolvar {
+
+bool TA131Dlg::RunCommand(TModuleCommand command, const TCommandArgs& args)
+{
+    // The shell reads the flag after every command, also after one that failed half-way.
+    struct TSync {
+        TA131Dlg& Dlg;
+        ~TSync() { Dlg.DataChanges = Dlg.FSession.DataChanges(); }
+    } sync{*this};
+    return Dispatch(command, args);
+}
+
+bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
+{
+    using C = TModuleCommand;
+    switch (command) {
+    case C::InitData: FSession.InitData(); return true;
+    case C::ReadData: ReadData(args.Text); return true;
+    case C::SaveData: FSession.SaveData(args.Text); return true;
+    case C::EditParams: EditParams(); return true;
+    case C::SetToData: FSession.SetToData(); return true;
+    case C::Calculate: FSession.Calculate(); return true;
+    case C::Edit: return EditData(args);
+    case C::PushData: FSession.PushData(*args.Stream); return true;
+    case C::PopData: FSession.PopData(*args.Stream); return true;
+    case C::CheckTopics: return FSession.CheckTopics(*args.Lines);
+    case C::EditBeluefter: EditBeluefter(); return true;
+    case C::ExportData: FSession.DataModul.ExportData(args.Text); return true;
+    case C::EditVerdichter: EditVerdichter(); return true;
+    }
+    return false;
+}
+
+// A damaged companion is reported once the rest is read; the pages follow the record read.
+void TA131Dlg::ReadData(const std::string& fileName)
+{
+    try {
+        FSession.ReadData(fileName);
+    } catch (...) {
+        UpdatePages();
+        throw;
+    }
+    UpdatePages();
+}
+
+bool TA131Dlg::EditData(const TCommandArgs& args)
+{
+    if (!EditPrepare(args.Text, args.Mode, args.Page) || isVisible()) return false;
+    return EditFinish(exec() == QDialog::Accepted);
+}
+
+bool TA131Dlg::EditPrepare(const std::string& field, int mode, int page)
+{
+    FSession.BeginEdit();
+    if (FMemo1) FMemo1->SetNotes(FSession.Notes);
+    if (!field.empty()) {
+        FocusField(field);
+        return false;
+    }
+    return OpenPage(page - 1, mode);
+}
+
+// Only the inputs that message lines link to have a page to go to.
+bool TA131Dlg::FocusField(const std::string& field)
+{
+    TVarFrame* frame = FrameByName(field);
+    if (!frame) return false;
+    FocusControl = frame->objectName();
+    FocusByName(FocusControl);
+    FocusControl.clear();
+    return true;
+}
+
+bool TA131Dlg::EditFinish(bool ok)
+{
+    if (!ok) return false;
+    FSession.CommitEdit();
+    if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    DataChanges = FSession.DataChanges();
+    return true;
+}
+
+std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }
+
+void TA131Dlg::ShowHelp() { ShowInfo(FInfoKey); }
+
+void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TA131Dlg::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(*event->mimeData());
+    if (files.isEmpty() || !FMemo1) return;
+    FMemo1->AppendFileLinks(files);
+    event->acceptProposedAction();
+}
+
+}  // namespace tolvar

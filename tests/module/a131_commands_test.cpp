@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "data/calculation.h"
+#include "data/temp_dir.h"
+#include "module/a131_dlg.h"
+#include "module/notes_edit.h"
+#include "module/var_frame.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "session/rtf.h"
+
+using namespace tolvar;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Numbers by their bits, so that a value rounded on its way through a file shows.
+std::vector<std::string> Cells(TDataSet& set)
+{
+    std::vector<std::string> cells;
+    for (std::size_t r = 0; r < set.RecordCount(); ++r)
+        for (std::size_t f = 0; f < set.FieldCount(); ++f) {
+            const TField& field = set.Fields(f);
+            if (field.IsNullAt(r)) cells.push_back("-");
+            else if (field.IsNumeric())
+                cells.push_back(std::to_string(std::bit_cast<std::uint64_t>(field.AsFloatAt(r))));
+            else cells.push_back(field.AsStringAt(r));
+        }
+    return cells;
+}
+
+void Select(TDataSet& dG, int id, const char* maker, double qlv, double eta)
+{
+    dG.Open();
+    dG.Append();
+    dG.FieldByName("ID").SetAsInteger(id);
+    dG.FieldByName("Hersteller").SetAsString(maker);
+    dG.FieldByName("QLV").SetAsFloat(qlv);
+    dG.FieldByName("EtaMot").SetAsFloat(eta);
+    dG.Post();
+}
+
+// One module as the shell holds it: initialised from a template folder without files.
+struct TModule {
+    explicit TModule(const std::string& folder) : session(folder), dlg(session)
+    {
+        EXPECT_TRUE(dlg.Execute("InitData", std::string()));
+    }
+    TData& Data() { return session.DataModul.Data; }
+    // An edit ended with OK after `change` on the working copy.
+    bool EditOk(const std::function<void(TData&)>& change = {})
+    {
+        EXPECT_TRUE(dlg.EditPrepare("", 1, 1));
+        if (change) change(session.DlgData);
+        return dlg.EditFinish(true);
+    }
+
+    TA131Session session;
+    TA131Dlg dlg;
+};
+
+class A131Commands : public ::testing::Test {
+protected:
+    std::string File(const char* name) const { return dir.File(name); }
+    // Notes typed into the notes field: a bold word with umlauts in a second paragraph.
+    void TypeNotes(TNotesEdit& memo)
+    {
+        QTest::keyClicks(&memo, QStringLiteral("Zulauf "));
+        memo.insertPlainText(QStringLiteral("über Rechen"));
+        QTextCursor cursor = memo.textCursor();
+        cursor.insertBlock();
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral("Größe"), bold);
+    }
+
+    TempDir dir;
+    TModule module{dir.Folder().string()};
+    TA131Dlg& dlg = module.dlg;
+    TA131Session& session = module.session;
+};
+
+TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
+{
+    ASSERT_NE(dlg.Memo1(), nullptr);
+    ASSERT_TRUE(module.EditOk([](TData& d) {
+        d.F.Projekt.Set("Kläranlage Süd");
+        d.L[0].QD = 4321.5;
+    }));
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    TypeNotes(*dlg.Memo1());
+    ASSERT_TRUE(dlg.EditFinish(true));
+    EXPECT_TRUE(dlg.DataChanges) << "typed notes are a change";
+    Select(session.dG, 3, "Nordwind", 0.1 + 0.2, 1.0 / 3);
+    Select(session.dG, 4, "Ostwind", -0.0, 6.02214076e23);
+    const std::string file = File("plant.gde");
+    ASSERT_TRUE(dlg.Execute("SaveData", file));
+    EXPECT_FALSE(dlg.DataChanges);
+    ASSERT_TRUE(WriteFileAtomically(File("plant.gdd"),
+                                    R"([{"Id":1,"Temp":12.3456789012345,"Qd":1e-7}])"));
+    ASSERT_TRUE(dlg.Execute("ReadData", file));
+
+    TModule fresh(dir.Folder().string());
+    ASSERT_TRUE(fresh.dlg.Execute("READDATA", file));
+    EXPECT_TRUE(SameRecord(fresh.Data(), module.Data()));
+    EXPECT_EQ(Cells(fresh.session.dG), Cells(session.dG));
+    EXPECT_EQ(fresh.session.dG.RecordCount(), 2u);
+    EXPECT_EQ(Cells(fresh.session.DataModul.dD), Cells(session.DataModul.dD));
+    EXPECT_EQ(fresh.session.DataModul.dD.RecordCount(), 1u);
+    EXPECT_EQ(fresh.dlg.GetData("Projekt"), "Kläranlage Süd");
+    EXPECT_FALSE(fresh.dlg.DataChanges);
+
+    ASSERT_TRUE(fresh.dlg.EditPrepare("", 1, 1));
+    const QTextDocument& notes = *fresh.dlg.Memo1()->document();
+    EXPECT_EQ(notes.toPlainText(), QStringLiteral("Zulauf über Rechen\nGröße"));
+    const QTextBlock second = notes.findBlockByNumber(1);
+    EXPECT_TRUE(second.begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    EXPECT_FALSE(notes.firstBlock().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    EXPECT_FALSE(fresh.dlg.EditFinish(false));
+}
+
+TEST_F(A131Commands, OpeningWithoutCompanionsLeavesNoneOfTheCalculationBefore)
+{
+    session.Notes = WriteRtf(ReadRtf("{\\rtf1 Alte Notizen}").Document);
+    Select(session.dG, 1, "Nordwind", 1, 2);
+    const std::string first = File("first.gde");
+    ASSERT_TRUE(dlg.Execute("SaveData", first));
+    ASSERT_TRUE(WriteFileAtomically(File("first.gdd"), R"([{"Id":1,"Temp":11}])"));
+    ASSERT_TRUE(dlg.Execute("ReadData", first));
+    ASSERT_EQ(session.DataModul.dD.RecordCount(), 1u);
+
+    const std::string second = File("second.gde");
+    ASSERT_TRUE(WriteFileAtomically(second, RecordBytes(module.Data())));
+    ASSERT_TRUE(dlg.Execute("ReadData", second));
+    EXPECT_EQ(session.Notes, "");
+    EXPECT_EQ(session.dG.RecordCount(), 0u);
+    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
+    EXPECT_EQ(dlg.GetData("Hersteller"), "");
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    EXPECT_TRUE(dlg.Memo1()->document()->isEmpty());
+}
+
+// The calculation opens; what could not be used is named in German with its file.
+TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
+{
+    module.Data().F.Projekt.Set("Beschädigt");
+    const std::string file = File("plant.gde");
+    ASSERT_TRUE(dlg.Execute("SaveData", file));
+    TModule clean(dir.Folder().string());
+    ASSERT_TRUE(clean.dlg.Execute("ReadData", file));
+    struct Case {
+        const char* ext;
+        std::string content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {".vda", "ID;Hersteller\r\n\"1;offen", "plant.vda"},
+        {".gdx", "{\\rtf1 Anfang", "unvollständig"},
+        {".gdx", "nur Text", "keine Notizen im RTF-Format"},
+        {".gdd", "[{\"Id\":", "Betriebstagebuch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ext);
+        TModule reader(dir.Folder().string());
+        reader.session.Notes = "{\\rtf1 vorher}";
+        const std::string bad = fs::path(file).replace_extension(c.ext).string();
+        const std::string good = ReadFileBytes(bad).value_or("");
+        ASSERT_TRUE(WriteFileAtomically(bad, c.content));
+        try {
+            reader.dlg.Execute("ReadData", file);
+            ADD_FAILURE() << "not reported";
+        } catch (const EUserError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(reader.dlg.GetData("Projekt"), "Beschädigt");
+        EXPECT_TRUE(SameRecord(reader.Data(), clean.Data()));
+        EXPECT_TRUE(SameRecord(reader.session.DlgData, reader.Data()));
+        EXPECT_FALSE(reader.dlg.DataChanges);
+        EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1)) << "the dialog opens on the record read";
+        if (std::string(c.message) == "unvollständig") {
+            EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("Anfang"));
+        }
+        ASSERT_TRUE(WriteFileAtomically(bad, good));
+    }
+}
+
+TEST_F(A131Commands, EditOpensOnlyAnEnabledPage)
+{
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    int disabled = -1;
+    for (int p = 0; p < 27 && disabled < 0; ++p)
+        if (!dlg.PageEnabled(p)) disabled = p;
+    ASSERT_GE(disabled, 0);
+    const TData before = session.DlgData;
+    for (const int page : {0, 28, -1, disabled + 1}) {
+        EXPECT_FALSE(dlg.Execute("Edit", std::string(), 1, page)) << page;
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    EXPECT_FALSE(dlg.Execute("EDIT", std::string("KeinFeld"), 1, 1));
+    EXPECT_EQ(dlg.ActivePage(), 0);
+    // A message link's target: its page becomes the active one, the dialog is not shown.
+    if (!dlg.FrameByName("QZN")) (new TVarFrame2(dlg.Page(3)))->setObjectName("VarQZN");
+    EXPECT_FALSE(dlg.Execute("EDIT", std::string("QZN"), 1, 1));
+    EXPECT_EQ(dlg.ActivePage(), 3);
+    EXPECT_FALSE(dlg.isVisible());
+    std::vector<std::string> lines;
+    EXPECT_FALSE(dlg.Execute("EDIT", &lines, 1, 1)) << "wrong parameter";
+    EXPECT_TRUE(SameRecord(session.DlgData, before));
+
+    ASSERT_TRUE(dlg.EditPrepare("", 0, 1));
+    EXPECT_EQ(dlg.ActivePage(), 0);
+}
+
+TEST_F(A131Commands, CancelAndUnchangedOkKeepRecordAndFlag)
+{
+    TData& data = module.Data();
+    // A result the calculation would overwrite shows whether it ran.
+    data.L[0].TSBB = -1;
+    const TData stored = data;
+
+    for (const bool changedBefore : {false, true}) {
+        SCOPED_TRACE(changedBefore);
+        if (changedBefore) {
+            ASSERT_TRUE(module.EditOk([](TData& d) { d.F.Projekt.Set("Geändert"); }));
+            ASSERT_TRUE(dlg.DataChanges);
+            data.L[0].TSBB = -1;
+        }
+        const TData before = data;
+        ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+        session.DlgData.L[0].QD += 100;
+        dlg.Memo1()->insertPlainText(QStringLiteral("verworfen"));
+        EXPECT_FALSE(dlg.EditFinish(false));
+        EXPECT_TRUE(SameRecord(data, before));
+        EXPECT_EQ(session.Notes, "");
+        EXPECT_EQ(dlg.DataChanges, changedBefore);
+
+        EXPECT_TRUE(module.EditOk());
+        EXPECT_EQ(data.L[0].TSBB, -1) << "no recalculation";
+        EXPECT_EQ(dlg.DataChanges, changedBefore);
+    }
+    EXPECT_FALSE(SameRecord(data, stored));
+}
+
+// The stored aeration results belong to the stored load cases.
+TEST_F(A131Commands, OkRecalculatesTheAerationOfTheScope)
+{
+    TData& data = module.Data();
+    TLoadCase& lc = data.L[loadcase::MaxOxygenDemand];
+    data.F.Modus |= modus::Aeration;
+    lc.Flags |= lcflags::Active;
+    data.A.nBel = 100;
+    Select(session.dG, 1, "Nordwind", -1, 0);
+    ASSERT_TRUE(module.EditOk([](TData& d) { d.F.Projekt.Set("Belüftung"); }));
+    const double before = lc.cs;
+    EXPECT_GT(before, 0);
+
+    ASSERT_TRUE(module.EditOk([](TData& d) { d.L[loadcase::MaxOxygenDemand].T += 8; }));
+    EXPECT_LT(lc.cs, before) << "less oxygen dissolves in warmer water";
+    const TData stored = data;
+    session.DlgData = stored;
+    session.Calculate();
+    EXPECT_TRUE(SameRecord(session.DlgData, stored)) << "nothing left to recalculate";
+}
+
+TEST_F(A131Commands, CommandsAndTheirParameters)
+{
+    std::vector<std::string> lines = {"SF"};
+    EXPECT_FALSE(dlg.Execute("CheckTopics", &lines));
+    lines = {"*"};
+    session.AIndex = 0;
+    EXPECT_EQ(dlg.Execute("CheckTopics", &lines), !lines.empty());
+
+    TMemoryStream stream;
+    module.Data().L[0].QD = 777;
+    EXPECT_TRUE(dlg.Execute("PushData", &stream));
+    module.Data().L[0].QD = 1;
+    EXPECT_TRUE(dlg.Execute("PopData", &stream));
+    EXPECT_EQ(module.Data().L[0].QD, 777);
+    EXPECT_FALSE(dlg.Execute("PopData", std::string("x")));
+
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    session.DlgData.L[0].QD = 5;
+    EXPECT_TRUE(dlg.Execute("Calculate"));
+    EXPECT_EQ(module.Data().L[0].QD, 777) << "only the working copy";
+
+    session.DataModul.DataToSet();
+    EXPECT_TRUE(dlg.Execute("SetToData"));
+    EXPECT_FALSE(dlg.DataChanges) << "the data sets held the record";
+    session.DataModul.dL.First();
+    session.DataModul.dL.Edit();
+    session.DataModul.dL.FieldByName("QD").SetAsFloat(888);
+    session.DataModul.dL.Post();
+    EXPECT_TRUE(dlg.Execute("SetToData"));
+    EXPECT_TRUE(dlg.DataChanges);
+
+    for (const char* word : {"EditParams", "EditBeluefter", "EditVerdichter", "ExportData"})
+        EXPECT_TRUE(dlg.Execute(word)) << word;
+    EXPECT_FALSE(dlg.Execute("EDITX"));
+
+    session.DataModul.dL.First();
+    EXPECT_EQ(dlg.GetData("QD"), "888");
+    for (const char* noRow : {"QD#x", "QD#"}) EXPECT_EQ(dlg.GetData(noRow), "") << noRow;
+}
+
+TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
+{
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    dlg.Memo1()->setPlainText(QStringLiteral("Unterlagen:"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/daten/Plan B.pdf")),
+                  QUrl::fromLocalFile(QStringLiteral("/daten/Übersicht.xlsx"))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QCoreApplication::sendEvent(&dlg, &drop);
+    EXPECT_EQ(dlg.Memo1()->toPlainText(),
+              QStringLiteral("Unterlagen:\nfile:///daten/Plan B.pdf\nfile:///daten/Übersicht.xlsx"));
+    const QTextBlock link = dlg.Memo1()->document()->findBlockByNumber(1);
+    EXPECT_EQ(link.begin().fragment().charFormat().anchorHref(),
+              QStringLiteral("file:///daten/Plan B.pdf"));
+
+    ASSERT_TRUE(dlg.EditFinish(true));
+    EXPECT_EQ(ReadRtf(session.Notes).Document.Text(),
+              "Unterlagen:\nfile:///daten/Plan B.pdf\nfile:///daten/Übersicht.xlsx");
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    EXPECT_TRUE(dlg.Memo1()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
+        << "links again when the notes are shown again";
+}
+
+TEST(NotesDocument, RtfModelThroughTheTextDocument)
+{
+    TRtfDocument rtf;
+    rtf.Paragraphs = {
+        {{{"Äußere ", false, false}, {"Grenze", true, false}, {" siehe www.beispiel.de", false, true}}},
+        {},
+        {{{"Ende ", true, true}, {"file:///a b", false, false}}},
+    };
+    QTextDocument document;
+    RtfToDocument(rtf, document);
+    EXPECT_EQ(document.blockCount(), 3);
+    EXPECT_EQ(DocumentToRtf(document), rtf);
+    QTextDocument empty;
+    EXPECT_EQ(DocumentToRtf(empty), TRtfDocument{});
+}
+
+}  // namespace
