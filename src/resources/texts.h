@@ -208,6 +208,26 @@ inline constexpr std::string_view TooManyIncludes =
 }  // namespace report
 
 // ---------------------------------------------------------------------------------------
+// Operating-journal evaluation, parameter dialog and info window
+// ---------------------------------------------------------------------------------------
+namespace journal {
+inline constexpr std::string_view OpenTitle = "Betriebs-Journal";
+inline constexpr std::string_view OpenFilter = "Journal-Dateien (*.csv);;Alle Dateien (*)";
+inline constexpr std::string_view Overwrite =
+    "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
+inline constexpr std::string_view Failed = "Bei der Journal-Auswertung ist ein Fehler aufgetreten.";
+inline constexpr std::string_view Running = "Das Betriebsjournal wird ausgewertet...";
+inline constexpr std::string_view Cancel = "Abbrechen";
+// The evaluation program's messages.
+inline constexpr std::string_view Usage = "Aufruf: KVJnl <Journal> <Ergebnisdatei>";
+inline constexpr std::string_view JournalNotRead = "Das Journal '%1' kann nicht gelesen werden.";
+inline constexpr std::string_view ResultNotWritten =
+    "Die Auswertung '%1' kann nicht geschrieben werden.";
+inline constexpr std::string_view NotANumber = "Zeile %1: '%2' ist keine gültige Zahl.";
+inline constexpr std::string_view NoDays = "Das Journal enthält keinen auswertbaren Tag.";
+}  // namespace journal
+
+// ---------------------------------------------------------------------------------------
 // Aeration and compressors
 // ---------------------------------------------------------------------------------------
 namespace aeration {
