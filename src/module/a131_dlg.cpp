@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
+#include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -57,28 +58,7 @@ TA131Page::TA131Page(TA131Dlg& dlg, int index)
     column->addLayout(FBody, 1);
 }
 
-QWidget* TA131Page::AddGroup(std::string_view title)
-{
-    auto* group = new QFrame(this);
-    group->setFrameShape(QFrame::Box);
-    group->setStyleSheet(QStringLiteral("QFrame#Group { border: 1px solid rgb(51, 102, 153); }"));
-    group->setObjectName("Group");
-    auto* header = new QLabel(ToQString(title), group);
-    header->setStyleSheet(QStringLiteral(
-        "background-color: rgb(51, 102, 153); color: white; font-weight: bold; padding: 2px;"));
-    auto* body = new QWidget(group);
-    body->setAutoFillBackground(true);
-    QPalette colors = body->palette();
-    colors.setColor(QPalette::Window, Qt::white);
-    body->setPalette(colors);
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(1, 1, 1, 1);
-    column->setSpacing(0);
-    column->addWidget(header);
-    column->addWidget(body, 1);
-    FBody->addWidget(group);
-    return body;
-}
+QWidget* TA131Page::AddGroup(std::string_view title) { return AddGroupPanel(this, FBody, title); }
 
 TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
     : TMainDlg(parent),
@@ -235,7 +215,8 @@ QScrollArea* TA131Dlg::NewMessageArea(QWidget* parent, const QString& boxName,
 TVarFrame* TA131Dlg::FrameByName(std::string_view field) const
 {
     const auto target = FrameOfField(field);
-    return target ? findChild<TVarFrame*>(ToQString(target->Frame)) : nullptr;
+    // Searched on its page only: the load-case frames have rows of the same names.
+    return target ? Page(target->Page)->findChild<TVarFrame*>(ToQString(target->Frame)) : nullptr;
 }
 
 // A target on a disabled page is not offered: the page could not be shown.
@@ -243,7 +224,7 @@ void TA131Dlg::AnchorClick(const QString& link)
 {
     const auto target = ResolveMessageLink(link.toStdString(), ActivePage());
     if (!target || !PageEnabled(target->Page)) return;
-    TVarFrame* frame = findChild<TVarFrame*>(ToQString(target->Frame));
+    TVarFrame* frame = Page(target->Page)->findChild<TVarFrame*>(ToQString(target->Frame));
     if (!frame) return;
     ConfirmFocusedEdit();
     SetActivePage(target->Page);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "module/a131_dlg.h"
+#include "module/frame_pages.h"
 #include "module/general_pages.h"
 #include "session/a131_pages.h"
 
@@ -16,22 +17,22 @@ std::span<const TA131PageFactory> A131PageFactories()
         nullptr,         // 3 Rücklaufschlamm und Schlammtrockensubstanz
         nullptr,         // 4 Nachklärung - Beckengeometrie
         nullptr,         // 5 Nachklärung - Einlaufbauwerk
-        nullptr,         // 6 Belastung (Bemessungslastfall)
+        NewFramePage,    // 6 Belastung (Bemessungslastfall)
         nullptr,         // 7 Stickstoffbilanz (Bemessungslastfall)
         nullptr,         // 8 Phosphorelimination (Bemessungslastfall)
         nullptr,         // 9 Volumen
-        nullptr,         // 10 Belastung (Lastfall tiefste Temperatur)
-        nullptr,         // 11 Betrieb bei tiefster Temperatur
-        nullptr,         // 12 Belastung (Sonderlastfall)
-        nullptr,         // 13 Sonderlastfall
-        nullptr,         // 14 Belastung (Lastfall höchste Temperatur)
-        nullptr,         // 15 Betrieb bei höchster Temperatur
-        nullptr,         // 16 Lastfall mittlerer Sauerstoffbedarf
-        nullptr,         // 17 Lastfall mittlerer Sauerstoffbedarf
-        nullptr,         // 18 Lastfall minimaler Sauerstoffbedarf
-        nullptr,         // 19 Lastfall minimaler Sauerstoffbedarf
-        nullptr,         // 20 Sonderlastfall Belüftung
-        nullptr,         // 21 Sonderlastfall Belüftung
+        NewFramePage,    // 10 Belastung (Lastfall tiefste Temperatur)
+        NewFramePage,    // 11 Betrieb bei tiefster Temperatur
+        NewFramePage,    // 12 Belastung (Sonderlastfall)
+        NewFramePage,    // 13 Sonderlastfall
+        NewFramePage,    // 14 Belastung (Lastfall höchste Temperatur)
+        NewFramePage,    // 15 Betrieb bei höchster Temperatur
+        NewFramePage,    // 16 Lastfall mittlerer Sauerstoffbedarf
+        NewFramePage,    // 17 Lastfall mittlerer Sauerstoffbedarf
+        NewFramePage,    // 18 Lastfall minimaler Sauerstoffbedarf
+        NewFramePage,    // 19 Lastfall minimaler Sauerstoffbedarf
+        NewFramePage,    // 20 Sonderlastfall Belüftung
+        NewFramePage,    // 21 Sonderlastfall Belüftung
         nullptr,         // 22 Sauerstoffbedarf
         nullptr,         // 23 Sauerstoffeintrag
         nullptr,         // 24 Belüftungssystem

@@ -293,6 +293,61 @@ inline constexpr std::string_view FrameCaption = "Bezeichnung";
 }  // namespace module
 
 // ---------------------------------------------------------------------------------------
+// Load-case frames: the inflow and the operating data of one load case
+// ---------------------------------------------------------------------------------------
+namespace frames {
+// Group captions of the inflow frame; the leading blank belongs to them.
+inline constexpr std::string_view GroupInflow = " Abwasserzufluss";
+inline constexpr std::string_view GroupConcentrations = " Konzentrationen";
+inline constexpr std::string_view GroupDailyLoads = " Frachten";
+inline constexpr std::string_view GroupTemperature = " Temperatur";
+inline constexpr std::string_view GroupPeakFactors = " Stoßfaktoren";
+inline constexpr std::string_view GroupOther = " Sonstiges";
+inline constexpr std::string_view GroupSettings = " Vorgaben";
+// Labels of the inflow frame.
+inline constexpr std::string_view DryWeatherDailyMean = "...bei Trockenwetter im Tagesmittel";
+inline constexpr std::string_view DryWeatherPeak = "...bei Trockenwetter in der 2h-Spitze";
+inline constexpr std::string_view Cod = "Chemischer Sauerstoffbedarf";
+inline constexpr std::string_view DissolvedCod = "Gelöster chem. Sauerstoffbedarf";
+inline constexpr std::string_view Tkn = "Gesamt-Kjeldahl-Stickstoff";
+inline constexpr std::string_view Ammonium = "Ammoniumstickstoff";
+inline constexpr std::string_view Nitrate = "Nitratstickstoff";
+inline constexpr std::string_view Phosphorus = "Gesamt-Phosphor";
+inline constexpr std::string_view AcidCapacity = "Säurekapazität";
+inline constexpr std::string_view Temperature = "Temperatur im Belebungsbecken";
+inline constexpr std::string_view PeakFactorCarbon = "Stoßfaktor für die Kohlenstoffatmung";
+inline constexpr std::string_view PeakFactorNitrogen = "Stoßfaktor für die Ammoniumoxidation";
+inline constexpr std::string_view ReductionFactor = "Abminderungsfaktor für die Sauerstoffzehrung";
+// Rows of the operating-data frame, word for word (the slip in the first included).
+inline constexpr std::string_view SludgeConcentration = "Schlammtrockemasse TS<sub>BB</sub>";
+inline constexpr std::string_view DenitrificationShare = "Anteiliges Denitrifikationsvolumen";
+inline constexpr std::string_view NitrateTarget = "Nitratstickstoff im Ablauf (Sollwert)";
+inline constexpr std::string_view DosedCod = "Extern dosierter CSB";
+inline constexpr std::string_view PhosphateTarget = "Phosphat-P im Ablauf (Sollwert)";
+inline constexpr std::string_view ActiveVolume = "Aktives Belebungs-Volumen";
+inline constexpr std::string_view Chosen = "Gewählt:";
+inline constexpr std::string_view RecirculationOverMixingTank =
+    "Rezirkulation über das anaerobe\n&Mischbecken";
+// %1: the design case's sludge concentration.
+inline constexpr std::string_view SludgeConcentrationMaximum = "Maximum: %1 kg/m³";
+inline constexpr std::string_view DenitrificationShareMaximum = "Maximum 60 %";
+inline constexpr std::string_view Result = "Ergebnis:";
+inline constexpr std::string_view Messages = "Meldungen";
+// Result lines of the operating-data frame.
+inline constexpr std::string_view ResultAmmonium = "Ammoniumstickstoff im Ablauf";
+inline constexpr std::string_view ResultNitrate = "Nitratstickstoff im Ablauf";
+inline constexpr std::string_view ResultPhosphate = "Phosphat-P im Ablauf";
+inline constexpr std::string_view ResultSludgeAge = "Vorhandenes Schlammalter";
+inline constexpr std::string_view ResultProcessFactor = "Vorhandener Prozessfaktor";
+inline constexpr std::string_view ResultNitrificationVolume = "Nitrifikationsvolumen";
+inline constexpr std::string_view ResultDenitrificationVolume = "Denitrifikationsvolumen";
+inline constexpr std::string_view ResultMinimumRecirculation = "Minimal erf. Rezirkulation";
+inline constexpr std::string_view ResultLastStageShare = "Max. Zulaufanteil in letzte Stufe";
+inline constexpr std::string_view ResultCycleTime = "Maximale Taktzeit";
+// The small menu at the top right of a load page, and its action of its own.
+inline constexpr std::string_view PageMenu = "≡";
+inline constexpr std::string_view EvaluatePeakFactors = "Stoßfaktoren ermitteln...";
+}  // namespace frames
 // A 131 input dialog: pages, navigation and the general pages
 // ---------------------------------------------------------------------------------------
 namespace a131 {

@@ -1,0 +1,134 @@
+#include "module/frame_pages.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "module/a131_dlg.h"
+#include "module/frame_betr.h"
+#include "module/frame_load.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "resources/texts.h"
+#include "session/a131_pages.h"
+#include "session/load_frame_pages.h"
+
+namespace tolvar {
+
+namespace {
+
+// The items of a load page's small menu, by the dialog's action names; unused places empty.
+struct TPageMenu {
+    int Page;
+    std::array<const char*, 3> Actions;
+};
+const TPageMenu PageMenus[] = {
+    {6, {"EvalJNL", "EvalPF"}},
+    {10, {"TransL0", "EvalJNL", "EvalPF"}},
+    {12, {"TransL0"}},
+    {14, {"TransL0", "EvalJNL", "EvalPF"}},
+    {16, {}},
+    {18, {"TransL0", "EvalJNL"}},
+    {20, {"TransL0"}},
+};
+
+class TFramePageView : public TA131Page {
+public:
+    TFramePageView(TA131Dlg& dlg, int index, const TFramePage& frame)
+        : TA131Page(dlg, index), FFrame(frame), FInfo(A131Pages().at(static_cast<std::size_t>(index)))
+    {
+        const QString name = ToQString(frame.Frame);
+        if (frame.Kind == TFrameKind::Load) {
+            AddMenuLabel();
+            FLoad = new TFrameLoad(dlg, name, this);
+            Body()->addWidget(FLoad, 1);
+            // The command acts on the load frame shown last, wherever the user is.
+            dlg.SetTransL0Handler([&dlg] {
+                if (dlg.AFrame) dlg.AFrame->CopyFromL0();
+            });
+        } else {
+            FBetr = new TFrameBetr(dlg, name, this);
+            Body()->addWidget(FBetr, 1);
+        }
+    }
+
+    void Show() override
+    {
+        const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
+        Dlg.AIndex() = loadCase;
+        Dlg.FInfoKey = std::string(FInfo.InfoKey);
+        if (FLoad) {
+            Dlg.AFrame = FLoad;
+            Dlg.SetMessageArea(FLoad->MsgBox(), FLoad->Msg());
+            FLoad->Setup(&Dlg.DlgData(), loadCase, FFrame.Modifier, std::string(FInfo.Topics));
+        } else {
+            Dlg.BFrame = FBetr;
+            Dlg.SetMessageArea(FBetr->MsgBox(), FBetr->Msg());
+            FBetr->Setup(&Dlg.DlgData(), loadCase, std::string(FInfo.Topics));
+        }
+    }
+
+    // After entering the page the frame shows the dialog's topic lines for its case.
+    void Refresh() override
+    {
+        const bool any = Dlg.ShowTopicMessages(std::string(FInfo.Topics));
+        (FLoad ? FLoad->MsgBox() : FBetr->MsgBox())->setVisible(any);
+    }
+
+private:
+    // "≡" at the top right; a right click offers the page's menu.
+    void AddMenuLabel()
+    {
+        const auto menu = std::ranges::find(PageMenus, FFrame.Page, &TPageMenu::Page);
+        auto* label = new QLabel(ToQString(texts::frames::PageMenu), this);
+        label->setObjectName(QStringLiteral("HMenu%1").arg(FInfo.LoadCase));
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        label->setFont(font);
+        auto* line = new QHBoxLayout;
+        line->addStretch(1);
+        line->addWidget(label);
+        Body()->addLayout(line);
+        if (menu == std::end(PageMenus) || !menu->Actions[0]) return;
+        FMenuActions = &menu->Actions;
+        label->setContextMenuPolicy(Qt::CustomContextMenu);
+        ConnectGuarded(label, &QLabel::customContextMenuRequested, this,
+                       [this, label](const QPoint& at) { PopupMenu(label->mapToGlobal(at)); });
+    }
+
+    // The dialog's actions exist once the dialog is complete, so they are looked up here.
+    void PopupMenu(const QPoint& at)
+    {
+        QMenu menu(this);
+        for (const char* name : *FMenuActions) {
+            if (!name) break;
+            if (QAction* action = Dlg.findChild<QAction*>(name)) menu.addAction(action);
+            else if (std::string_view(name) == "EvalPF")
+                menu.addAction(ToQString(texts::frames::EvaluatePeakFactors))->setEnabled(false);
+        }
+        menu.exec(at);
+    }
+
+    const TFramePage& FFrame;
+    const TA131PageInfo& FInfo;
+    TFrameLoad* FLoad = nullptr;
+    TFrameBetr* FBetr = nullptr;
+    const std::array<const char*, 3>* FMenuActions = nullptr;
+};
+
+}  // namespace
+
+TA131Page* NewFramePage(TA131Dlg& dlg, int index)
+{
+    const TFramePage* frame = FindFramePage(index);
+    if (!frame) return new TA131Page(dlg, index);
+    return new TFramePageView(dlg, index, *frame);
+}
+
+}  // namespace tolvar

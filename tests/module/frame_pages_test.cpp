@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+#include "data/calculation.h"
+#include "module/a131_dlg.h"
+#include "module/edit_float.h"
+#include "module/frame_betr.h"
+#include "module/frame_load.h"
+#include "module/guard.h"
+#include "module/var_frame.h"
+#include "session/frame_plant.h"
+#include "session/load_frame_hints.h"
+
+using namespace tolvar;
+
+namespace {
+
+class FramePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session.DlgData = test::FramePlant();
+        session.DlgData.F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
+        // As a record read or edited before: calculated.
+        CalcAll(session.DlgData);
+        previous = SetErrorPresenter([this](QWidget*, const QString& message) {
+            errors.push_back(message.toStdString());
+        });
+    }
+    void TearDown() override { SetErrorPresenter(previous); }
+
+    TData& Data() { return session.DlgData; }
+    template <typename Frame>
+    Frame* Open(int page, const char* name)
+    {
+        EXPECT_TRUE(dlg.OpenPage(page, 1));
+        return dlg.findChild<Frame*>(name);
+    }
+    // Types `text` over the whole content and confirms it with Enter.
+    static void Type(TEditFloat* edit, const char* text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static TEditFloat* Edit(QWidget* frame, const char* name)
+    {
+        return frame->findChild<TEditFloat*>(name);
+    }
+
+    TA131Session session{""};
+    TA131Dlg dlg{session};
+    std::vector<std::string> errors;
+    TErrorPresenter previous;
+};
+
+TEST_F(FramePages, AConfirmedConcentrationLandsConvertedAndTheFrameFollows)
+{
+    Data().L[0].QD = 2000;
+    Data().L[0].SNH4zb = 35.46;
+    auto* frame = Open<TFrameLoad>(6, "FrameL0");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Edit(frame, "edSNH4zb")->text(), "35,5");
+    EXPECT_EQ(Edit(frame, "edBDCSBzb")->text(), "1200");
+
+    Type(Edit(frame, "edCCSBzb"), "200.4");
+    EXPECT_EQ(Data().L[0].CCSBzb, 200.4);
+    EXPECT_DOUBLE_EQ(Data().L[0].BDCSBzb, 400.8);
+    EXPECT_EQ(Edit(frame, "edCCSBzb")->text(), "200") << "shown without decimals";
+    EXPECT_EQ(Edit(frame, "edBDCSBzb")->text(), "400,8");
+    QTest::keyClick(Edit(frame, "edCCSBzb"), Qt::Key_Return);
+    EXPECT_EQ(Data().L[0].CCSBzb, 200) << "confirming the shown text stores what it shows";
+
+    // Dissolved COD above the total now: the frame's own hint lines show.
+    ASSERT_FALSE(session.HintList.empty());
+    EXPECT_TRUE(frame->MsgBox()->isVisibleTo(frame));
+    EXPECT_EQ(frame->Msg()->text().toStdString(), FrameHintHtml(session.HintList));
+    EXPECT_NE(frame->Msg()->text().indexOf("größer"), -1);
+
+    Type(Edit(frame, "edCCSBzb"), "600");
+    EXPECT_TRUE(session.HintList.empty());
+    EXPECT_FALSE(frame->MsgBox()->isVisibleTo(frame));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FramePages, WithoutInflowTheLoadsGiveEmptyConcentrations)
+{
+    for (TLoadCase& lc : Data().L) lc.Flags |= lcflags::DailyLoads;
+    auto* frame = Open<TFrameLoad>(6, "FrameL0");
+    ASSERT_NE(frame, nullptr);
+    Type(Edit(frame, "edQD"), "0");
+    EXPECT_EQ(Data().L[0].QD, 0);
+    EXPECT_TRUE(Edit(frame, "edCCSBzb")->text().isEmpty());
+    EXPECT_FALSE(Edit(frame, "edBDCSBzb")->text().isEmpty());
+    EXPECT_TRUE(std::isfinite(Data().L[0].CCSBzb) && std::isfinite(Data().L[0].XTSzb));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FramePages, SolidsWithoutADivisorDoNotStopTheFrame)
+{
+    Data().P.fCSB_oTS = 0;
+    auto* frame = Open<TFrameLoad>(6, "FrameL0");
+    ASSERT_NE(frame, nullptr);
+    Type(Edit(frame, "edCCSBzb"), "500");
+    EXPECT_EQ(Data().L[0].CCSBzb, 500);
+    EXPECT_EQ(Edit(frame, "edBDCSBzb")->text(), "2500");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FramePages, OperatingInputRecalculatesTheResultLines)
+{
+    auto* frame = Open<TFrameBetr>(11, "FrameB1");
+    ASSERT_NE(frame, nullptr);
+    auto* share = frame->findChild<TVarFrame*>("VarVDV");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->Edit->text(), "35");
+    const QString before = frame->LfResList()->text();
+
+    Type(share->Edit, "45");
+    EXPECT_EQ(Data().L[1].VdV, 0.45);
+    const QString after = frame->LfResList()->text();
+    EXPECT_NE(after, before);
+    // The lines are those of the calculation on the record as it now stands.
+    TData check = Data();
+    CalcLoadCase(check, 1);
+    const auto lines = OperatingResultLines(check, 1);
+    ASSERT_EQ(lines.size(), 8u);
+    for (const TResultLine& line : lines) {
+        EXPECT_NE(after.indexOf(QString::fromUtf8(line.Label.data(), static_cast<int>(line.Label.size()))), -1);
+        EXPECT_NE(after.indexOf(QString::fromStdString(line.ValueText())), -1) << line.ValueText();
+    }
+    EXPECT_FALSE(frame->findChild<TVarFrame*>("VarVBBakt")->isVisibleTo(frame)) << "page 21 only";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FramePages, TakingOverTheDesignInflowActsOnTheLoadFrameShownLast)
+{
+    QAction* transL0 = dlg.findChild<QAction*>("TransL0");
+    ASSERT_NE(transL0, nullptr);
+    const TData start = Data();
+    transL0->trigger();  // no load frame shown yet: nothing happens
+    EXPECT_TRUE(SameRecord(Data(), start));
+
+    Data().L[0].QD = 7777;
+    Data().L[1].T = 9;
+    auto* frame = Open<TFrameLoad>(10, "FrameL1");
+    ASSERT_NE(frame, nullptr);
+    transL0->trigger();
+    EXPECT_EQ(Data().L[1].QD, 7777);
+    EXPECT_EQ(Data().L[1].T, 9);
+    EXPECT_EQ(Edit(frame, "edQD")->text(), "7777");
+    EXPECT_EQ(dlg.AFrame, frame);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
