@@ -274,6 +274,12 @@ inline constexpr std::string_view PerInflowCod = "* C<SUB>CSB,ZB</SUB>";
 inline constexpr std::string_view MgPerLitre = "mg/l";
 }  // namespace params
 
+namespace info {
+inline constexpr std::string_view Caption = "Info";
+inline constexpr std::string_view FileNotRead =
+    "Die Info-Datei '%1' kann nicht gelesen werden oder ist beschädigt.";
+}  // namespace info
+
 // ---------------------------------------------------------------------------------------
 // Aeration and compressors
 // ---------------------------------------------------------------------------------------
