@@ -113,8 +113,8 @@ void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase)
         QMessageBox::question(&dlg, ToQString(texts::a131::Title), ToQString(t::Overwrite),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QString journal = QFileDialog::getOpenFileName(&dlg, ToQString(t::OpenTitle), QString(),
-                                                         ToQString(t::OpenFilter));
+    const QString journal = QFileDialog::getOpenFileName(
+        &dlg, ToQString(t::OpenTitle), ToQString(dlg.DataPath()), ToQString(t::OpenFilter));
     if (journal.isEmpty()) return;
     TJournalRun run(dlg, loadCase,
                     QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName),
