@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/info_window.h"
 #include "platform/error.h"
@@ -52,7 +55,10 @@ TEST(InfoWindow, LinksJumpBetweenTextsAndBack)
 
 TEST(InfoWindow, TheDialogShowsTheTextOfItsKeyBesideIt)
 {
-    TA131Session session(Templates);
+    // A template folder of its own: the session writes its field-name list there.
+    TempDir templates;
+    std::filesystem::copy_file(Templates + "/KVInfo.csv", templates.File("KVInfo.csv"));
+    TA131Session session(templates.Folder().string());
     TA131Dlg dlg(session);
     dlg.ShowInfo("rsts");
     auto* info = dlg.findChild<TFrmInfo*>();
