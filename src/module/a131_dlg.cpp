@@ -13,6 +13,7 @@
 #include "module/edit_float.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
+#include "module/journal_run.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
@@ -96,19 +97,18 @@ void TA131Dlg::CreatePages()
     }
 }
 
-// The page area's own menu. Journal evaluation comes with its window; until then the action
-// exists but is not offered.
+// The page area's own menu.
 void TA131Dlg::CreateContextMenu()
 {
     TransL0->setObjectName("TransL0");
     EvalJNL->setObjectName("EvalJNL");
-    EvalJNL->setVisible(false);
     PageControl1->setContextMenuPolicy(Qt::ActionsContextMenu);
     PageControl1->addAction(TransL0);
     PageControl1->addAction(EvalJNL);
     ConnectGuarded(TransL0, &QAction::triggered, this, [this] {
         if (FTransL0Handler) FTransL0Handler();
     });
+    ConnectGuarded(EvalJNL, &QAction::triggered, this, [this] { EvaluateJournal(*this, AIndex()); });
 }
 
 void TA131Dlg::UpdateContextMenu()

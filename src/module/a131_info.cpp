@@ -1,7 +1,25 @@
 #include "module/a131_dlg.h"
 
+#include <filesystem>
+#include <memory>
+
+#include "module/info_window.h"
+
 namespace tolvar {
 
-void TA131Dlg::ShowInfo(const std::string&) {}
+void TA131Dlg::ShowInfo(const std::string& key)
+{
+    auto* info = findChild<TFrmInfo*>("FrmInfo", Qt::FindDirectChildrenOnly);
+    if (!info) {
+        // A file that cannot be read leaves no window behind: the next request tries again.
+        auto window = std::make_unique<TFrmInfo>(this);
+        window->Init((std::filesystem::path(Session().TemplPath()) / InfoFileName).string(), false);
+        info = window.release();
+    }
+    info->ShowKey(key);
+    if (!info->isVisible()) info->move(frameGeometry().topRight());
+    info->show();
+    info->raise();
+}
 
 }  // namespace tolvar

@@ -320,6 +320,79 @@ inline constexpr std::string_view TooManyIncludes =
 }  // namespace report
 
 // ---------------------------------------------------------------------------------------
+// Operating-journal evaluation, parameter dialog and info window
+// ---------------------------------------------------------------------------------------
+namespace journal {
+inline constexpr std::string_view OpenTitle = "Betriebs-Journal";
+inline constexpr std::string_view OpenFilter = "Journal-Dateien (*.csv);;Alle Dateien (*)";
+inline constexpr std::string_view Overwrite =
+    "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
+inline constexpr std::string_view Failed = "Bei der Journal-Auswertung ist ein Fehler aufgetreten.";
+inline constexpr std::string_view Running = "Das Betriebsjournal wird ausgewertet...";
+inline constexpr std::string_view Cancel = "Abbrechen";
+// The evaluation program's messages.
+inline constexpr std::string_view Usage = "Aufruf: KVJnl <Journal> <Ergebnisdatei>";
+inline constexpr std::string_view JournalNotRead = "Das Journal '%1' kann nicht gelesen werden.";
+inline constexpr std::string_view ResultNotWritten =
+    "Die Auswertung '%1' kann nicht geschrieben werden.";
+inline constexpr std::string_view NotANumber = "Zeile %1: '%2' ist keine gültige Zahl.";
+inline constexpr std::string_view NoDays = "Das Journal enthält keinen auswertbaren Tag.";
+}  // namespace journal
+
+namespace params {
+inline constexpr std::string_view Caption = "Parameter";
+inline constexpr std::string_view AsDefaults = "Als Standardwerte verwenden";
+inline constexpr std::string_view SetStandard = "Standardwerte einstellen";
+inline constexpr std::string_view Next = "&Weiter";
+inline constexpr std::string_view NextHint = "Zur nächsten Seite gehen";
+inline constexpr std::string_view Previous = "&Zurück";
+inline constexpr std::string_view PreviousHint = "Zur vorangehenden Seite";
+inline constexpr std::string_view OK = "&OK";
+inline constexpr std::string_view OKHint = "Bearbeitung abschließen";
+inline constexpr std::string_view Cancel = "&Abbruch";
+inline constexpr std::string_view CancelHint = "Bearbeitung abbrechen";
+inline constexpr std::string_view Headings[] = {
+    " CSB-Fraktionen", " Stickstoff- und Phosphor-Inkorporation", " Sonstige"};
+inline constexpr std::string_view DissolvedInertCod =
+    "Gelöste inerte CSB-Fraktion im Zulauf Belebung (f<sub>S</sub>)";
+inline constexpr std::string_view DissolvedInertCodHint = "Standardwert: 0,05";
+inline constexpr std::string_view ParticulateInertCod =
+    "Partikuläre inerte CSB-Fraktion im Zulauf Belebung (f<sub>A</sub>)";
+inline constexpr std::string_view InorganicSolids =
+    "Anorg. Fraktion der abfiltrierbaren Stoffe im Zulauf Belebung (f<sub>B</sub>)";
+inline constexpr std::string_view WithoutPrimary = "ohne Vorklärung";
+inline constexpr std::string_view WithPrimary = "mit Vorklärung";
+inline constexpr std::string_view ReadilyDegradableCod =
+    "Leicht abbaubare Fraktion des abbaubaren CSB (f<sub>CSB</sub>) ";
+inline constexpr std::string_view CodOfOrganicSolids = "CSB der organischen Trockensubstanz";
+inline constexpr std::string_view NitrogenBiomass = "Stickstoff-Aufnahme in Biomasse X<SUB>N,BM</SUB>";
+inline constexpr std::string_view NitrogenInert =
+    "Stickstoffanteil in inerten Partikeln X<SUB>orgN,i</SUB>";
+inline constexpr std::string_view PhosphorusBiomass =
+    "Normale Phosphor-Aufnahme in Biomasse X<SUB>P,BM</SUB>";
+inline constexpr std::string_view PhosphorusBioP = "Erhöhte Phosphor-Aufnahme  X<SUB>P,BioP</SUB>";
+inline constexpr std::string_view WithMixingTank = "Mit anaerobem Mischbecken";
+inline constexpr std::string_view LowTemperature =
+    "...bei tiefer Temperatur und S<SUB>NO3an</SUB> >= 15 mg/l ";
+inline constexpr std::string_view UpstreamDenitrification =
+    "Mit vorgeschalteter bzw. Kaskaden-Denitrifikation";
+inline constexpr std::string_view OrganicNitrogenOutflow =
+    "Organischer Stickstoff im Ablauf S<SUB>orgN,AN</SUB>";
+inline constexpr std::string_view AmmoniumOutflow =
+    "Ammonium-Stickstoff lim Ablauf bei Nitrifikation S<SUB>NH4,AB</SUB>";
+inline constexpr std::string_view PerBiomassCod = "* X<SUB>CSB,BM</SUB>";
+inline constexpr std::string_view PerInertCod = "* X<SUB>CSB,i...</SUB>";
+inline constexpr std::string_view PerInflowCod = "* C<SUB>CSB,ZB</SUB>";
+inline constexpr std::string_view MgPerLitre = "mg/l";
+}  // namespace params
+
+namespace info {
+inline constexpr std::string_view Caption = "Info";
+inline constexpr std::string_view FileNotRead =
+    "Die Info-Datei '%1' kann nicht gelesen werden oder ist beschädigt.";
+}  // namespace info
+
+// ---------------------------------------------------------------------------------------
 // Aeration and compressors
 // ---------------------------------------------------------------------------------------
 namespace aeration {

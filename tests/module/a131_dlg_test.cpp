@@ -230,7 +230,7 @@ TEST_F(A131Dlg, TransferFromDesignCaseOnLoadPagesOnly)
     EXPECT_TRUE(transfer->isEnabled());
     transfer->trigger();
     EXPECT_EQ(transfers, 1);
-    EXPECT_FALSE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
+    EXPECT_TRUE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
 }
 
 // A value left unconfirmed in a field is confirmed on its own page; the page entered next is

@@ -1,0 +1,127 @@
+#include "module/journal_run.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include <filesystem>
+#include <system_error>
+
+#include "data/journal_result.h"
+#include "data/record_data_sets.h"
+#include "module/a131_dlg.h"
+#include "module/edit_float.h"
+#include "module/frame_load.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "resources/texts.h"
+#include "session/companion_files.h"
+#include "session/journal_evaluation.h"
+#include "session/journal_filter.h"
+
+namespace tolvar {
+namespace {
+
+namespace t = texts::journal;
+
+[[noreturn]] void Fail() { throw EUserError(std::string(t::Failed)); }
+
+// The values go through each input's confirmation, so the frame stores and recomputes them
+// as if typed. Only the frame of the evaluated load case takes them.
+void ApplyToFrame(TFrameLoad* frame, const TDataSet& dD, std::uint8_t loadCase)
+{
+    if (!frame || !frame->State().Bound() || frame->State().Index() != loadCase) return;
+    for (const TJournalInput& input : JournalInputs(dD, loadCase)) {
+        auto* edit = frame->findChild<TEditFloat*>(ToQString(input.Edit));
+        if (!edit) continue;
+        edit->setText(ToQString(input.Text));
+        edit->Validate();
+    }
+}
+
+}  // namespace
+
+TJournalRun::TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program,
+                         std::string resultFile)
+    : Dlg(dlg), FLoadCase(loadCase), FProgram(std::move(program)),
+      FResultFile(std::move(resultFile)),
+      FProgress(new QProgressDialog(ToQString(t::Running), ToQString(t::Cancel), 0, 0, &dlg))
+{
+    FProgress->setObjectName("JournalProgress");
+    FProgress->setWindowModality(Qt::WindowModal);
+    FProgress->setAutoClose(false);
+    FProgress->setAutoReset(false);
+    FProgress->setMinimumDuration(0);
+    FProgress->reset();  // shown by exec only, not by its own timer
+    ConnectGuarded(&FProcess, &QProcess::finished, FProgress, [this] { FProgress->accept(); });
+    ConnectGuarded(&FProcess, &QProcess::errorOccurred, FProgress, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) FProgress->accept();
+    });
+    ConnectGuarded(FProgress, &QProgressDialog::canceled, this, &TJournalRun::Cancel);
+}
+
+TJournalRun::~TJournalRun()
+{
+    Cancel();
+    delete FProgress;
+}
+
+void TJournalRun::Start(const std::string& journalFile)
+{
+    std::string filtered = journalFile;
+    if (!ProcessJournal(filtered)) Fail();
+    std::error_code ignored;
+    std::filesystem::remove(FResultFile, ignored);
+    FCancelled = false;
+    FProcess.start(FProgram, {ToQString(filtered), ToQString(FResultFile)});
+}
+
+void TJournalRun::Cancel()
+{
+    if (FProcess.state() == QProcess::NotRunning) return;
+    FCancelled = true;
+    FProcess.kill();
+    FProcess.waitForFinished(-1);
+}
+
+void TJournalRun::Finish()
+{
+    if (FCancelled) return;
+    if (FProcess.error() == QProcess::FailedToStart || FProcess.exitStatus() != QProcess::NormalExit ||
+        FProcess.exitCode() != 0)
+        Fail();
+    const std::optional<std::string> bytes = ReadFileBytes(FResultFile);
+    if (!bytes) Fail();
+    const std::string_view line = FirstLine(*bytes);
+    // Tried on a scratch table first: a result that does not read leaves the old rows.
+    TDataSet check("dD", DailyValueFields());
+    if (!ParseDD(line, check)) Fail();
+    TDataSet& dD = Dlg.Session().DataModul.dD;
+    dD.EmptyDataSet();
+    Dlg.Session().DataModul.ParseDD(line);
+    ApplyToFrame(Dlg.AFrame, dD, FLoadCase);
+}
+
+void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase)
+{
+    const TA131Session& session = dlg.Session();
+    const std::string result = JournalResultFile(session.FileName(), session.TemplPath());
+    if (FileExists(result) &&
+        QMessageBox::question(&dlg, ToQString(texts::a131::Title), ToQString(t::Overwrite),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString journal = QFileDialog::getOpenFileName(
+        &dlg, ToQString(t::OpenTitle), ToQString(dlg.DataPath()), ToQString(t::OpenFilter));
+    if (journal.isEmpty()) return;
+    TJournalRun run(dlg, loadCase,
+                    QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName),
+                    result);
+    run.Start(journal.toStdString());
+    if (run.Process().state() != QProcess::NotRunning) run.Progress().exec();
+    run.Finish();
+}
+
+}  // namespace tolvar

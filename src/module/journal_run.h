@@ -1,0 +1,55 @@
+#pragma once
+// The operating-journal evaluation of the A 131 dialog: the journal is filtered, the
+// evaluation program runs on it behind a progress dialog that can stop it, and its result
+// becomes the daily values and the inflow of the load frame shown last.
+#include <cstdint>
+#include <string>
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+class QProgressDialog;
+
+namespace tolvar {
+
+class TA131Dlg;
+
+class TJournalRun : public QObject {
+    Q_OBJECT
+
+public:
+    // `program`: the evaluation program; `resultFile`: where it writes its result.
+    TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program, std::string resultFile);
+    ~TJournalRun() override;
+
+    // Filters the journal and starts the program with the filtered journal and the result
+    // file. A result left from before is removed first, so that only this run's counts.
+    // Throws EUserError when the journal cannot be filtered.
+    void Start(const std::string& journalFile);
+    // Modal while the program runs; it closes when the program ends, and its cancel button
+    // stops the program.
+    QProgressDialog& Progress() const { return *FProgress; }
+    QProcess& Process() { return FProcess; }
+    void Cancel();
+    // After the program ended: the result replaces the daily values and its row for the load
+    // case goes into the load frame, through each input's confirmation. A stopped run changes
+    // nothing; a failed run, or a result missing or unreadable, throws EUserError and changes
+    // nothing either.
+    void Finish();
+
+private:
+    TA131Dlg& Dlg;
+    std::uint8_t FLoadCase;
+    QString FProgram;
+    std::string FResultFile;
+    QProcess FProcess;
+    QProgressDialog* FProgress;
+    bool FCancelled = false;
+};
+
+// The whole evaluation for load case `loadCase`, with the user's questions: overwriting an
+// earlier result, the journal file, and the wait.
+void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase);
+
+}  // namespace tolvar

@@ -1,0 +1,122 @@
+#include "session/journal_filter.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/ascii_case.h"
+#include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/text_file.h"
+
+namespace tolvar {
+namespace {
+
+constexpr char Delimiter = ';';
+constexpr char Quote = '"';
+// Journals were read as 8-bit text: a NUL ended a line's processing.
+bool AtEnd(std::string_view s, std::size_t i) { return i >= s.size() || s[i] == '\0'; }
+bool IsBlank(std::string_view s, std::size_t i)
+{
+    return !AtEnd(s, i) && static_cast<unsigned char>(s[i]) <= ' ';
+}
+
+void SkipBlanks(std::string_view s, std::size_t& i)
+{
+    while (IsBlank(s, i)) ++i;
+}
+
+// A quoted field from the quote at `i`; without a closing quote it takes the rest.
+std::string QuotedField(std::string_view s, std::size_t& i)
+{
+    std::string field;
+    ++i;
+    while (!AtEnd(s, i)) {
+        if (s[i] == Quote) {
+            if (i + 1 < s.size() && s[i + 1] == Quote) {
+                field += Quote;
+                i += 2;
+                continue;
+            }
+            ++i;
+            return field;
+        }
+        field += s[i++];
+    }
+    return field;
+}
+
+std::string PlainField(std::string_view s, std::size_t& i)
+{
+    const std::size_t first = i;
+    while (!AtEnd(s, i) && !IsBlank(s, i) && s[i] != Delimiter) ++i;
+    return std::string(s.substr(first, i - first));
+}
+
+bool ExcludesDay(const std::vector<std::string>& fields)
+{
+    if (fields.size() < 2) return false;
+    const std::string& code = fields[1];
+    std::int32_t value = 0;
+    const char* first = code.data();
+    const char* last = code.data() + code.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last && value > 2;
+}
+
+bool IsFilteredJournal(const std::string& fileName)
+{
+    return SameTextAscii(std::filesystem::path(fileName).extension().string(),
+                         FilteredJournalExtension);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitJournalFields(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    SkipBlanks(line, i);
+    while (!AtEnd(line, i)) {
+        fields.push_back(line[i] == Quote ? QuotedField(line, i) : PlainField(line, i));
+        SkipBlanks(line, i);
+        if (!AtEnd(line, i) && line[i] == Delimiter) {
+            if (AtEnd(line, i + 1)) fields.emplace_back();
+            ++i;
+            SkipBlanks(line, i);
+        }
+    }
+    return fields;
+}
+
+std::string FilterJournalLine(std::string_view line)
+{
+    if (!ExcludesDay(SplitJournalFields(line))) return std::string(line);
+    return std::string(SubChars(line, 0, 10)) + ";;;;;;;;;;;";
+}
+
+std::string FilterJournalText(std::string_view text)
+{
+    const std::vector<std::string> lines = SplitLines(text);
+    std::string filtered;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        filtered += i == 0 ? lines[i] : FilterJournalLine(lines[i]);
+        filtered += "\r\n";
+    }
+    return filtered;
+}
+
+bool ProcessJournal(std::string& fileName)
+{
+    if (IsFilteredJournal(fileName)) return false;
+    const std::optional<std::string> text = ReadTextFile(fileName);
+    if (!text) return false;
+    std::string target =
+        std::filesystem::path(fileName).replace_extension(FilteredJournalExtension).string();
+    if (!WriteFileAtomically(target, Utf8ToWin1252(FilterJournalText(*text)))) return false;
+    fileName = std::move(target);
+    return true;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QProcess>
+#include <QProgressDialog>
+
+#include "data/calculation.h"
+#include "data/temp_dir.h"
+#include "module/a131_dlg.h"
+#include "module/edit_float.h"
+#include "module/frame_load.h"
+#include "module/journal_run.h"
+#include "module/qt_string.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/number_format.h"
+#include "session/frame_plant.h"
+
+using namespace tolvar;
+
+namespace {
+
+// Three days of 1000, 2000 and 1000 m³, and one excluded day that would outweigh them all.
+constexpr const char* Journal =
+    "Datum;Code;Temp;Qd;QtMin;QtMax;CCSB;SCSB;CN;SNH4;SNO3;CP\r\n"
+    "01.03.2026;0;10;1000;20;80;500;200;50;30;;7\r\n"
+    "\"02.03.2026\";3;9;90000;;;9000;;900;;;\r\n"
+    "02.03.2026;1;14,0;2000;30;90;200;80;;;;\r\n"
+    "03.03.2026;2;;1000;10;70;300;120;60;40;;8,5\r\n";
+
+class JournalRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(folder);
+        session.DlgData = test::FramePlant();
+        CalcAll(session.DlgData);
+        ASSERT_TRUE(WriteFileAtomically(journal, Journal));
+        // Rows of an earlier evaluation.
+        TDataSet& dD = session.DataModul.dD;
+        dD.Open();
+        dD.Append();
+        dD.FieldByName("Id").SetAsInteger(99);
+        dD.Post();
+        ASSERT_TRUE(dlg.OpenPage(6, 1));
+        frame = dlg.findChild<TFrameLoad*>("FrameL0");
+        ASSERT_NE(frame, nullptr);
+        shownQD = Edit("edQD")->text();
+    }
+
+    TEditFloat* Edit(const char* name) const { return frame->findChild<TEditFloat*>(name); }
+
+    // A stand-in for the evaluation program: a shell script with `body`.
+    QString Script(const std::string& body) const
+    {
+        const std::string file = (folder / "program.sh").string();
+        EXPECT_TRUE(WriteFileAtomically(file, "#!/bin/sh\n" + body + "\n"));
+        std::filesystem::permissions(file, std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        return ToQString(file);
+    }
+
+    void Run(TJournalRun& run, const std::string& journalFile)
+    {
+        run.Start(journalFile);
+        run.Process().waitForFinished(-1);
+        run.Finish();
+    }
+
+    // Nothing of the record, the frame or the daily values has changed.
+    void ExpectUnchanged() const
+    {
+        EXPECT_EQ(session.DlgData.L[0].QD, 5000);
+        EXPECT_EQ(Edit("edQD")->text(), shownQD);
+        ASSERT_EQ(session.DataModul.dD.RecordCount(), 1u);
+        EXPECT_EQ(session.DataModul.dD.FieldByName("Id").AsIntegerAt(0), 99);
+    }
+
+    TempDir dir;
+    const std::filesystem::path folder = dir.Folder() / "Daten mit Leerzeichen";
+    const std::string journal = (folder / "Betrieb März.csv").string();
+    const std::string result = (folder / "Anlage 1.gdd").string();
+    TA131Session session{""};
+    TA131Dlg dlg{session};
+    TFrameLoad* frame = nullptr;
+    QString shownQD;
+};
+
+TEST_F(JournalRun, TheProgramsResultReachesTheDailyValuesTheFrameAndTheRecord)
+{
+    ASSERT_TRUE(WriteFileAtomically(result, "[{\"Id\":7}]\r\n"));  // an earlier result
+    TJournalRun run(dlg, 0, TOLVAR_KVJNL, result);
+    Run(run, journal);
+
+    EXPECT_TRUE(FileExists((folder / "Betrieb März.jnl").string()));
+    const TDataSet& dD = session.DataModul.dD;
+    ASSERT_EQ(dD.RecordCount(), 5u);
+    for (std::size_t row = 0; row < 5; ++row)
+        EXPECT_EQ(dD.FieldByName("Id").AsIntegerAt(row), static_cast<int>(row) + 1);
+    // The excluded day does not count: the mean of the three others.
+    EXPECT_DOUBLE_EQ(dD.FieldByName("Qd").AsFloatAt(3), 4000.0 / 3);
+
+    const struct {
+        const char* Edit;
+        const char* Field;
+        int Decimals;
+        double TLoadCase::*Member;
+    } inputs[] = {
+        {"edQD", "Qd", 0, &TLoadCase::QD},           {"edCCSBzb", "CCSB", 0, &TLoadCase::CCSBzb},
+        {"edSCSBzb", "_SC", 0, &TLoadCase::SCSBzb},  {"edCTKNzb", "_CN", 1, &TLoadCase::CTKNzb},
+        {"edCPzb", "_CP", 1, &TLoadCase::CPzb},
+    };
+    for (const auto& input : inputs) {
+        const std::string shown = FormatFixed(dD.FieldByName(input.Field).AsFloatAt(0), 0, input.Decimals);
+        EXPECT_EQ(Edit(input.Edit)->text().toStdString(), shown) << input.Edit;
+        // Confirmed: the record holds what the frame shows.
+        EXPECT_DOUBLE_EQ(session.DlgData.L[0].*input.Member, StrToFloat(shown)) << input.Edit;
+    }
+    // The frame recomputed its daily loads from the new inflow.
+    EXPECT_DOUBLE_EQ(session.DlgData.L[0].BDCSBzb,
+                     session.DlgData.L[0].QD * session.DlgData.L[0].CCSBzb / 1000);
+}
+
+TEST_F(JournalRun, AnotherLoadCasesRowLeavesTheFrameShownAlone)
+{
+    TJournalRun run(dlg, 4, TOLVAR_KVJNL, result);
+    Run(run, journal);
+    EXPECT_EQ(session.DataModul.dD.RecordCount(), 5u);
+    EXPECT_EQ(session.DlgData.L[0].QD, 5000);
+    EXPECT_EQ(Edit("edQD")->text(), shownQD);
+}
+
+TEST_F(JournalRun, FailuresChangeNothing)
+{
+    const struct {
+        const char* Case;
+        std::string Body;
+    } cases[] = {
+        {"exit code", "echo 'Fehler' >&2; exit 3"},
+        {"no result", "exit 0"},
+        {"malformed result", "printf '[{\"Id\":1' > \"$2\""},
+        {"crash", "kill -9 $$"},
+    };
+    for (const auto& c : cases) {
+        TJournalRun run(dlg, 0, Script(c.Body), result);
+        try {
+            Run(run, journal);
+            ADD_FAILURE() << c.Case << ": no error";
+        } catch (const EUserError& error) {
+            EXPECT_STREQ(error.what(), "Bei der Journal-Auswertung ist ein Fehler aufgetreten.") << c.Case;
+        }
+        ExpectUnchanged();
+    }
+}
+
+TEST_F(JournalRun, AMissingProgramOrAFilteredJournalIsAFailure)
+{
+    TJournalRun missing(dlg, 0, ToQString((folder / "fehlt").string()), result);
+    EXPECT_THROW(Run(missing, journal), EUserError);
+    const std::string filtered = (folder / "schon.jnl").string();
+    ASSERT_TRUE(WriteFileAtomically(filtered, Journal));
+    TJournalRun refused(dlg, 0, TOLVAR_KVJNL, result);
+    EXPECT_THROW(refused.Start(filtered), EUserError);
+    EXPECT_EQ(refused.Process().state(), QProcess::NotRunning);
+    ExpectUnchanged();
+}
+
+TEST_F(JournalRun, CancellingStopsTheProgramSilently)
+{
+    TJournalRun run(dlg, 0, Script("exec sleep 600"), result);
+    run.Start(journal);
+    ASSERT_TRUE(run.Process().waitForStarted(-1));
+    emit run.Progress().canceled();
+    EXPECT_EQ(run.Process().state(), QProcess::NotRunning);
+    EXPECT_NO_THROW(run.Finish());
+    ExpectUnchanged();
+}
+
+}  // namespace
