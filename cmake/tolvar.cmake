@@ -80,6 +80,8 @@ function(tolvar_test folder)
   endif()
   tolvar_apply_options(${target})
   add_test(NAME ${folder} COMMAND ${target} --gtest_brief=1)
+  # A test that waits in a modal loop fails instead of holding up the whole run.
+  set_tests_properties(${folder} PROPERTIES TIMEOUT 300)
   if(ARG_QT)
     set_tests_properties(${folder} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
