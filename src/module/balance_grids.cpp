@@ -1,5 +1,7 @@
 #include "module/balance_grids.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -47,11 +49,16 @@ QTableWidget* NewGrid(QWidget* parent, const TGridShape& shape,
     for (const TGridText& text : texts)
         grid->item(text.Row, text.Column)
             ->setText(ToQString(text.Text).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
-    grid->setColumnWidth(0, shape.FirstWidth);
-    for (int column = 1; column < GridColumns; ++column)
-        grid->setColumnWidth(column, shape.OtherWidth);
-    grid->resizeRowToContents(0);
-    grid->setMinimumHeight(grid->rowHeight(0) * (shape.Rows + 1) + 2 * grid->frameWidth());
+    // The designed widths, wider where this platform's font needs room for the fixed texts.
+    grid->setWordWrap(false);
+    for (int column = 0; column < GridColumns; ++column) {
+        const int designed = column == 0 ? shape.FirstWidth : shape.OtherWidth;
+        grid->resizeColumnToContents(column);
+        grid->setColumnWidth(column, std::max(designed, grid->columnWidth(column)));
+    }
+    grid->resizeRowsToContents();
+    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return grid;
 }
 

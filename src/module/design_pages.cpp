@@ -317,11 +317,12 @@ public:
     {
         pnlVBB = VolumeGroup("pnlVBB", tx::GroupTank, TankVolumeInput(), RowsVBB);
         pnlVAS = VolumeGroup("pnlVAS", tx::GroupSelector, SelectorVolumeInput(), RowsVAS);
-        Groups = new QHBoxLayout;
-        Groups->addWidget(pnlVBB);
-        Groups->addWidget(pnlVAS);
-        Groups->addStretch(1);
-        Body()->addLayout(Groups);
+        // The selector, where there is one, stands left of the tank.
+        auto* groups = new QHBoxLayout;
+        groups->addWidget(pnlVAS);
+        groups->addWidget(pnlVBB);
+        groups->addStretch(1);
+        Body()->addLayout(groups);
         CreateResults();
         AddMessageArea();
     }
@@ -332,9 +333,6 @@ public:
         const TData& data = Dlg.DlgData();
         ShowTexts(this, VolumeTexts(data, TFill::Show));
         const TVolumePanels panels = VolumePanelsOf(data);
-        // With a selector its group comes first.
-        Groups->removeWidget(pnlVAS);
-        Groups->insertWidget(panels.Selector ? 0 : 1, pnlVAS);
         pnlVAS->setVisible(panels.Selector);
         if (panels.Selector) RowsVAS->Fill();
         Panel(TVolumePanel::SelectorOxygen)->setVisible(panels.Selector);
@@ -407,7 +405,6 @@ private:
 
     QWidget* pnlVBB = nullptr;
     QWidget* pnlVAS = nullptr;
-    QHBoxLayout* Groups = nullptr;
     TFieldRows* RowsVBB = nullptr;
     TFieldRows* RowsVAS = nullptr;
     std::vector<std::pair<TVolumePanel, QWidget*>> Panels;
