@@ -16,7 +16,6 @@ namespace tolvar {
 namespace {
 
 const QColor Yellow(255, 255, 0);
-constexpr std::string_view AcidTopics = "PH";
 
 struct TGridShape {
     const char* Name;
@@ -129,7 +128,7 @@ public:
     void Refresh() override
     {
         RecalcAcidCapacityCases(Dlg.DlgData());
-        MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(AcidTopics)));
+        MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(AcidCapacityTopics)));
     }
 
 private:

@@ -230,6 +230,15 @@ TEST_F(DesignPages, ATankVolumeTypedOnTheVolumePageIsCalculatedAtOnce)
     EXPECT_FALSE(Control<QWidget>("pnlVAS")->isVisibleTo(&dlg));
 }
 
+TEST_F(DesignPages, AVolumeLinkInTheNitrogenMessagesSelectsTheTankVolume)
+{
+    Open(7);
+    dlg.AnchorClick("VBB");
+    EXPECT_EQ(dlg.ActivePage(), 9);
+    EXPECT_EQ(Edit("VarVBB")->selectedText(), "6000");
+    EXPECT_EQ(dlg.FrameByName("VBB"), Control<TVarFrame>("VarVBB"));
+}
+
 TEST_F(DesignPages, SelectorGroupComesFirstAndCarriesItsOxygenLine)
 {
     Data().F.VE |= ve::AerobicSelector;
