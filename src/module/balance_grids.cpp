@@ -102,7 +102,8 @@ public:
     {
         Dlg.SetMessageArea(MsgBox, Msg);
         MsgBox->setVisible(false);
-        for (int lc = 0; lc < LoadCaseCount; ++lc) FillColumn(lc, OxygenDemandColumn(Dlg.DlgData(), lc));
+        for (int lc = 0; lc < LoadCaseCount; ++lc)
+            FillColumn(lc, OxygenDemandColumn(Dlg.DlgData(), lc));
     }
 };
 

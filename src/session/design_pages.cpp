@@ -76,14 +76,16 @@ TFieldSpec OrganicNitrogenRow(std::string_view name)
 {
     return {.Name = name, .Caption = tx::OrganicNitrogen, .Unit = "mg/l",
             .Access = AllCasesField<&L::SorgNan>(), .Decimals = 0, .WithHint = true,
-            .Prompt = tx::Chosen, .Limits = {.Hint = Hint(tx::GuideValue, tx::OrganicNitrogenGuide)}};
+            .Prompt = tx::Chosen,
+            .Limits = {.Hint = Hint(tx::GuideValue, tx::OrganicNitrogenGuide)}};
 }
 
 TFieldSpec AmmoniumTargetRow(std::string_view name)
 {
     return {.Name = name, .Caption = tx::AmmoniumTarget, .Unit = "mg/l",
             .Access = AllCasesField<&L::SNH4an_>(), .Decimals = 0, .WithHint = true,
-            .Prompt = tx::Chosen, .Limits = {.Hint = Hint(tx::GuideValue, tx::AmmoniumTargetGuide)}};
+            .Prompt = tx::Chosen,
+            .Limits = {.Hint = Hint(tx::GuideValue, tx::AmmoniumTargetGuide)}};
 }
 
 const TFieldSpec CarbonInputs[] = {OrganicNitrogenRow("VarSorgNan_0")};

@@ -62,7 +62,10 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QColor Background(const char* frame) const { return Edit(frame)->palette().color(QPalette::Base); }
+    QColor Background(const char* frame) const
+    {
+        return Edit(frame)->palette().color(QPalette::Base);
+    }
     // The design case calculated on a copy of the working copy as it is now.
     TData Calculated() const
     {

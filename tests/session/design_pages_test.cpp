@@ -225,8 +225,8 @@ TEST(PhosphorusRemoval, MixingTankGuideRangeIsHalfToThreeQuartersOfTwoPeakHours)
     EXPECT_EQ(limits.Hi, 750);
     EXPECT_EQ(limits.Min, 0);
     EXPECT_EQ(limits.Max, 0);
-    EXPECT_EQ(limits.Hint,
-              "Richtwert:   500 -   750 m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>");
+    EXPECT_EQ(limits.Hint, "Richtwert:   500 -   750 m<font face=\"small fonts\" size=\"6\">"
+                           "<sup>3</sup></font>");
     StoreShownValue(PhosphorusInput("VarVMB_0"), data, 0, 600);
     EXPECT_EQ(data.F.VAB, 600);
     StoreShownValue(PhosphorusInput("Var_SPO4an_1"), data, 0, 0.4);
