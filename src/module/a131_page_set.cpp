@@ -1,7 +1,9 @@
 #include <array>
 
 #include "module/a131_dlg.h"
+#include "module/balance_grids.h"
 #include "module/clarifier_pages.h"
+#include "module/design_pages.h"
 #include "module/frame_pages.h"
 #include "module/general_pages.h"
 #include "session/a131_pages.h"
@@ -19,9 +21,9 @@ std::span<const TA131PageFactory> A131PageFactories()
         NewClarifierPage,  // 4 Nachklärung - Beckengeometrie
         NewClarifierPage,  // 5 Nachklärung - Einlaufbauwerk
         NewFramePage,    // 6 Belastung (Bemessungslastfall)
-        nullptr,         // 7 Stickstoffbilanz (Bemessungslastfall)
-        nullptr,         // 8 Phosphorelimination (Bemessungslastfall)
-        nullptr,         // 9 Volumen
+        NewDesignPage,   // 7 Stickstoffbilanz (Bemessungslastfall)
+        NewDesignPage,   // 8 Phosphorelimination (Bemessungslastfall)
+        NewDesignPage,   // 9 Volumen
         NewFramePage,    // 10 Belastung (Lastfall tiefste Temperatur)
         NewFramePage,    // 11 Betrieb bei tiefster Temperatur
         NewFramePage,    // 12 Belastung (Sonderlastfall)
@@ -34,11 +36,11 @@ std::span<const TA131PageFactory> A131PageFactories()
         NewFramePage,    // 19 Lastfall minimaler Sauerstoffbedarf
         NewFramePage,    // 20 Sonderlastfall Belüftung
         NewFramePage,    // 21 Sonderlastfall Belüftung
-        nullptr,         // 22 Sauerstoffbedarf
+        NewBalanceGridPage,  // 22 Sauerstoffbedarf
         nullptr,         // 23 Sauerstoffeintrag
         nullptr,         // 24 Belüftungssystem
         nullptr,         // 25 Luftmenge und Gebläse
-        nullptr,         // 26 Säurekapazität
+        NewBalanceGridPage,  // 26 Säurekapazität
     };
     return Factories;
 }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
@@ -22,6 +23,14 @@ QLabel* HtmlLabel(QWidget* parent, const QString& html = {})
     label->setTextFormat(Qt::RichText);
     label->setMinimumHeight(kRowHeight);
     return label;
+}
+
+// A font size in the texts is in points, as the original labels read it; Qt's rich text
+// would take size="6" as a relative step and draw the cubic metre's 3 huge.
+QString WithPointSizes(QString html)
+{
+    static const QRegularExpression size(QStringLiteral("size=\"(\\d+)\""));
+    return html.replace(size, QStringLiteral("style=\"font-size:\\1pt\""));
 }
 
 void SetColor(QLabel* label, const QColor& color)
@@ -72,11 +81,17 @@ TVarFrame::TVarFrame(QWidget* parent, bool withHint)
 }
 
 QString TVarFrame::Bezeichnung() const { return FBezeichnung->text(); }
-void TVarFrame::SetBezeichnung(const QString& html) { FBezeichnung->setText(html); }
+void TVarFrame::SetBezeichnung(const QString& html)
+{
+    FBezeichnung->setText(WithPointSizes(html));
+}
 QString TVarFrame::Prompt() const { return FPrompt->text(); }
 void TVarFrame::SetPrompt(const QString& text) { FPrompt->setText(text); }
 QString TVarFrame::Einheit() const { return FEinheit->text(); }
-void TVarFrame::SetEinheit(const QString& html) { FEinheit->setText(html); }
+void TVarFrame::SetEinheit(const QString& html)
+{
+    FEinheit->setText(WithPointSizes(html));
+}
 long double TVarFrame::Value() const { return Edit->Value(); }
 void TVarFrame::SetValue(long double value) { Edit->SetValue(value); }
 
@@ -88,7 +103,10 @@ TVarFrame2::TVarFrame2(QWidget* parent) : TVarFrame(parent, false)
 TVarFrame3::TVarFrame3(QWidget* parent) : TVarFrame(parent, true) {}
 
 QString TVarFrame3::Hinweis() const { return FHinweis->text(); }
-void TVarFrame3::SetHinweis(const QString& html) { FHinweis->setText(html); }
+void TVarFrame3::SetHinweis(const QString& html)
+{
+    FHinweis->setText(WithPointSizes(html));
+}
 void TVarFrame3::SetHinweisVisible(bool visible) { FHinweis->setVisible(visible); }
 
 void TVarFrame3::SetLimits(const QString& text, long double min, long double lo, long double hi,

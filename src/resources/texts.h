@@ -462,6 +462,94 @@ inline constexpr std::string_view FrameCaption = "Bezeichnung";
 }  // namespace module
 
 // ---------------------------------------------------------------------------------------
+// Design-case pages (nitrogen balance, phosphorus removal, volume) and the balance grids
+// ---------------------------------------------------------------------------------------
+namespace design {
+// Hint prefixes; the page appends the numbers directly.
+inline constexpr std::string_view GuideValue = "Richtwert:";
+inline constexpr std::string_view Highest = "Höchstwert:";
+inline constexpr std::string_view Minimum = "Minimum:";
+inline constexpr std::string_view CubicMetres = "m<font face=\"small fonts\" size=\"6\"><sup>3</sup></font>";
+inline constexpr std::string_view Chosen = "Gewählt:";
+inline constexpr std::string_view Balance = "Bilanz:";
+inline constexpr std::string_view GroupSettings = " Vorgaben";
+inline constexpr std::string_view Result = "Ergebnis:";
+// Nitrogen balance, word for word (trailing and leading blanks included).
+inline constexpr std::string_view InflowKjeldahl = "Org. + Ammonium-Stickstoff im Zulauf ";
+inline constexpr std::string_view ReturnLoad = "+ Stickstoff aus Rückbelastung";
+inline constexpr std::string_view InertBound = "- an inerte Partikel gebundener Stickstoff";
+inline constexpr std::string_view SludgeBound = "- im Schlamm gebundener Stickstoff";
+inline constexpr std::string_view OrganicOutflow = "- Organischer Stickstoff im Ablauf";
+inline constexpr std::string_view AmmoniumOutflowResult = "= Ammoniumstickstoff im Ablauf";
+inline constexpr std::string_view AmmoniumOutflowLess = "- Ammoniumstickstoff im Ablauf";
+inline constexpr std::string_view Nitrified = "= Nitrifizierter Stickstoff";
+inline constexpr std::string_view NitrateInflow = "+ Nitratstickstoff im Zulauf ";
+inline constexpr std::string_view NitrateOutflowResult = "= Nitratstickstoff im Ablauf";
+inline constexpr std::string_view NitrateOutflowChosen = " - Nitratstickstoff im Ablauf (gewählt)";
+inline constexpr std::string_view ToDenitrify = "= Zu denitrifizierender Stickstoff";
+inline constexpr std::string_view DeniCapacity = "Vorhandene Denitrifikationskapazität";
+inline constexpr std::string_view NitrateOutflowPresent = "Nitratstickstoff im Ablauf (vorhanden)";
+inline constexpr std::string_view MinimumRecirculation = "Minimal erforderliche Rückführung";
+inline constexpr std::string_view LastStageShare = "Maximaler Zulaufanteil in letzte Stufe";
+inline constexpr std::string_view CycleTime = "Maximale Taktzeit";
+inline constexpr std::string_view OrganicNitrogen = "Org. Stickstoff im Ablauf";
+inline constexpr std::string_view OrganicNitrogenGuide = " 1 - 2 mg/l";
+inline constexpr std::string_view AmmoniumTarget = "Ammoniumstickstoff im Ablauf";
+inline constexpr std::string_view AmmoniumTargetGuide = " 0 mg/l";
+inline constexpr std::string_view NitrateTarget = "Nitratstickstoff im Ablauf<br>(Sollwert)";
+inline constexpr std::string_view DenitrificationShare = "Anteiliges Denitrifikationsvolumen";
+inline constexpr std::string_view DenitrificationShareHighest = " 60 %";
+inline constexpr std::string_view DosedCod = "Extern dosierter CSB";
+// Phosphorus removal.
+inline constexpr std::string_view GroupMixingTank = " Anaerobes Mischbecken";
+inline constexpr std::string_view GroupPrecipitation = " P-Simultanfällung";
+inline constexpr std::string_view MixingTankVolume = "Volumen V<SUB>MB</SUB>";
+inline constexpr std::string_view PhosphateTarget = "Phosphat im Ablauf SPO4<SUB>AN</SUB><br>(Sollwert)";
+inline constexpr std::string_view PhosphorusInflow = "Phosphor im Zulauf ";
+inline constexpr std::string_view SludgePhosphorusNormal = "- im Schlamm gebundener Phosphor<br>(normale P-Aufnahme)";
+inline constexpr std::string_view SludgePhosphorusEnhanced = "- im Schlamm gebundener Phosphor<br>(erhöhte P-Aufnahme)";
+inline constexpr std::string_view PhosphateOutflowResult = "= Phosphat-P im  Ablauf";
+inline constexpr std::string_view PhosphateOutflowLess = "- Phosphat-P im  Ablauf";
+inline constexpr std::string_view ToPrecipitate = "= zu fällender Phosphor";
+inline constexpr std::string_view MetalDose = "Erforderliche Fällmittelmenge (Metall)";
+// Volume.
+inline constexpr std::string_view GroupTank = " Belebungsbecken";
+inline constexpr std::string_view GroupSelector = " Aerober Selektor";
+inline constexpr std::string_view TankVolume = "Volumen V<SUB>BB</SUB>";
+inline constexpr std::string_view SelectorVolume = "Volumen V<SUB>AS</SUB>";
+inline constexpr std::string_view RequiredSludgeAge = "Erforderliches Schlammalter";
+inline constexpr std::string_view PresentSludgeAge = "Vorhandenes Schlammalter";
+inline constexpr std::string_view SludgeSolids = "Schlammtrockensubstanz";
+inline constexpr std::string_view SludgeProduction = "Schlammproduktion ";
+inline constexpr std::string_view FromCarbon = "aus Kohlenstoffabbau";
+inline constexpr std::string_view FromExternalCarbon = "aus ext. C-Quelle";
+inline constexpr std::string_view FromBioP = "aus biolog. P-Elimination";
+inline constexpr std::string_view FromPrecipitation = "aus Fällung";
+inline constexpr std::string_view Total = "gesamt:";
+inline constexpr std::string_view RequiredProcessFactor = "Erforderlicher Prozessfaktor";
+inline constexpr std::string_view PresentProcessFactor = "Vorhandener Prozessfaktor";
+inline constexpr std::string_view NitrificationVolume = "Nitrifikationsvolumen";
+inline constexpr std::string_view DenitrificationVolume = "Denitrifikationsvolumen";
+inline constexpr std::string_view SelectorOxygen = "Erforderliche Sauerstoffzufuhr<br>für aeroben Selektor";
+// The result grids of oxygen demand and acid capacity.
+inline constexpr std::string_view LoadCase = "Lastfall";
+inline constexpr std::string_view CaseHeaders[] = {
+    "Bemes-<br>sung", "Tiefste<br>Temp.", "Sonder-<br>lastf. 1", "Max.<br>OV",
+    "Mittl.<br>OV",   "Min.<br>OV",       "Sonder-<br>lastf. 2",
+};
+inline constexpr std::string_view OxygenRows[] = {
+    "Org.C-Abbau (OVd,C)", "Nitrifikation (OVd,N)", "Denitrifikation (OVd,D)", "Gesamt (OVd)",
+    "Erf.Sauerstoffzufuhr (alpha*OCh)",
+};
+inline constexpr std::string_view AcidRows[] = {
+    "Säurekapazität im Zulauf",     "Gewinn durch Ammonifikation",
+    "Verlust durch org. N-Bildung", "Verlust durch Nitrifikation",
+    "Gewinn durch Denitrifikation", "Verlust durch Fällung",
+    "Säurekapazität im Ablauf",
+};
+}  // namespace design
+
+// ---------------------------------------------------------------------------------------
 // Load-case frames: the inflow and the operating data of one load case
 // ---------------------------------------------------------------------------------------
 namespace frames {

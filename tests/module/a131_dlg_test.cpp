@@ -130,7 +130,9 @@ TEST_F(A131Dlg, MessageLinksJumpToTheirFields)
 
     EXPECT_EQ(dlg.FrameByName("QZN"), qzn);
     EXPECT_EQ(dlg.FrameByName("qzn"), nullptr);
-    EXPECT_EQ(dlg.FrameByName("VDV"), nullptr);
+    // The nitrogen page's share, not the operating frames' rows of the same name.
+    ASSERT_NE(dlg.FrameByName("VDV"), nullptr);
+    EXPECT_TRUE(Control<QWidget>("npNitriDeni")->isAncestorOf(dlg.FrameByName("VDV")));
 }
 
 TEST_F(A131Dlg, GoalBoxesCascadeIntoTheRecord)
