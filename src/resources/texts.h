@@ -230,6 +230,33 @@ inline constexpr std::string_view CompressorTableNotSaved =
 }  // namespace aeration
 
 // ---------------------------------------------------------------------------------------
+// Aerator catalogue, aeration pages and compressor list
+// ---------------------------------------------------------------------------------------
+namespace aerators {
+inline constexpr std::string_view Types[] = {"Rohr",     "Teller",   "Platte",
+                                             "Fläche", "Streifen", "Schlauch"};
+inline constexpr std::string_view CatalogueUnreadable =
+    "Die Belüfterdatei '%1' konnte nicht gelesen werden. Die Belüfterliste bleibt leer.";
+inline constexpr std::string_view NotACatalogue =
+    "Die Datei '%1' ist keine Belüfterdatei (es fehlen Felder der Kopfzeile, z. B. '%2'). "
+    "Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
+inline constexpr std::string_view DamagedCatalogue =
+    "Die Belüfterdatei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht "
+    "abgeschlossen. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view RaggedCatalogue =
+    "Die Belüfterdatei '%1' ist beschädigt: Zeile %2 hat nicht so viele Werte wie die Kopfzeile "
+    "(%3 statt %4). Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view InvalidCatalogueValue =
+    "Die Belüfterdatei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert "
+    "'%4'. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view CatalogueNotSaved =
+    "Die Belüfterdatei '%1' konnte nicht gespeichert werden.";
+}  // namespace aerators
+
+// ---------------------------------------------------------------------------------------
 // Calculation session: the calculation file, its companions and the field query
 // ---------------------------------------------------------------------------------------
 namespace session {
