@@ -109,6 +109,14 @@ public:
     using TMainDlg::ActivePage;
     using TMainDlg::PageEnabled;
 
+    // The parameter dialog over the stored record's parameters; true when it ended with OK.
+    bool EditParams();
+    // The aerator catalogue and the compressor list, shown beside the main window.
+    void EditBeluefter();
+    void EditVerdichter();
+    // The info window on the text of `key`, shown beside the main window.
+    void ShowInfo(const std::string& key);
+
     // TFieldHost: the rows of the pages edit the working copy for the shown load case.
     TData& FieldData() override { return DlgData(); }
     int FieldLoadCase() const override { return AIndex(); }

@@ -1,0 +1,7 @@
+#include "module/a131_dlg.h"
+
+namespace tolvar {
+
+void TA131Dlg::ShowInfo(const std::string&) {}
+
+}  // namespace tolvar
