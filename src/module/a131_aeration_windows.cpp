@@ -1,8 +1,15 @@
 #include "module/a131_dlg.h"
+#include "module/dlg_bel.h"
 
 namespace tolvar {
 
-void TA131Dlg::EditBeluefter() {}
+void TA131Dlg::EditBeluefter()
+{
+    TDlgBel& window = AeratorWindow(*this);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 void TA131Dlg::EditVerdichter() {}
 
