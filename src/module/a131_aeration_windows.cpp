@@ -1,5 +1,6 @@
 #include "module/a131_dlg.h"
 #include "module/dlg_bel.h"
+#include "module/dlg_verd.h"
 
 namespace tolvar {
 
@@ -11,6 +12,6 @@ void TA131Dlg::EditBeluefter()
     window.activateWindow();
 }
 
-void TA131Dlg::EditVerdichter() {}
+void TA131Dlg::EditVerdichter() { AddVerdExecute(*this); }
 
 }  // namespace tolvar

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "module/a131_dlg.h"
+#include "module/aeration_pages.h"
 #include "module/general_pages.h"
 #include "session/a131_pages.h"
 
@@ -33,9 +34,9 @@ std::span<const TA131PageFactory> A131PageFactories()
         nullptr,         // 20 Sonderlastfall Belüftung
         nullptr,         // 21 Sonderlastfall Belüftung
         nullptr,         // 22 Sauerstoffbedarf
-        nullptr,         // 23 Sauerstoffeintrag
-        nullptr,         // 24 Belüftungssystem
-        nullptr,         // 25 Luftmenge und Gebläse
+        NewAerationPage, // 23 Sauerstoffeintrag
+        NewAerationPage, // 24 Belüftungssystem
+        NewAerationPage, // 25 Luftmenge und Gebläse
         nullptr,         // 26 Säurekapazität
     };
     return Factories;
