@@ -20,6 +20,7 @@
 #include "module/dlg_bel.h"
 #include "module/dlg_verd.h"
 #include "module/edit_float.h"
+#include "module/guard.h"
 #include "module/var_frame.h"
 #include "platform/display_format.h"
 #include "session/aeration.h"
@@ -118,6 +119,17 @@ TEST_F(AerationPages, TransferGridShowsTheRequirementAndStoresItsInputs)
     EXPECT_EQ(grid->item(4, 1)->text().toStdString(), OCCellText(Data(), 4, 1));
     EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 255, 0));
     EXPECT_EQ(grid->item(2, 1)->background().color(), QColor(Qt::white));
+
+    // Text that is no number is refused with a message and stays in the cell.
+    std::vector<std::string> shown;
+    const TErrorPresenter previous = SetErrorPresenter(
+        [&shown](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
+    grid->item(2, 2)->setText("zwei");
+    SetErrorPresenter(previous);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("zwei"), std::string::npos);
+    EXPECT_EQ(Data().L[loadcase::MeanOxygenDemand].cx, 2);
+    EXPECT_EQ(grid->item(2, 2)->text(), "zwei");
 
     Enter("VarSTDS", "3000");
     for (const TLoadCase& lc : Data().L) EXPECT_EQ(lc.TDS, 3000);

@@ -60,10 +60,14 @@ TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
     window.Navigate(TDlgBel::Last);
     window.Navigate(TDlgBel::Insert);
     ASSERT_EQ(dB.RecordCount(), rows + 1);
+    auto* typePage = window.findChild<QWidget*>("TypePage");
+    EXPECT_FALSE(typePage->isVisibleTo(&window)) << "no type yet: no dimensions";
     Type(window, "edBEZ", "Rohr \"neu\" 100%");
     auto* type = window.findChild<QComboBox*>("DBComboBox1");
     type->setCurrentIndex(0);
     emit type->activated(0);
+    EXPECT_TRUE(typePage->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QWidget*>("Bbel")->isVisibleTo(&window)) << "a tube has no width";
     Type(window, "Lbel", "2000");
     Type(window, "qMAX", "8");
     Type(window, "ssotrMAX", "15");
