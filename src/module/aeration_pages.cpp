@@ -414,7 +414,6 @@ public:
     void Refresh() override
     {
         TA131Session& session = Dlg.Session();
-        FModel->Reload();
         const bool any = session.dG.RecordCount() > 0;
         BtnEditVerd->setVisible(any);
         BtnDelVerd->setVisible(any);
