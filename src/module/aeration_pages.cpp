@@ -331,7 +331,9 @@ public:
         if (row) ChooseAerator(a, catalogue, *row);
         cbxBel->setCurrentIndex(row.value_or(-1));
         FRows->Fill();
+        // Both are shown as whole numbers.
         FRows->Frame("VarAnzBel")->SetValue(std::nearbyint(a.nBel));
+        FRows->Frame("VarDPLmax")->SetValue(std::nearbyint(a.DPL100));
     }
 
     void Refresh() override
