@@ -1,6 +1,7 @@
 #include "module/dlg_bel.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -178,15 +179,13 @@ QWidget* TDlgBel::CreateNavigator()
 
 std::optional<std::string> TDlgBel::Init(const std::string& fileName)
 {
-    std::error_code ignored;
-    if (!std::filesystem::exists(fileName, ignored)) return std::nullopt;
     FFileName = fileName;
-    auto message = LoadAeratorCatalogue(dB, fileName);
-    FWriteOnClose = !message;
+    FLoadMessage = LoadAeratorCatalogue(dB, fileName);
+    FWriteOnClose = !FLoadMessage;
     FFormChanged = false;
     FModel->Reload();
     ShowRecord();
-    return message;
+    return FLoadMessage;
 }
 
 void TDlgBel::Navigate(TNavigate action)
@@ -277,6 +276,13 @@ void TDlgBel::SaveFile()
     if (const auto message = SaveAeratorCatalogue(dB, FFileName)) throw EUserError(*message);
 }
 
+void TDlgBel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (const auto message = std::exchange(FLoadMessage, std::nullopt))
+        ReportError(this, std::make_exception_ptr(EUserError(*message)));
+}
+
 void TDlgBel::closeEvent(QCloseEvent* event)
 {
     RunGuarded(this, [this] { SaveFile(); });
@@ -288,10 +294,9 @@ TDlgBel& AeratorWindow(TA131Dlg& dlg)
     if (auto* window = dlg.findChild<TDlgBel*>("DlgBel", Qt::FindDirectChildrenOnly))
         return *window;
     auto* window = new TDlgBel(&dlg);
-    const std::string path =
-        (std::filesystem::path(dlg.Session().TemplPath()) / AeratorCatalogueFileName).string();
-    if (const auto message = window->Init(path))
-        ReportError(&dlg, std::make_exception_ptr(EUserError(*message)));
+    // The page that offers the aerators stays quiet; the window tells what went wrong.
+    (void)window->Init(
+        (std::filesystem::path(dlg.Session().TemplPath()) / AeratorCatalogueFileName).string());
     return *window;
 }
 

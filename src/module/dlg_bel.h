@@ -30,9 +30,10 @@ public:
 
     // The catalogue table dB.
     TDataSet& Catalogue() { return dB; }
-    // Reads the catalogue file when it exists; the German message when it could not be used.
-    // Only a catalogue that was read, or one the user changed, is written when the window
-    // closes, so a damaged file stays as it was until the user saves.
+    // Reads the catalogue file; the German message when it is missing or could not be used,
+    // which the window also shows when it is next shown. Only a catalogue that was read, or
+    // one the user changed, is written when the window closes, so a damaged file stays as it
+    // was until the user saves.
     std::optional<std::string> Init(const std::string& fileName);
     const std::string& FileName() const { return FFileName; }
 
@@ -42,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* CreateForm();
@@ -57,6 +59,7 @@ private:
     TDataSet dB;
     TDataSetModel* FModel;
     std::string FFileName;
+    std::optional<std::string> FLoadMessage;
     bool FWriteOnClose = false;
     bool FFormChanged = false;
 

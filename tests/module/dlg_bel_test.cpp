@@ -116,11 +116,25 @@ TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
     ASSERT_FALSE(LoadAeratorCatalogue(back, path));
     EXPECT_EQ(back.RecordCount(), 1U);
 
-    // A missing file: nothing is written.
+    // A missing file: told when the window is shown, written only once the user changed it.
+    std::vector<std::string> shown;
+    const TErrorPresenter previous = SetErrorPresenter(
+        [&shown](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
     TDlgBel window;
-    EXPECT_FALSE(window.Init(dir.File("none.csv")));
+    const std::string missing = dir.File("none.csv");
+    EXPECT_TRUE(window.Init(missing));
+    window.show();
+    window.hide();
+    window.show();
+    SetErrorPresenter(previous);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("nicht gelesen"), std::string::npos);
     window.close();
-    EXPECT_FALSE(ReadFileBytes(dir.File("none.csv")));
+    EXPECT_FALSE(ReadFileBytes(missing));
+    window.show();
+    window.Navigate(TDlgBel::Insert);
+    window.close();
+    EXPECT_TRUE(ReadFileBytes(missing)) << "what the user entered is not lost";
 }
 
 }  // namespace
