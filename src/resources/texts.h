@@ -300,6 +300,7 @@ inline constexpr std::string_view OCNotes[] = {"Richtwert f. kommunales Abwasser
 inline constexpr std::string_view AeratorType = "Belüftertyp";
 inline constexpr std::string_view AeratorCount = "Anzahl Belüfter";
 inline constexpr std::string_view UnitPieces = "Stück";
+inline constexpr std::string_view MinimumHint = "Minimum: %1";
 inline constexpr std::string_view PipeLoss = "Rohrleitungsverlust<br>bei max. Beaufschlagung ";
 inline constexpr std::string_view PipeLossHint = "Richtwert: 20 mbar";
 inline constexpr std::string_view TabPressure = "Druck";

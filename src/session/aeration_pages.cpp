@@ -7,6 +7,8 @@
 #include "platform/data_set.h"
 #include "platform/display_format.h"
 #include "platform/number_format.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 #include "session/aeration.h"
 #include "session/compressor_tables.h"
 
@@ -106,7 +108,8 @@ TCellColor OCCellColor(const TData& data, int row, int column)
 
 TFieldLimits AeratorCountLimits(const TAData& a)
 {
-    return {0, a.nBelMin, 999999, 0, "Minimum: " + FormatFixed(a.nBelMin, 5, 0)};
+    return {0, a.nBelMin, 999999, 0,
+            FormatText(texts::aerators::MinimumHint, {FormatFixed(a.nBelMin, 5, 0)})};
 }
 
 TAeratorCurves AeratorCurves(const TAData& a)
