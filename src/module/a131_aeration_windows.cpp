@@ -1,9 +1,17 @@
 #include "module/a131_dlg.h"
+#include "module/dlg_bel.h"
+#include "module/dlg_verd.h"
 
 namespace tolvar {
 
-void TA131Dlg::EditBeluefter() {}
+void TA131Dlg::EditBeluefter()
+{
+    TDlgBel& window = AeratorWindow(*this);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
-void TA131Dlg::EditVerdichter() {}
+void TA131Dlg::EditVerdichter() { AddVerdExecute(*this); }
 
 }  // namespace tolvar

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "module/a131_dlg.h"
+#include "module/aeration_pages.h"
 #include "module/balance_grids.h"
 #include "module/clarifier_pages.h"
 #include "module/design_pages.h"
@@ -37,9 +38,9 @@ std::span<const TA131PageFactory> A131PageFactories()
         NewFramePage,    // 20 Sonderlastfall Belüftung
         NewFramePage,    // 21 Sonderlastfall Belüftung
         NewBalanceGridPage,  // 22 Sauerstoffbedarf
-        nullptr,         // 23 Sauerstoffeintrag
-        nullptr,         // 24 Belüftungssystem
-        nullptr,         // 25 Luftmenge und Gebläse
+        NewAerationPage,  // 23 Sauerstoffeintrag
+        NewAerationPage,  // 24 Belüftungssystem
+        NewAerationPage,  // 25 Luftmenge und Gebläse
         NewBalanceGridPage,  // 26 Säurekapazität
     };
     return Factories;

@@ -415,6 +415,123 @@ inline constexpr std::string_view CompressorTableNotSaved =
 }  // namespace aeration
 
 // ---------------------------------------------------------------------------------------
+// Aerator catalogue, aeration pages and compressor list
+// ---------------------------------------------------------------------------------------
+namespace aerators {
+inline constexpr std::string_view Types[] = {"Rohr",     "Teller",   "Platte",
+                                             "Fläche", "Streifen", "Schlauch"};
+inline constexpr std::string_view CatalogueUnreadable =
+    "Die Belüfterdatei '%1' konnte nicht gelesen werden. Die Belüfterliste bleibt leer.";
+inline constexpr std::string_view NotACatalogue =
+    "Die Datei '%1' ist keine Belüfterdatei (es fehlen Felder der Kopfzeile, z. B. '%2'). "
+    "Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
+inline constexpr std::string_view DamagedCatalogue =
+    "Die Belüfterdatei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht "
+    "abgeschlossen. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view RaggedCatalogue =
+    "Die Belüfterdatei '%1' ist beschädigt: Zeile %2 hat nicht so viele Werte wie die Kopfzeile "
+    "(%3 statt %4). Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view InvalidCatalogueValue =
+    "Die Belüfterdatei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert "
+    "'%4'. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view CatalogueNotSaved =
+    "Die Belüfterdatei '%1' konnte nicht gespeichert werden.";
+// The catalogue window.
+inline constexpr std::string_view WindowCaption = "Belüfterdaten";
+inline constexpr std::string_view GroupGeneral = "Allgemeine Angaben";
+inline constexpr std::string_view Designation = "Bezeichnung";
+inline constexpr std::string_view Type = "Typ";
+inline constexpr std::string_view GroupDimensions = "Abmessungen";
+inline constexpr std::string_view Length = "Länge";
+inline constexpr std::string_view Width = "Breite";
+inline constexpr std::string_view Diameter = "Durchmesser";
+inline constexpr std::string_view UnitMm = "mm";
+inline constexpr std::string_view LoadGroups[] = {"Kenndaten bei maximaler Beaufschlagung",
+                                                  "Kenndaten bei mittlerer Beaufschlagung",
+                                                  "Kenndaten bei minimaler Beaufschlagung"};
+inline constexpr std::string_view AirFlow = "Luftvol.strom";
+inline constexpr std::string_view SpecificTransfer = "Spez. Sauerstoffeintrag";
+inline constexpr std::string_view PressureLoss = "Druckverlust";
+inline constexpr std::string_view UnitSpecificTransfer = "g/(m<SUP>3</SUP>*m)";
+inline constexpr std::string_view UnitHpa = "hPa";
+// The specific air flow's unit of each type.
+inline constexpr std::string_view AirFlowUnits[] = {
+    "m<SUP>3</SUP>/(m*h)",         "m<SUP>3</SUP>/(Stck*h)",      "m<SUP>3</SUP>/(Stck*h)",
+    "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m*h)"};
+inline constexpr std::string_view NavigatorHints[] = {
+    "Erster Datensatz", "Vorheriger Datensatz", "Nächster Datensatz", "Letzter Datensatz",
+    "Datensatz einfügen", "Datensatz löschen", "Daten übernehmen"};
+
+// Page 23.
+inline constexpr std::string_view DepthCaption = "Einblastiefe h<sub>D</sub>";
+inline constexpr std::string_view GeoCaption = "Geodätische Höhe";
+inline constexpr std::string_view SaltCaption = "Salzgehalt S<sub>TDS</sub>";
+inline constexpr std::string_view UnitM = "m";
+inline constexpr std::string_view UnitMgPerL = "mg/l";
+inline constexpr std::string_view GroupCaseInputs = "  Lastfallspezifische Vorgaben";
+inline constexpr std::string_view OCCorner = "Lastfall";
+inline constexpr std::string_view OCCaseHeadings[] = {"Max.<br>OV", "Mittl.<br>OV", "Min.<br>OV",
+                                                      "Sonder-<br>lastf. 2"};
+inline constexpr std::string_view OCRowHeadings[] = {"Alpha-Wert", "O2 Betrieb(cx)",
+                                                     "Atm. Luftdruck", "SOTR erforderl."};
+inline constexpr std::string_view OCUnits[] = {"-", "mg/l", "hPa", "kg/h"};
+inline constexpr std::string_view OCNotes[] = {"Richtwert f. kommunales Abwasser: 0,5..0,7", " ",
+                                               "bezogen auf NN", " "};
+
+// Page 24.
+inline constexpr std::string_view AeratorType = "Belüftertyp";
+inline constexpr std::string_view AeratorCount = "Anzahl Belüfter";
+inline constexpr std::string_view UnitPieces = "Stück";
+inline constexpr std::string_view MinimumHint = "Minimum: %1";
+inline constexpr std::string_view PipeLoss = "Rohrleitungsverlust<br>bei max. Beaufschlagung ";
+inline constexpr std::string_view PipeLossHint = "Richtwert: 20 mbar";
+inline constexpr std::string_view TabPressure = "Druck";
+inline constexpr std::string_view TabSpecific = "Spezif. Eintrag";
+inline constexpr std::string_view AxisSotr = "Sauerstoffeintrag SOTR [kg/h]";
+inline constexpr std::string_view AxisPressure = "Druckdifferenz [hPa]";
+inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag SSOTR [g/(m3*m)]";
+inline constexpr std::string_view SeriesTitles[] = {"Min. Belüfterzahl", "Gewählte Belüfterzahl",
+                                                    "Max. Belüfterzahl"};
+
+// Page 25.
+inline constexpr std::string_view IntakeTemperature = "Ansaugtemperatur";
+inline constexpr std::string_view UnitCelsius = "°C";
+inline constexpr std::string_view Humidity = "Rel. Luftfeuchte";
+inline constexpr std::string_view UnitPercent = "%";
+inline constexpr std::string_view SelectedListHint = "Liste der ausgewählten Verdichter";
+inline constexpr std::string_view ColumnManufacturer = "Hersteller";
+inline constexpr std::string_view ColumnType = "Typ";
+inline constexpr std::string_view ColumnQ = "Q [m3/h]";
+inline constexpr std::string_view TabSummary = "Ergebnisübersicht";
+inline constexpr std::string_view TabStaging = "Stufung";
+inline constexpr std::string_view BalanceColumns[] = {"erforderlich", "vorhanden", "Differenz"};
+inline constexpr std::string_view TransferRow = "Sauerstoffeintrag";
+inline constexpr std::string_view AirRow = "Luftmenge";
+inline constexpr std::string_view UnitKgPerH = "kg/h";
+inline constexpr std::string_view UnitM3NPerH = "m³N/h";
+inline constexpr std::string_view UnitKw = "kW";
+inline constexpr std::string_view PressureAtMax = "Druckdifferenz bei max. Luftdurchsatz";
+inline constexpr std::string_view TransferAtMin = "Sauerstoffeintrag bei min. Belüfterbeaufschlagung";
+inline constexpr std::string_view AirAtMin = "Luftvolumenstrom bei min. Belüfterbeaufschlagung";
+inline constexpr std::string_view CouplingPower = "Gesamt-Kupplungsleistung";
+inline constexpr std::string_view AxisAirVolume = "Luftvolumenstrom [m3N/h]";
+
+// The compressor list and the edit window.
+inline constexpr std::string_view ListCaption = "Gebläseauswahl";
+inline constexpr std::string_view Add = "Hinzufügen";
+inline constexpr std::string_view EditCaption = "Verdichter";
+inline constexpr std::string_view Speed = "Drehzahl";
+inline constexpr std::string_view UnitPerMin = "1/Min";
+inline constexpr std::string_view SpeedRange = "Bereich: %1 - %2 1/Min";
+inline constexpr std::string_view MotorEfficiency = "Wirkungsgrad Antriebsmotor";
+inline constexpr std::string_view ConverterEfficiency = "Wirkungsgrad Frequenzumrichter";
+inline constexpr std::string_view EfficiencyHint = "Richtwert: 0,95";
+}  // namespace aerators
+
+// ---------------------------------------------------------------------------------------
 // Calculation session: the calculation file, its companions and the field query
 // ---------------------------------------------------------------------------------------
 namespace session {

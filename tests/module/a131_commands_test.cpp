@@ -17,6 +17,7 @@
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
+#include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/var_frame.h"
 #include "platform/error.h"
@@ -308,9 +309,16 @@ TEST_F(A131Commands, CommandsAndTheirParameters)
     EXPECT_TRUE(dlg.Execute("SetToData"));
     EXPECT_TRUE(dlg.DataChanges);
 
-    // EditParams runs its dialog modally; the parameter dialog's tests drive it.
+    // EditParams runs its dialog modally; the parameter dialog's tests drive it. The aerator
+    // catalogue is missing from the template folder, which its window says.
+    std::vector<std::string> shown;
+    const TErrorPresenter previous = SetErrorPresenter(
+        [&](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
     for (const char* word : {"EditBeluefter", "EditVerdichter", "ExportData"})
         EXPECT_TRUE(dlg.Execute(word)) << word;
+    SetErrorPresenter(previous);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front().find("diffair.csv"), std::string::npos) << shown.front();
     EXPECT_FALSE(dlg.Execute("EDITX"));
 
     session.DataModul.dL.First();

@@ -1,0 +1,177 @@
+#include "module/dlg_verd.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "module/a131_dlg.h"
+#include "module/data_set_model.h"
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "module/qt_string.h"
+#include "module/var_frame.h"
+#include "resources/texts.h"
+#include "session/compressor_tables.h"
+
+namespace tolvar {
+namespace {
+
+namespace t = texts::aerators;
+
+constexpr int ListWidths[] = {180, 75, 75};
+
+TVarFrame3* Row(QWidget* parent, const char* name, std::string_view caption,
+                std::string_view unit, const QString& hint)
+{
+    auto* row = new TVarFrame3(parent);
+    row->setObjectName(name);
+    row->SetBezeichnung(ToQString(caption));
+    row->SetEinheit(ToQString(unit));
+    row->SetHinweis(hint);
+    return row;
+}
+
+}  // namespace
+
+TDlgVerd::TDlgVerd(TDataSet& catalogue, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      FCatalogue(catalogue),
+      FModel(new TDataSetModel(catalogue,
+                               {{std::string(blowers::Hersteller), {}},
+                                {std::string(blowers::Typ), {}},
+                                {std::string(blowers::Q), std::string(t::ColumnQ)}},
+                               this)),
+      FGrid(new QTableView(this))
+{
+    setObjectName("DlgVerd");
+    setWindowTitle(ToQString(t::ListCaption));
+    FGrid->setObjectName("DBGrid1");
+    FGrid->setModel(FModel);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrid->verticalHeader()->hide();
+    for (int c = 0; c < 3; ++c) FGrid->setColumnWidth(c, ListWidths[c]);
+    auto* add = new QPushButton(ToQString(t::Add), this);
+    add->setObjectName("BtnAdd");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(add);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(FGrid, 1);
+    column->addLayout(buttons);
+    resize(420, 360);
+
+    ConnectGuarded(add, &QPushButton::clicked, this, &TDlgVerd::BtnAddClick);
+    ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   [this](const QModelIndex& current, const QModelIndex&) {
+                       if (current.isValid())
+                           FCatalogue.SetRecNo(static_cast<std::size_t>(current.row()) + 1);
+                   });
+}
+
+void TDlgVerd::Refresh()
+{
+    RefreshCompressorList(FCatalogue, Conditions);
+    FModel->Reload();
+    if (!FCatalogue.IsEmpty())
+        FGrid->setCurrentIndex(FModel->index(static_cast<int>(FCatalogue.RecNo()) - 1, 0));
+}
+
+void TDlgVerd::BtnAddClick()
+{
+    if (OnPostSelection && !FCatalogue.IsEmpty()) OnPostSelection();
+}
+
+void TDlgVerd::showEvent(QShowEvent* event)
+{
+    RunGuarded(this, [this] { Refresh(); });
+    QWidget::showEvent(event);
+}
+
+TDlgEditVerd::TDlgEditVerd(const TDataSet& selected, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("DlgEditVerd");
+    setWindowTitle(ToQString(t::EditCaption));
+    auto* maker = new QLabel(ToQString(selected.FieldByName(blowers::Hersteller).AsString()), this);
+    maker->setObjectName("lblHersteller");
+    auto* type = new QLabel(ToQString(selected.FieldByName(blowers::Typ).AsString()), this);
+    type->setObjectName("lblTyp");
+    const TCompressorSettings values = CompressorSettings(selected);
+    FSpeed = Row(this, "VarN", t::Speed, t::UnitPerMin, {});
+    const double nmin = selected.FieldByName("nmin").AsFloat();
+    const double nmax = selected.FieldByName(blowers::nmax).AsFloat();
+    FSpeed->SetLimits(ToQString(SpeedRangeHint(selected)), 0, nmin, nmax, 0, 0);
+    FSpeed->SetValue(values.n);
+    FMotor = Row(this, "VarEtaMot", t::MotorEfficiency, {}, ToQString(t::EfficiencyHint));
+    FMotor->SetValue(values.EtaMot);
+    FConverter = Row(this, "VarEtaFU", t::ConverterEfficiency, {}, ToQString(t::EfficiencyHint));
+    FConverter->SetValue(values.EtaFU);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ToQString(texts::module::ActionOK), QDialogButtonBox::AcceptRole)
+        ->setObjectName("BtnOK");
+    buttons->addButton(ToQString(texts::module::ActionCancel), QDialogButtonBox::RejectRole)
+        ->setObjectName("BtnCancel");
+    ConnectGuarded(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    ConnectGuarded(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(maker);
+    column->addWidget(type);
+    column->addWidget(FSpeed);
+    column->addWidget(FMotor);
+    column->addWidget(FConverter);
+    column->addWidget(buttons);
+}
+
+TCompressorSettings TDlgEditVerd::Values() const
+{
+    // A value still being typed counts as confirmed by OK.
+    for (TVarFrame3* row : {FSpeed, FMotor, FConverter}) row->Edit->Validate();
+    return {static_cast<double>(FSpeed->Value()), static_cast<double>(FMotor->Value()),
+            static_cast<double>(FConverter->Value())};
+}
+
+TDlgVerd& CompressorWindow(TA131Dlg& dlg)
+{
+    if (auto* window = dlg.findChild<TDlgVerd*>("DlgVerd", Qt::FindDirectChildrenOnly))
+        return *window;
+    return *new TDlgVerd(dlg.Session().DataModul.g, &dlg);
+}
+
+void AddVerdExecute(TA131Dlg& dlg)
+{
+    TDlgVerd& window = CompressorWindow(dlg);
+    const TAData& a = dlg.DlgData().A;
+    window.Conditions = {a.Ta, a.Pa, a.rF, a.dP};
+    window.OnPostSelection = [&dlg] {
+        AddSelectedCompressor(dlg.Session().dG, dlg.Session().DataModul.g);
+        dlg.InputChanged();
+    };
+    window.show();
+    window.Refresh();
+    window.raise();
+}
+
+void DelVerdExecute(TA131Dlg& dlg)
+{
+    DeleteSelectedCompressor(dlg.Session().dG);
+    dlg.InputChanged();
+}
+
+void BtnEditVerdClick(TA131Dlg& dlg)
+{
+    TDataSet& selected = dlg.Session().dG;
+    if (!selected.Active() || selected.IsEmpty()) return;
+    TDlgEditVerd window(selected, &dlg);
+    if (window.exec() != QDialog::Accepted) return;
+    SetCompressorSettings(selected, window.Values());
+    dlg.InputChanged();
+}
+
+}  // namespace tolvar

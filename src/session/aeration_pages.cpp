@@ -1,0 +1,178 @@
+#include "session/aeration_pages.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/checked_math.h"
+#include "platform/data_set.h"
+#include "platform/display_format.h"
+#include "platform/number_format.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+#include "session/aeration.h"
+#include "session/compressor_tables.h"
+
+namespace tolvar {
+namespace {
+
+// One row of the grid: the load-case member, its format and its guide range.
+struct TOCRow {
+    double TLoadCase::*Member;
+    int Decimals;
+    double Lo;
+    double Hi;  // Lo == Hi: no guide range
+};
+constexpr std::array<TOCRow, 4> OCRowDefs = {{
+    {&TLoadCase::Alpha, 2, 0.1, 1},
+    {&TLoadCase::cx, 1, 0.5, 5},
+    {&TLoadCase::Pamb, 0, 900, 1100},
+    {&TLoadCase::SOTR_, 1, 0, 0},
+}};
+constexpr int OCWidth = 6;
+constexpr int EditableRows = 3;
+
+const TOCRow* RowDef(int row)
+{
+    if (row < 1 || row > static_cast<int>(OCRowDefs.size())) return nullptr;
+    return &OCRowDefs[static_cast<std::size_t>(row - 1)];
+}
+
+// The requirement at point i of the curves.
+double CurveX(const TAData& a, int i) { return a.SOTRmin + 0.05 * i * (a.SOTRmax_ - a.SOTRmin); }
+
+// Pressure difference at the aerators for the air volume `QL` over total size `S`.
+double AeratorPressure(const TAData& a, double QL, double S)
+{
+    const double q = ToDouble(Div(QL, S));
+    return ToDouble(Real(AeratorPressureLoss(a, q)) + 98.1 * Real(a.hE) + PipePressureLoss(a, q));
+}
+
+// One point of each curve for aerators of total size `S`; an arithmetic fault leaves the
+// point out.
+void AddCurvePoints(const TAData& a, double x, double S, TCurve& transfer, TCurve& pressure)
+{
+    try {
+        double QL = a.QL;
+        const double s = SolveSSOTR(a, QL, x, a.hE, S);
+        if (s < TransferCurveLimit) transfer.push_back({x, s});
+        pressure.push_back({x, AeratorPressure(a, QL, S)});
+    } catch (const EArithmetic&) {
+    }
+}
+
+std::string Whole(double value) { return FormatFloat("####0", value); }
+
+TBalanceRow Balance(double required, double available)
+{
+    const double difference = available - required;
+    return {Whole(required), Whole(available), Whole(difference), DifferenceColor(difference)};
+}
+
+}  // namespace
+
+std::optional<int> OCLoadCase(int column)
+{
+    if (column < 1 || column > static_cast<int>(AerationLoadCases.size())) return std::nullopt;
+    return AerationLoadCases[static_cast<std::size_t>(column - 1)];
+}
+
+std::string OCCellText(const TData& data, int row, int column)
+{
+    const auto lc = OCLoadCase(column);
+    const TOCRow* def = RowDef(row);
+    if (!lc || !def) return {};
+    const TLoadCase& c = data.L[static_cast<std::size_t>(*lc)];
+    if (!IsActive(c)) return "-";
+    return FormatFixed(c.*(def->Member), OCWidth, def->Decimals);
+}
+
+bool StoreOCCell(TData& data, int row, int column, double value)
+{
+    const auto lc = OCLoadCase(column);
+    const TOCRow* def = RowDef(row);
+    if (!lc || !def || row > EditableRows) return false;
+    data.L[static_cast<std::size_t>(*lc)].*(def->Member) = value;
+    return true;
+}
+
+TCellColor OCCellColor(const TData& data, int row, int column)
+{
+    const auto lc = OCLoadCase(column);
+    const TOCRow* def = RowDef(row);
+    if (!lc || !def || def->Lo == def->Hi) return TCellColor::Grid;
+    const TLoadCase& c = data.L[static_cast<std::size_t>(*lc)];
+    if (!IsActive(c)) return TCellColor::Grid;
+    const double value = c.*(def->Member);
+    return value < def->Lo || value > def->Hi ? TCellColor::Yellow : TCellColor::White;
+}
+
+TFieldLimits AeratorCountLimits(const TAData& a)
+{
+    return {0, a.nBelMin, 999999, 0,
+            FormatText(texts::aerators::MinimumHint, {FormatFixed(a.nBelMin, 5, 0)})};
+}
+
+TAeratorCurves AeratorCurves(const TAData& a)
+{
+    TAeratorCurves curves;
+    curves.ShowMin = a.nBelMin > 0;
+    curves.ShowChosen = a.nBel > 0;
+    if (!(a.SOTRmin > 0) || !(a.SOTRmax_ > a.SOTRmin)) return curves;
+    const double minSize = a.nBelMin * a.lBel;
+    const double chosenSize = a.nBel * a.lBel;
+    for (int i = 0; i < CurvePoints; ++i) {
+        const double x = CurveX(a, i);
+        if (curves.ShowMin && minSize > 0)
+            AddCurvePoints(a, x, minSize, curves.TransferMin, curves.PressureMin);
+        if (curves.ShowChosen && chosenSize > 0)
+            AddCurvePoints(a, x, chosenSize, curves.TransferChosen, curves.PressureChosen);
+    }
+    return curves;
+}
+
+std::vector<TStagingArea> StagingAreas(const TAData& a, const TDataSet& selected)
+{
+    std::vector<TStagingArea> areas;
+    const TField* qlv = selected.FindField(blowers::QLV);
+    if (qlv == nullptr) return areas;
+    const double size = a.nBel * a.lBel;
+    double sum = 0;
+    double x0 = a.SOTRmin;
+    for (std::size_t row = 0; row < selected.RecordCount(); ++row) {
+        const double height = qlv->AsFloatAt(row);
+        TStagingArea area{sum, sum + height, {}};
+        sum += height;
+        if (size > 0) {
+            const double t = ToDouble(Real(AeratorSSOTR(a, ToDouble(Div(sum, size)))) * sum *
+                                      a.hE / 1000);
+            area.Points = {{x0, height}, {a.SOTRmax_, height}};
+            x0 = std::max(x0, t);
+        }
+        areas.push_back(std::move(area));
+    }
+    return areas;
+}
+
+TCurve AirVolumeLine(const TAData& a)
+{
+    TCurve line;
+    if (!(a.SOTRmax_ > a.SOTRmin)) return line;
+    const double size = a.nBel * a.lBel;
+    double QL = a.QL;
+    for (int i = 0; i < CurvePoints; ++i) {
+        const double x = CurveX(a, i);
+        SolveSSOTR(a, QL, x, a.hE, size);
+        line.push_back({x, QL});
+    }
+    return line;
+}
+
+TBalanceRow TransferBalance(const TAData& a) { return Balance(a.SOTRmax_, a.SOTRmax); }
+TBalanceRow AirVolumeBalance(const TAData& a) { return Balance(a.QLmax_, a.QL); }
+
+TCellColor DifferenceColor(double difference)
+{
+    return difference >= 0 ? TCellColor::Green : TCellColor::Red;
+}
+
+}  // namespace tolvar

@@ -1,0 +1,41 @@
+#pragma once
+// The compressors of the aeration pages: the list of the catalogue with each compressor's air
+// volume at the plant's conditions, and adding, deleting and editing selected compressors.
+#include <string>
+
+namespace tolvar {
+
+class TDataSet;
+
+// The plant's conditions that the compressor list computes its air volumes for.
+struct TListConditions {
+    double Ta = 20;    // °C
+    double Pa = 1013;  // hPa
+    double rF = 50;    // %
+    double dP = 500;   // hPa
+};
+
+// The air volume `Q` of every catalogue row at its largest speed, as dry air at 0 °C and
+// 1013.25 hPa, against a pressure difference 10 hPa above `dP`; the cursor stays.
+void RefreshCompressorList(TDataSet& catalogue, const TListConditions& conditions);
+
+// Appends the catalogue's current row to the selected compressors: every field of the
+// selected table takes the catalogue's value of the field of that name (case aside, a value
+// its field cannot take is left out); the compressor starts at its largest speed with
+// efficiencies 0.95 (motor) and 1 (converter). Opens the table when it is closed.
+void AddSelectedCompressor(TDataSet& selected, const TDataSet& catalogue);
+// Deletes the current row, if any; opens the table when it is closed.
+void DeleteSelectedCompressor(TDataSet& selected);
+
+// Speed and efficiencies of the current selected compressor.
+struct TCompressorSettings {
+    double n = 0;
+    double EtaMot = 0;
+    double EtaFU = 0;
+};
+TCompressorSettings CompressorSettings(const TDataSet& selected);
+void SetCompressorSettings(TDataSet& selected, const TCompressorSettings& settings);
+// "Bereich:" with the speed range, each bound right-aligned in five characters.
+std::string SpeedRangeHint(const TDataSet& selected);
+
+}  // namespace tolvar

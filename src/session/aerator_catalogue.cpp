@@ -1,0 +1,260 @@
+#include "session/aerator_catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "platform/ascii_case.h"
+#include "platform/codec.h"
+#include "platform/csv.h"
+#include "platform/data_set_csv.h"
+#include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+using T = TFieldType;
+namespace f = aerator;
+
+constexpr TFieldDef Fields[] = {
+    {f::ID, T::Integer},         {f::HID, T::Integer},          {f::BEZ, T::String, 255},
+    {f::BAUFORM, T::String, 40}, {f::MATERIAL, T::String, 40},  {f::Lbel},
+    {f::Bbel},                   {f::Dbel},                     {f::qMAX},
+    {f::ssotrMAX},               {f::dpMAX},                    {f::qMITTEL},
+    {f::ssotrMITTEL},            {f::dpMITTEL},                 {f::qMIN},
+    {f::ssotrMIN},               {f::dpMIN},
+    // calculated
+    {f::fBel},                   {f::d0},                       {f::d1},
+    {f::d2},                     {"d3"},                        {f::e0},
+    {f::e1},                     {f::e2},                       {"e3"},
+};
+constexpr std::size_t StoredFieldCount = 17;
+
+// A file without these is no aerator catalogue.
+constexpr std::string_view RequiredFields[] = {
+    f::BEZ,  f::BAUFORM,     f::qMAX,     f::ssotrMAX, f::dpMAX,    f::qMITTEL,
+    f::ssotrMITTEL, f::dpMITTEL, f::qMIN, f::ssotrMIN, f::dpMIN};
+
+// Which types measure an aerator by length (m) and which by area (m²).
+enum class TSize { One, Length, Area };
+constexpr std::array<TSize, 6> SizeOfType = {TSize::Length, TSize::One,  TSize::One,
+                                             TSize::Area,   TSize::Area, TSize::Length};
+
+double FloatOf(const TDataSet& dB, std::string_view name)
+{
+    return dB.FieldByName(name).AsFloat();
+}
+
+TPowerLaw LawOf(const TDataSet& dB, std::string_view mean, std::string_view max,
+                std::string_view yMean, std::string_view yMax)
+{
+    // The point of the smallest load does not take part.
+    const TFitPoint points[] = {{FloatOf(dB, mean), FloatOf(dB, yMean)},
+                                {FloatOf(dB, max), FloatOf(dB, yMax)}};
+    return FitPowerLaw(points).value_or(TPowerLaw{});
+}
+
+std::optional<std::string_view> MissingField(const TCsvRow& header)
+{
+    for (const std::string_view name : RequiredFields) {
+        const bool found = std::any_of(header.begin(), header.end(), [name](const std::string& h) {
+            return SameTextAscii(h, name);
+        });
+        if (!found) return name;
+    }
+    return std::nullopt;
+}
+
+std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
+{
+    namespace t = texts::aerators;
+    if (const auto* width = std::get_if<TCsvWidthError>(&error))
+        return FormatText(t::RaggedCatalogue,
+                          {path, std::to_string(width->Line), std::to_string(width->Values),
+                           std::to_string(width->Columns)});
+    const auto& value = std::get<TCsvValueError>(error);
+    return FormatText(t::InvalidCatalogueValue,
+                      {path, std::to_string(value.Record), value.FieldName, value.Text});
+}
+
+std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path)
+{
+    namespace t = texts::aerators;
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return FormatText(t::CatalogueUnreadable, {path});
+    const auto text = ParseCsv(DecodeText(*bytes));
+    if (!text) return FormatText(t::DamagedCatalogue, {path});
+    if (text->Rows.empty()) return FormatText(t::NotACatalogue, {path, RequiredFields[0]});
+    if (const auto missing = MissingField(text->Rows.front()))
+        return FormatText(t::NotACatalogue, {path, *missing});
+    // Only the stored fields are read from the file.
+    TCsvText stored = *text;
+    for (std::string& name : stored.Rows.front()) {
+        const auto isStored = [&name](const TFieldDef& def) { return SameTextAscii(def.Name, name); };
+        if (std::none_of(Fields, Fields + StoredFieldCount, isStored)) name.clear();
+    }
+    if (const auto error = AppendCsvRecords(dB, stored)) return ErrorMessage(*error, path);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const std::string_view> AeratorTypes() { return texts::aerators::Types; }
+
+std::optional<int> AeratorTypeIndex(std::string_view bauform)
+{
+    const auto types = AeratorTypes();
+    const auto it = std::find(types.begin(), types.end(), bauform);
+    if (it == types.end()) return std::nullopt;
+    return static_cast<int>(it - types.begin());
+}
+
+double AeratorReferenceSize(std::string_view bauform, double lengthMm, double widthMm,
+                            double /*diameterMm*/)
+{
+    const auto type = AeratorTypeIndex(bauform);
+    if (!type) return 1;
+    switch (SizeOfType[static_cast<std::size_t>(*type)]) {
+    case TSize::Length: return lengthMm / 1000;
+    case TSize::Area: return widthMm / 1000 * (lengthMm / 1000);
+    case TSize::One: break;
+    }
+    return 1;
+}
+
+std::optional<TPowerLaw> FitPowerLaw(std::span<const TFitPoint> points)
+{
+    long double sw = 0, su = 0, sv = 0, suu = 0, suv = 0;
+    std::optional<double> firstQ;
+    bool distinct = false;
+    for (const TFitPoint& p : points) {
+        if (!(p.q > 0) || !(p.y > 0)) continue;
+        if (firstQ && *firstQ != p.q) distinct = true;
+        if (!firstQ) firstQ = p.q;
+        const long double u = std::log(static_cast<long double>(p.q));
+        const long double v = std::log(static_cast<long double>(p.y));
+        const long double w = static_cast<long double>(p.y) * p.y;
+        sw += w;
+        su += w * u;
+        sv += w * v;
+        suu += w * u * u;
+        suv += w * u * v;
+    }
+    // Equal air flows leave the determinant as rounding noise rather than 0.
+    const long double det = sw * suu - su * su;
+    if (!distinct || !(det > 0)) return std::nullopt;
+    const long double c = (suu * sv - su * suv) / det;
+    const long double b = (sw * suv - su * sv) / det;
+    const TPowerLaw law{static_cast<double>(std::exp(c)), static_cast<double>(b)};
+    if (!std::isfinite(law.Factor) || !std::isfinite(law.Exponent) || law.Factor <= 0)
+        return std::nullopt;
+    return law;
+}
+
+std::span<const TFieldDef> AeratorCatalogueFields() { return Fields; }
+std::span<const TFieldDef> AeratorStoredFields()
+{
+    return std::span<const TFieldDef>(Fields).first(StoredFieldCount);
+}
+
+void CalcAeratorFields(TDataSet& dB)
+{
+    if (dB.IsEmpty()) return;
+    const std::string bauform = dB.FieldByName(f::BAUFORM).AsString();
+    const double size = AeratorReferenceSize(bauform, FloatOf(dB, f::Lbel), FloatOf(dB, f::Bbel),
+                                             FloatOf(dB, f::Dbel));
+    const TPowerLaw transfer = LawOf(dB, f::qMITTEL, f::qMAX, f::ssotrMITTEL, f::ssotrMAX);
+    const TPowerLaw loss = LawOf(dB, f::qMITTEL, f::qMAX, f::dpMITTEL, f::dpMAX);
+    const bool browsing = dB.State() == TDataSetState::Browse;
+    if (browsing) dB.Edit();
+    dB.FieldByName(f::fBel).SetAsFloat(size);
+    dB.FieldByName(f::d0).SetAsFloat(transfer.Factor);
+    dB.FieldByName(f::d1).SetAsFloat(transfer.Exponent);
+    dB.FieldByName(f::d2).SetAsFloat(0);
+    dB.FieldByName(f::e0).SetAsFloat(loss.Factor);
+    dB.FieldByName(f::e1).SetAsFloat(loss.Exponent);
+    dB.FieldByName(f::e2).SetAsFloat(0);
+    if (browsing) dB.Post();
+}
+
+void CalcAllAeratorFields(TDataSet& dB)
+{
+    const std::size_t current = dB.RecNo();
+    for (dB.First(); !dB.Eof(); dB.Next()) CalcAeratorFields(dB);
+    if (current > 0) dB.SetRecNo(current);
+}
+
+std::optional<std::string> LoadAeratorCatalogue(TDataSet& dB, const std::string& path)
+{
+    dB.Open();
+    dB.EmptyDataSet();
+    if (auto error = ReadRows(dB, path)) {
+        dB.EmptyDataSet();
+        return error;
+    }
+    CalcAllAeratorFields(dB);
+    dB.First();
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::string& path)
+{
+    const auto stored = AeratorStoredFields();
+    TCsvRow header;
+    for (const TFieldDef& def : stored) header.emplace_back(def.Name);
+    std::string text = FormatCsvRow(header);
+    for (std::size_t row = 0; row < dB.RecordCount(); ++row) {
+        TCsvRow values;
+        for (const TFieldDef& def : stored) {
+            const TField& field = dB.FieldByName(def.Name);
+            if (!field.IsNumeric())
+                values.push_back(field.AsStringAt(row));
+            else
+                values.push_back(field.IsNullAt(row) ? std::string()
+                                                     : FormatCsvNumber(field.AsFloatAt(row)));
+        }
+        text += FormatCsvRow(values);
+    }
+    if (!WriteFileAtomically(path, text))
+        return FormatText(texts::aerators::CatalogueNotSaved, {path});
+    return std::nullopt;
+}
+
+void ChooseAerator(TAData& a, const TDataSet& dB, int row)
+{
+    a.BelForm = static_cast<std::uint8_t>(std::max(row, 0));
+    if (dB.IsEmpty()) return;
+    const std::size_t r = std::min<std::size_t>(static_cast<std::size_t>(std::max(row, 0)),
+                                                dB.RecordCount() - 1);
+    const auto at = [&dB, r](std::string_view name) { return dB.FieldByName(name).AsFloatAt(r); };
+    a.BelName.Set(dB.FieldByName(f::BEZ).AsStringAt(r));
+    const double size = at(f::fBel);
+    a.lBel = size > 0 ? size : 1;
+    a.A0 = at(f::d0);
+    a.A1 = at(f::d1);
+    a.A2 = at(f::d2);
+    a.B0 = at(f::e0);
+    a.B1 = at(f::e1);
+    a.B2 = at(f::e2);
+    a.qBelMin = at(f::qMIN);
+    a.SSOTR0 = at(f::ssotrMIN);
+    a.qBelMax = at(f::qMAX);
+    a.SSOTR100 = at(f::ssotrMAX);
+    a.SSOTR50 = at(f::ssotrMITTEL);
+}
+
+std::optional<int> ChosenAeratorRow(const TAData& a, const TDataSet& dB)
+{
+    const std::string name = a.BelName.Get();
+    const TField& bez = dB.FieldByName(f::BEZ);
+    if (a.BelForm < dB.RecordCount() && bez.AsStringAt(a.BelForm) == name) return a.BelForm;
+    for (std::size_t row = 0; row < dB.RecordCount(); ++row)
+        if (bez.AsStringAt(row) == name) return static_cast<int>(row);
+    return std::nullopt;
+}
+
+}  // namespace tolvar

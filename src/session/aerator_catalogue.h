@@ -1,0 +1,101 @@
+#pragma once
+// The aerator catalogue ("diffair.csv" in the template folder): diffusers with three operating
+// points each, the reference size of one aerator and the two power laws (specific oxygen
+// transfer and pressure loss over the specific air flow) derived from them, and the choice
+// of an aerator, which copies its data into the aeration record.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/record.h"
+#include "platform/data_set.h"
+
+namespace tolvar {
+
+inline constexpr std::string_view AeratorCatalogueFileName = "diffair.csv";
+
+// Field names of the catalogue.
+namespace aerator {
+inline constexpr std::string_view ID = "ID";
+inline constexpr std::string_view HID = "HID";
+inline constexpr std::string_view BEZ = "BEZ";
+inline constexpr std::string_view BAUFORM = "BAUFORM";
+inline constexpr std::string_view MATERIAL = "MATERIAL";
+inline constexpr std::string_view Lbel = "Lbel";
+inline constexpr std::string_view Bbel = "Bbel";
+inline constexpr std::string_view Dbel = "Dbel";
+inline constexpr std::string_view qMAX = "qMAX";
+inline constexpr std::string_view ssotrMAX = "ssotrMAX";
+inline constexpr std::string_view dpMAX = "dpMAX";
+inline constexpr std::string_view qMITTEL = "qMITTEL";
+inline constexpr std::string_view ssotrMITTEL = "ssotrMITTEL";
+inline constexpr std::string_view dpMITTEL = "dpMITTEL";
+inline constexpr std::string_view qMIN = "qMIN";
+inline constexpr std::string_view ssotrMIN = "ssotrMIN";
+inline constexpr std::string_view dpMIN = "dpMIN";
+inline constexpr std::string_view fBel = "fBel";
+inline constexpr std::string_view d0 = "d0";
+inline constexpr std::string_view d1 = "d1";
+inline constexpr std::string_view d2 = "d2";
+inline constexpr std::string_view e0 = "e0";
+inline constexpr std::string_view e1 = "e1";
+inline constexpr std::string_view e2 = "e2";
+}  // namespace aerator
+
+// The aerator types in the order of the type list; the position is the type's index.
+std::span<const std::string_view> AeratorTypes();
+// Position of `bauform` in the type list (exact text), nothing for any other text.
+std::optional<int> AeratorTypeIndex(std::string_view bauform);
+
+// Reference size of one aerator: metres of a tube or hose, square metres of a panel or strip
+// (dimensions in mm), 1 for a disc, a plate and an unknown type.
+double AeratorReferenceSize(std::string_view bauform, double lengthMm, double widthMm,
+                            double diameterMm);
+
+// y = Factor · q^Exponent.
+struct TPowerLaw {
+    double Factor = 0;
+    double Exponent = 0;
+};
+
+struct TFitPoint {
+    double q = 0;
+    double y = 0;
+};
+
+// Weighted least squares of ln y over ln q with the weights y²; points with q or y of 0 or
+// less do not take part. Nothing when fewer than two different air flows remain or the
+// result is not finite.
+std::optional<TPowerLaw> FitPowerLaw(std::span<const TFitPoint> points);
+
+// All fields of the catalogue table: the stored ones in file order, then the calculated ones.
+std::span<const TFieldDef> AeratorCatalogueFields();
+// The stored fields only: what the file holds.
+std::span<const TFieldDef> AeratorStoredFields();
+
+// Computes the calculated fields of the current row from its stored ones: fBel, and the laws
+// over the mean and the largest load (d0, d1 and e0, e1; d2, e2 are 0). A law that cannot be
+// fitted has factor and exponent 0, so the aerators transfer nothing and lose no pressure.
+void CalcAeratorFields(TDataSet& dB);
+// The same for every row; the cursor stays.
+void CalcAllAeratorFields(TDataSet& dB);
+
+// Replaces the rows of `dB` with those of the catalogue file and computes their fields. A file
+// that cannot be read, is damaged or is no aerator catalogue leaves the table empty; the
+// answer is then the German message.
+std::optional<std::string> LoadAeratorCatalogue(TDataSet& dB, const std::string& path);
+// Writes the stored fields of every row through a temporary file; the German message when
+// the file could not be written.
+std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::string& path);
+
+// Copies catalogue row `row` (0-based) into the aeration record: BelForm, BelName, lBel (1 for
+// a reference size of 0 or less), the laws and the operating points. An empty catalogue copies
+// nothing but BelForm; a position beyond the end copies the last row.
+void ChooseAerator(TAData& a, const TDataSet& dB, int row);
+
+// The catalogue row of the chosen aerator: BelForm where that row carries the name BelName,
+// otherwise the first row of that name. Nothing when the catalogue has no such name.
+std::optional<int> ChosenAeratorRow(const TAData& a, const TDataSet& dB);
+
+}  // namespace tolvar

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "data/temp_dir.h"
+#include "module/a131_dlg.h"
+#include "module/dlg_bel.h"
+#include "module/dlg_verd.h"
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "module/var_frame.h"
+#include "platform/display_format.h"
+#include "session/aeration.h"
+#include "session/aeration_pages.h"
+#include "session/aerator_catalogue.h"
+#include "session/compressor_tables.h"
+
+using namespace tolvar;
+
+namespace {
+
+// A plant with all four aeration cases but the second special one active, the shipped
+// catalogues, and two compressors selected.
+class AerationPages : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<TA131Session> session;
+    std::unique_ptr<TA131Dlg> dlg;
+
+    void SetUp() override
+    {
+        for (const char* name : {"diffair.csv", "comp1.dat"})
+            std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
+        session = std::make_unique<TA131Session>(dir.Folder().string());
+        ASSERT_FALSE(LoadCompressorCatalogue(session->DataModul.g, dir.File("comp1.dat")));
+        TData& d = session->DlgData;
+        d.F.Modus = modus::Tank | modus::Aeration;
+        d.F.RZ = 7;
+        d.P.fTheta = 1.024;
+        d.P.fhD = 0.5;
+        d.L[0].Flags |= lcflags::Active;
+        const double demand[] = {180, 120, 60};
+        for (int i = 0; i < 3; ++i) {
+            TLoadCase& lc = d.L[AerationLoadCases[static_cast<std::size_t>(i)]];
+            lc.Flags |= lcflags::Active;
+            lc.T = 15;
+            lc.OVh = demand[i];
+            lc.Alpha = 0.6;
+            lc.cx = 2;
+            lc.Pamb = 1013;
+        }
+        d.A.hE = 5;
+        d.A.nBel = 600;
+        d.A.DPL100 = 20;
+        d.A.Ta = 20;
+        d.A.rF = 50;
+        TDataSet& g = session->DataModul.g;
+        for (const std::size_t row : {2U, 4U}) {
+            g.SetRecNo(row);
+            AddSelectedCompressor(session->dG, g);
+        }
+        ComputeAerationSOTR(d);
+        dlg = std::make_unique<TA131Dlg>(*session);
+        ChooseAerator(d.A, AeratorWindow(*dlg).Catalogue(), 0);
+    }
+
+    TData& Data() { return session->DlgData; }
+    template <typename T>
+    T* Control(const char* name) const { return dlg->findChild<T*>(name); }
+    QString Text(const char* label) const { return Control<QLabel>(label)->text(); }
+    void Enter(const char* frame, const QString& text)
+    {
+        TEditFloat* edit = Control<TVarFrame>(frame)->Edit;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The pages' results on a copy, computed without the pages.
+    TData Balanced() const
+    {
+        TData copy = session->DlgData;
+        ComputeAirBalance(copy, session->dG, session->DataModul.g);
+        return copy;
+    }
+    void Choose(int item)
+    {
+        auto* cbx = Control<QComboBox>("cbxBel");
+        cbx->setCurrentIndex(item);
+        emit cbx->activated(item);
+    }
+};
+
+TEST_F(AerationPages, TransferGridShowsTheRequirementAndStoresItsInputs)
+{
+    ASSERT_TRUE(dlg->OpenPage(23, 0));
+    auto* grid = Control<QTableWidget>("gridOC");
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(grid->item(4, column)->text().toStdString(), OCCellText(Data(), 4, column));
+    EXPECT_GT(Data().L[loadcase::MaxOxygenDemand].SOTR_, 0);
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(grid->item(row, 4)->text(), "-");
+
+    const double before = Data().L[loadcase::MaxOxygenDemand].SOTR_;
+    grid->item(1, 1)->setText("1,2");
+    EXPECT_EQ(Data().L[loadcase::MaxOxygenDemand].Alpha, 1.2);
+    EXPECT_LT(Data().L[loadcase::MaxOxygenDemand].SOTR_, before);
+    EXPECT_EQ(grid->item(4, 1)->text().toStdString(), OCCellText(Data(), 4, 1));
+    EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(grid->item(2, 1)->background().color(), QColor(Qt::white));
+
+    // Text that is no number is refused with a message and stays in the cell.
+    std::vector<std::string> shown;
+    const TErrorPresenter previous = SetErrorPresenter(
+        [&shown](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
+    grid->item(2, 2)->setText("zwei");
+    SetErrorPresenter(previous);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("zwei"), std::string::npos);
+    EXPECT_EQ(Data().L[loadcase::MeanOxygenDemand].cx, 2);
+    EXPECT_EQ(grid->item(2, 2)->text(), "zwei");
+
+    Enter("VarSTDS", "3000");
+    for (const TLoadCase& lc : Data().L) EXPECT_EQ(lc.TDS, 3000);
+    Enter("VarhD", "6");
+    EXPECT_EQ(Data().A.hE, 6);
+}
+
+TEST_F(AerationPages, AeratorChoiceCurvesAndRecordIndependentOfThePage)
+{
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    auto* cbx = Control<QComboBox>("cbxBel");
+    ASSERT_EQ(cbx->count(), 8);
+    Choose(3);
+    EXPECT_EQ(Data().A.BelForm, 3);
+    EXPECT_EQ(Data().A.BelName.Get(), cbx->itemText(3).toStdString());
+    EXPECT_GT(Data().A.A0, 0);
+
+    const TData expected = Balanced();
+    EXPECT_EQ(std::memcmp(&Data().A, &expected.A, sizeof(TAData)), 0)
+        << "the curves do not leave their air volume in the record";
+    const TAData& a = Data().A;
+    QChart* pressure = Control<QChartView>("chartSSOTR")->chart();
+    auto* chosen = pressure->findChild<QLineSeries*>("LineSeries2");
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_EQ(chosen->count(), 21);
+    EXPECT_DOUBLE_EQ(chosen->at(0).x(), a.SOTRmin);
+    EXPECT_DOUBLE_EQ(chosen->at(20).x(), a.SOTRmax_);
+    EXPECT_DOUBLE_EQ(chosen->at(20).y(), AeratorCurves(a).PressureChosen.back().y);
+    EXPECT_FALSE(pressure->findChild<QLineSeries*>("LineSeries3")->isVisible());
+
+    auto* count = Control<TVarFrame3>("VarAnzBel");
+    EXPECT_EQ(count->Hinweis().toStdString(), AeratorCountLimits(a).Hint);
+
+    // Reopened with another catalogue order in mind: the entry is found by its name.
+    Data().A.BelForm = 0;
+    ASSERT_TRUE(dlg->OpenPage(23, 0));
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    EXPECT_EQ(Data().A.BelForm, 3);
+    EXPECT_EQ(cbx->currentIndex(), 3);
+    Data().A.BelName.Set("kein Belüfter");
+    Data().A.A0 = 7;
+    ASSERT_TRUE(dlg->OpenPage(23, 0));
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    EXPECT_EQ(Data().A.A0, 7) << "not found: the record's values stay";
+    EXPECT_EQ(cbx->currentIndex(), -1);
+}
+
+TEST_F(AerationPages, BalanceStagingAndMessages)
+{
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    Choose(0);
+    ASSERT_TRUE(dlg->OpenPage(25, 0));
+    const TData expected = Balanced();
+    const TAData& a = expected.A;
+    EXPECT_EQ(Text("stOCvorh").toStdString(), FormatFloat("####0", a.SOTRmax));
+    EXPECT_EQ(Text("stQLvorh").toStdString(), FormatFloat("####0", a.QL));
+    EXPECT_EQ(Text("st_PKges").toStdString(), FormatFloat("###0.0", a.Pk));
+    EXPECT_EQ(Text("stOCmin").toStdString(), FormatFloat("###0.0", a.SOTRmin));
+    const QColor qlColor = Control<QLabel>("stQLDiff")->palette().color(QPalette::WindowText);
+    EXPECT_EQ(qlColor, a.QL - a.QLmax_ >= 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    EXPECT_EQ(std::memcmp(&Data().A, &a, sizeof(TAData)), 0);
+
+    auto* chart = Control<QChartView>("Chart2")->chart();
+    int areas = 0;
+    for (QAbstractSeries* series : chart->series())
+        areas += qobject_cast<QAreaSeries*>(series) != nullptr;
+    EXPECT_EQ(areas, 2);
+    auto* line = chart->findChild<QLineSeries*>("AirVolume");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 21);
+
+    // Many aerators: the least possible transfer exceeds the least requirement.
+    const bool intermittent = a.SOTRmin_ < a.SOTRmin;
+    EXPECT_EQ(Control<QScrollArea>("MsgBoxQL")->isVisibleTo(dlg.get()), intermittent);
+    Data().A.nBel = 5000;
+    dlg->InputChanged();
+    EXPECT_LT(Data().A.SOTRmin_, Data().A.SOTRmin);
+    EXPECT_TRUE(Control<QScrollArea>("MsgBoxQL")->isVisibleTo(dlg.get()));
+    EXPECT_TRUE(Text("MsgQL").contains("intermittierend"));
+    EXPECT_EQ(Control<QLabel>("stOCDiff")->palette().color(QPalette::WindowText),
+              QColor(0, 128, 0));
+}
+
+TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
+{
+    ASSERT_TRUE(dlg->OpenPage(25, 0));
+    auto* grid = Control<QTableView>("DBGrid2");
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    QTest::mouseClick(Control<QPushButton>("BtnAddVerd"), Qt::LeftButton);
+    TDlgVerd& list = CompressorWindow(*dlg);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.Conditions.Ta, Data().A.Ta);
+    auto* add = list.findChild<QPushButton*>("BtnAdd");
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(list.isVisible()) << "the list stays open for more";
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    const TDataSet& dG = session->dG;
+    EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
+    EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
+
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
+    EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
+    EXPECT_EQ(Text("stQLvorh"), "0");
+}
+
+TEST(DlgEditVerd, ShowsTheRowAndItsSpeedRange)
+{
+    TDataSet selected("dG", SelectedBlowersFields());
+    selected.Append();
+    selected.FieldByName("Hersteller").SetAsString("Nordwind");
+    selected.FieldByName("nmin").SetAsInteger(500);
+    selected.FieldByName("nmax").SetAsInteger(3000);
+    selected.FieldByName("n").SetAsInteger(3000);
+    selected.FieldByName("EtaMot").SetAsFloat(0.95);
+    selected.FieldByName("EtaFU").SetAsFloat(1);
+    selected.Post();
+    TDlgEditVerd window(selected);
+    auto* speed = window.findChild<TVarFrame3*>("VarN");
+    EXPECT_EQ(speed->Hinweis(), "Bereich:   500 -  3000 1/Min");
+    speed->Edit->selectAll();
+    QTest::keyClicks(speed->Edit, "400");
+    const TCompressorSettings values = window.Values();
+    EXPECT_EQ(values.n, 400);
+    EXPECT_EQ(values.EtaMot, 0.95);
+    EXPECT_EQ(speed->Edit->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include "data/temp_dir.h"
+#include "module/dlg_bel.h"
+#include "module/edit_float.h"
+#include "module/guard.h"
+#include "platform/file_io.h"
+#include "session/aerator_catalogue.h"
+
+using namespace tolvar;
+
+namespace {
+
+std::string ShippedCatalogue() { return std::string(TOLVAR_TEMPLATES) + "/diffair.csv"; }
+
+void Type(QWidget& window, const char* name, const QString& text)
+{
+    auto* edit = window.findChild<QLineEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+TEST(DlgBel, ShippedCatalogueCoversEveryTypeWithFittedLaws)
+{
+    TDataSet dB("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(dB, ShippedCatalogue()));
+    std::set<std::string> types;
+    for (std::size_t row = 0; row < dB.RecordCount(); ++row) {
+        types.insert(dB.FieldByName("BAUFORM").AsStringAt(row));
+        EXPECT_GT(dB.FieldByName("d0").AsFloatAt(row), 0) << row;
+        EXPECT_LT(dB.FieldByName("d1").AsFloatAt(row), 0) << row;
+        EXPECT_GT(dB.FieldByName("e1").AsFloatAt(row), 0) << row;
+        EXPECT_GT(dB.FieldByName("fBel").AsFloatAt(row), 0) << row;
+    }
+    EXPECT_EQ(types.size(), AeratorTypes().size());
+}
+
+TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, *ReadFileBytes(ShippedCatalogue())));
+    TDlgBel window;
+    ASSERT_FALSE(window.Init(path));
+    TDataSet& dB = window.Catalogue();
+    const std::size_t rows = dB.RecordCount();
+    auto* grid = window.findChild<QTableView*>("DBGrid1");
+    EXPECT_EQ(grid->model()->rowCount(), static_cast<int>(rows));
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Bezeichnung");
+
+    window.Navigate(TDlgBel::Last);
+    window.Navigate(TDlgBel::Insert);
+    ASSERT_EQ(dB.RecordCount(), rows + 1);
+    auto* typePage = window.findChild<QWidget*>("TypePage");
+    EXPECT_FALSE(typePage->isVisibleTo(&window)) << "no type yet: no dimensions";
+    Type(window, "edBEZ", "Rohr \"neu\" 100%");
+    auto* type = window.findChild<QComboBox*>("DBComboBox1");
+    type->setCurrentIndex(0);
+    emit type->activated(0);
+    EXPECT_TRUE(typePage->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QWidget*>("Bbel")->isVisibleTo(&window)) << "a tube has no width";
+    Type(window, "Lbel", "2000");
+    Type(window, "qMAX", "8");
+    Type(window, "ssotrMAX", "15");
+    Type(window, "qMITTEL", "4");
+    Type(window, "ssotrMITTEL", "20");
+    window.Navigate(TDlgBel::Post);
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloat(), 2);
+    EXPECT_NEAR(dB.FieldByName("d1").AsFloat(), -0.415, 5e-4);
+    EXPECT_EQ(grid->model()->data(grid->model()->index(static_cast<int>(rows), 0)).toString(),
+              "Rohr \"neu\" 100%");
+
+    // Moving on posts what is typed.
+    window.Navigate(TDlgBel::First);
+    Type(window, "edBEZ", "Erster");
+    window.Navigate(TDlgBel::Next);
+    EXPECT_EQ(dB.FieldByName("BEZ").AsStringAt(0), "Erster");
+    window.Navigate(TDlgBel::Delete);
+    EXPECT_EQ(dB.RecordCount(), rows);
+
+    window.close();
+    TDataSet back("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(back, path));
+    ASSERT_EQ(back.RecordCount(), rows);
+    EXPECT_EQ(back.FieldByName("BEZ").AsStringAt(0), "Erster");
+    EXPECT_EQ(back.FieldByName("BEZ").AsStringAt(rows - 1), "Rohr \"neu\" 100%");
+}
+
+TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    const std::string damaged = "\"BEZ\";\"BAUFORM\r\n\"x\"\r\n";
+    ASSERT_TRUE(WriteFileAtomically(path, damaged));
+    {
+        TDlgBel window;
+        const auto message = window.Init(path);
+        ASSERT_TRUE(message);
+        EXPECT_NE(message->find("beschädigt"), std::string::npos);
+        EXPECT_TRUE(window.Catalogue().IsEmpty());
+        window.close();
+        EXPECT_EQ(*ReadFileBytes(path), damaged);
+        window.Navigate(TDlgBel::Insert);
+        window.close();
+    }
+    TDataSet back("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(back, path));
+    EXPECT_EQ(back.RecordCount(), 1U);
+
+    // A missing file: told when the window is shown, written only once the user changed it.
+    std::vector<std::string> shown;
+    const TErrorPresenter previous = SetErrorPresenter(
+        [&shown](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
+    TDlgBel window;
+    const std::string missing = dir.File("none.csv");
+    EXPECT_TRUE(window.Init(missing));
+    window.show();
+    window.hide();
+    window.show();
+    SetErrorPresenter(previous);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("nicht gelesen"), std::string::npos);
+    window.close();
+    EXPECT_FALSE(ReadFileBytes(missing));
+    window.show();
+    window.Navigate(TDlgBel::Insert);
+    window.close();
+    EXPECT_TRUE(ReadFileBytes(missing)) << "what the user entered is not lost";
+}
+
+}  // namespace

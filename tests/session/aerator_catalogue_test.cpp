@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/temp_dir.h"
+#include "platform/file_io.h"
+#include "session/aerator_catalogue.h"
+
+using namespace tolvar;
+
+namespace {
+
+struct FitCase {
+    const char* what;
+    std::vector<TFitPoint> points;
+    bool fits;
+    double factor;
+    double exponent;
+};
+
+TEST(FitPowerLaw, ClosedFormAndFailures)
+{
+    const double b2 = std::log(15.0 / 20) / std::log(2.0);
+    const FitCase cases[] = {
+        {"two points: the line through both", {{4, 20}, {8, 15}}, true, 20 / std::pow(4.0, b2), b2},
+        {"exact power law through three points", {{1, 3}, {2, 6}, {4, 12}}, true, 3, 1},
+        {"a point of q 0 is dropped", {{0, 9}, {4, 20}, {8, 15}}, true, 20 / std::pow(4.0, b2), b2},
+        {"a point of y 0 is dropped", {{2, 0}, {4, 20}, {8, 15}}, true, 20 / std::pow(4.0, b2), b2},
+        {"one usable point", {{4, 20}, {8, -1}}, false, 0, 0},
+        {"equal air flows", {{4, 20}, {4, 15}}, false, 0, 0},
+        {"no points", {}, false, 0, 0},
+    };
+    for (const FitCase& c : cases) {
+        const auto law = FitPowerLaw(c.points);
+        ASSERT_EQ(law.has_value(), c.fits) << c.what;
+        if (!law) continue;
+        EXPECT_NEAR(law->Factor, c.factor, 1e-12 * c.factor) << c.what;
+        EXPECT_NEAR(law->Exponent, c.exponent, 1e-12) << c.what;
+    }
+}
+
+TEST(FitPowerLaw, ThreeScatteredPointsWeighTheLargerValuesMore)
+{
+    // Weights y²: the fit leans toward the points of larger y.
+    const TFitPoint points[] = {{1, 10}, {2, 12}, {4, 20}};
+    const auto law = FitPowerLaw(points);
+    ASSERT_TRUE(law);
+    long double sw = 0, su = 0, sv = 0, suu = 0, suv = 0;
+    for (const TFitPoint& p : points) {
+        const long double u = std::log(p.q), v = std::log(p.y), w = p.y * p.y;
+        sw += w, su += w * u, sv += w * v, suu += w * u * u, suv += w * u * v;
+    }
+    const long double b = (sw * suv - su * sv) / (sw * suu - su * su);
+    EXPECT_NEAR(law->Exponent, static_cast<double>(b), 1e-12);
+    // The unweighted slope would be lower; the weighted one passes closer to (4, 20).
+    EXPECT_NEAR(law->Factor * std::pow(4.0, law->Exponent), 20, 1.0);
+}
+
+TEST(AeratorReferenceSize, EachType)
+{
+    struct Case {
+        const char* type;
+        double L, B, D, expected;
+    };
+    const Case cases[] = {
+        {"Rohr", 1000, 0, 70, 1},        {"Teller", 0, 0, 300, 1},
+        {"Platte", 500, 300, 0, 1},      {"Fläche", 2000, 500, 0, 1},
+        {"Streifen", 4000, 250, 0, 1},   {"Schlauch", 2500, 0, 60, 2.5},
+        {"rohr", 1000, 0, 0, 1},         {"Röhre", 3000, 0, 0, 1},
+        {"Fläche", 3000, 1000, 0, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(AeratorReferenceSize(c.type, c.L, c.B, c.D), c.expected) << c.type;
+    EXPECT_EQ(AeratorTypeIndex("Schlauch"), 5);
+    EXPECT_FALSE(AeratorTypeIndex("rohr"));
+}
+
+// One catalogue row: name, type, dimensions, then (q, ssotr, dp) at max, mean, min.
+void AddAerator(TDataSet& dB, const std::string& bez, const std::string& type, double L,
+                std::array<double, 9> points)
+{
+    dB.Append();
+    dB.FieldByName("BEZ").SetAsString(bez);
+    dB.FieldByName("BAUFORM").SetAsString(type);
+    dB.FieldByName("Lbel").SetAsFloat(L);
+    const char* names[] = {"qMAX", "ssotrMAX", "dpMAX", "qMITTEL", "ssotrMITTEL", "dpMITTEL",
+                           "qMIN", "ssotrMIN", "dpMIN"};
+    for (std::size_t i = 0; i < 9; ++i) dB.FieldByName(names[i]).SetAsFloat(points[i]);
+    dB.Post();
+    CalcAeratorFields(dB);
+}
+
+TEST(CalcAeratorFields, LawsOverMeanAndLargestLoadOnly)
+{
+    TDataSet dB("dB", AeratorCatalogueFields());
+    AddAerator(dB, "A", "Rohr", 1000, {8, 15, 60, 4, 20, 40, 1, 99, 1});
+    const double d1 = dB.FieldByName("d1").AsFloat();
+    EXPECT_NEAR(d1, -0.415, 5e-4);
+    EXPECT_NEAR(dB.FieldByName("d0").AsFloat(), 35.6, 0.05);
+    EXPECT_NEAR(dB.FieldByName("e1").AsFloat(), std::log(1.5) / std::log(2.0), 1e-12);
+    EXPECT_EQ(dB.FieldByName("d2").AsFloat(), 0);
+    EXPECT_EQ(dB.FieldByName("e2").AsFloat(), 0);
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloat(), 1);
+
+    // Another point of the smallest load changes nothing.
+    AddAerator(dB, "B", "Rohr", 1000, {8, 15, 60, 4, 20, 40, 3, 5, 30});
+    EXPECT_EQ(dB.FieldByName("d0").AsFloatAt(0), dB.FieldByName("d0").AsFloatAt(1));
+    EXPECT_EQ(dB.FieldByName("d1").AsFloatAt(0), dB.FieldByName("d1").AsFloatAt(1));
+
+    // Equal air flows at the mean and the largest load: no law, nothing transferred.
+    AddAerator(dB, "C", "Teller", 0, {4, 15, 60, 4, 20, 40, 1, 1, 1});
+    EXPECT_EQ(dB.FieldByName("d0").AsFloat(), 0);
+    EXPECT_EQ(dB.FieldByName("d1").AsFloat(), 0);
+    EXPECT_EQ(dB.FieldByName("e0").AsFloat(), 0);
+}
+
+TEST(ChooseAerator, CopiesTheRowAndKeepsTheSizePositive)
+{
+    TDataSet dB("dB", AeratorCatalogueFields());
+    AddAerator(dB, "Tube", "Rohr", 1000, {8, 15, 60, 4, 20, 40, 1, 25, 30});
+    AddAerator(dB, "Nameless hose", "Schlauch", 0, {8, 15, 60, 4, 20, 40, 1, 25, 30});
+    AddAerator(dB, "Disc", "Teller", 0, {6, 18, 50, 3, 22, 35, 1, 26, 25});
+    AddAerator(dB, "Panel", "Fläche", 2000, {6, 18, 50, 3, 22, 35, 1, 26, 25});
+
+    TAData a{};
+    ChooseAerator(a, dB, 1);
+    EXPECT_EQ(a.BelForm, 1);
+    EXPECT_EQ(a.BelName.Get(), "Nameless hose");
+    EXPECT_EQ(a.lBel, 1);  // a hose without length
+
+    ChooseAerator(a, dB, 3);
+    EXPECT_EQ(a.BelForm, 3);
+    EXPECT_EQ(a.BelName.Get(), "Panel");
+    EXPECT_EQ(a.lBel, 1);  // width 0 gives size 0
+    EXPECT_EQ(a.A0, dB.FieldByName("d0").AsFloatAt(3));
+    EXPECT_EQ(a.A1, dB.FieldByName("d1").AsFloatAt(3));
+    EXPECT_EQ(a.B0, dB.FieldByName("e0").AsFloatAt(3));
+    EXPECT_EQ(a.B1, dB.FieldByName("e1").AsFloatAt(3));
+    EXPECT_EQ(a.qBelMin, 1);
+    EXPECT_EQ(a.SSOTR0, 26);
+    EXPECT_EQ(a.qBelMax, 6);
+    EXPECT_EQ(a.SSOTR100, 18);
+    EXPECT_EQ(a.SSOTR50, 22);
+
+    ChooseAerator(a, dB, 0);
+    EXPECT_EQ(a.lBel, 1);
+    EXPECT_EQ(a.BelName.Get(), "Tube");
+
+    TDataSet empty("dB", AeratorCatalogueFields());
+    TAData b{};
+    b.A0 = 7;
+    ChooseAerator(b, empty, 2);
+    EXPECT_EQ(b.BelForm, 2);
+    EXPECT_EQ(b.A0, 7);
+}
+
+TEST(ChosenAeratorRow, ByPositionWhenTheNameMatchesElseByName)
+{
+    TDataSet dB("dB", AeratorCatalogueFields());
+    for (const char* name : {"A", "B", "A"})
+        AddAerator(dB, name, "Teller", 0, {6, 18, 50, 3, 22, 35, 1, 26, 25});
+    TAData a{};
+    a.BelName.Set("A");
+    a.BelForm = 2;
+    EXPECT_EQ(ChosenAeratorRow(a, dB), 2);
+    a.BelForm = 1;
+    EXPECT_EQ(ChosenAeratorRow(a, dB), 0);
+    a.BelForm = 9;
+    EXPECT_EQ(ChosenAeratorRow(a, dB), 0);
+    a.BelName.Set("C");
+    EXPECT_FALSE(ChosenAeratorRow(a, dB));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(AeratorCatalogueFile, RoundTripKeepsQuotesPercentAndNumbers)
+{
+    TempDir dir;
+    TDataSet dB("dB", AeratorCatalogueFields());
+    AddAerator(dB, "Rohr \"DN 70\" 100%; neu", "Rohr", 1000.5, {8.1, 15, 60, 4, 20, 40, 1, 25, 30});
+    AddAerator(dB, "Teller Ø 300", "Teller", 0, {6, 18, 50, 3, 22, 35, 1, 26, 0.1});
+    const std::string path = dir.File("diffair.csv");
+    ASSERT_FALSE(SaveAeratorCatalogue(dB, path));
+
+    const std::string bytes = *ReadFileBytes(path);
+    EXPECT_EQ(bytes.find("fBel"), std::string::npos) << "calculated fields are not stored";
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+
+    TDataSet back("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(back, path));
+    ASSERT_EQ(back.RecordCount(), 2U);
+    for (const TFieldDef& def : AeratorCatalogueFields())
+        for (std::size_t row = 0; row < 2; ++row)
+            EXPECT_EQ(back.FieldByName(def.Name).AsStringAt(row),
+                      dB.FieldByName(def.Name).AsStringAt(row))
+                << def.Name << " row " << row;
+}
+
+TEST(AeratorCatalogueFile, CarriageReturnsAloneEndLines)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    WriteFile(path,
+              "\"BEZ\";\"BAUFORM\";\"Lbel\";\"qMAX\";\"ssotrMAX\";\"dpMAX\";\"qMITTEL\";"
+              "\"ssotrMITTEL\";\"dpMITTEL\";\"qMIN\";\"ssotrMIN\";\"dpMIN\";\"fBel\"\r"
+              "\"A\";\"Rohr\";\"2000\";\"8\";\"15\";\"60\";\"4\";\"20\";\"40\";\"1\";\"25\";\"30\";\"9\"\r"
+              "\"B\";\"Teller\";\"\";\"6\";\"18\";\"50\";\"3\";\"22\";\"35\";\"1\";\"26\";\"25\";\"9\"\r");
+    TDataSet dB("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(dB, path));
+    ASSERT_EQ(dB.RecordCount(), 2U);
+    EXPECT_EQ(dB.FieldByName("BEZ").AsStringAt(1), "B");
+    // A calculated field in the file is not read: it is computed.
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloatAt(0), 2);
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloatAt(1), 1);
+}
+
+TEST(AeratorCatalogueFile, UnusableFilesLeaveTheTableEmptyWithAMessage)
+{
+    TempDir dir;
+    struct Case {
+        const char* what;
+        const char* bytes;  // nullptr: no file
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "nicht gelesen"},
+        {"another program's table", "\"ID\";\"Hersteller\";\"Q0\"\r\n\"1\";\"X\";\"3\"\r\n",
+         "keine Belüfterdatei"},
+        {"quote left open", "\"BEZ\";\"BAUFORM\r\n", "beschädigt"},
+        {"empty", "", "keine Belüfterdatei"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File(std::string(c.what) + ".csv");
+        if (c.bytes) WriteFile(path, c.bytes);
+        TDataSet dB("dB", AeratorCatalogueFields());
+        AddAerator(dB, "old", "Rohr", 1000, {8, 15, 60, 4, 20, 40, 1, 25, 30});
+        const auto message = LoadAeratorCatalogue(dB, path);
+        ASSERT_TRUE(message) << c.what;
+        EXPECT_NE(message->find(c.inMessage), std::string::npos) << *message;
+        EXPECT_TRUE(dB.IsEmpty()) << c.what;
+        EXPECT_TRUE(dB.Active()) << c.what;
+    }
+}
+
+}  // namespace
