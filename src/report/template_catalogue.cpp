@@ -57,6 +57,14 @@ std::string FormatRow(const TTemplateInfo& entry)
 
 std::string LanguageCode(std::string_view text) { return std::string(SubChars(text, 0, 3)); }
 
+TTemplateInfo NewTemplateEntry(const std::string& path)
+{
+    TTemplateInfo entry;
+    entry.Title = std::filesystem::path(path).filename().string();
+    entry.URL_Content = path;
+    return entry;
+}
+
 TTemplateList ParseTemplateList(std::string_view text)
 {
     std::vector<std::string> lines = SplitLines(text);

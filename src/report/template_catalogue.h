@@ -35,6 +35,10 @@ inline constexpr std::string_view TemplateCatalogueName = "Templates.csv";
 // The first three characters of `text`: a language code is no longer.
 std::string LanguageCode(std::string_view text);
 
+// The entry for a template file added to the catalogue: titled with the file's name without its
+// folder, all other fields but the file empty.
+TTemplateInfo NewTemplateEntry(const std::string& path);
+
 // The entries of a catalogue's text (UTF-8). Rows with fewer than seven fields, empty lines
 // among them, are no entries and are skipped.
 TTemplateList ParseTemplateList(std::string_view text);
