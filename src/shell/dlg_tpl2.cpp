@@ -53,7 +53,9 @@ bool ShowItemOverDBus(const QString& file)
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
-    return bus.call(call).type() == QDBusMessage::ReplyMessage;
+    // A file manager that hangs must not freeze the dialog for the bus's default 25 s.
+    constexpr int kTimeoutMs = 5000;
+    return bus.call(call, QDBus::Block, kTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 #endif
 
