@@ -687,7 +687,6 @@ inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durch
 inline constexpr std::string_view ExportFailed = "Fehler beim Export";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
-inline constexpr std::string_view CatalogueMissing = "%1: Datei nicht gefunden";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
 }  // namespace mainform
 
