@@ -143,12 +143,12 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
 
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
-    // A module that cannot be registered or activated leaves a window without one.
-    try {
+    // What fails here is shown; the window opens all the same, with the module's data sets
+    // as far as activation got.
+    RunGuarded(this, [this] {
         LoadModule(ProgramFolders.ModulePath + "A131.MTX");
         SetMainMode(0);
-    } catch (...) {
-    }
+    });
     if (!arguments.isEmpty()) {
         RunGuarded(this, [&] { OpenCalcFile(arguments.front().toStdString()); });
         OpenedFromCommandLine = FileFlag;

@@ -212,9 +212,9 @@ private:
     std::string OpenFolder;
     std::uint8_t Idx = 0;
     std::vector<std::string> MsgBuffer;
-    // The built-in module: its session outlives its dialog.
-    std::unique_ptr<TA131Session> A131Session;
-    std::unique_ptr<TMainDlg> A131Dialog;
+    // The built-in modules: each session outlives its dialog.
+    std::vector<std::unique_ptr<TA131Session>> A131Sessions;
+    std::vector<std::unique_ptr<TMainDlg>> A131Dialogs;
 };
 
 }  // namespace tolvar

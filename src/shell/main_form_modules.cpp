@@ -86,10 +86,9 @@ int TMainForm::LoadModule(const std::string& fileName)
         ReadDescriptorFile(fileName, descriptor);
         if (descriptor.ShortCut != "A131") return 0;
         const std::string templateFolder = ModuleTemplateFolder(SLng);
-        A131Dialog.reset();
-        A131Session = std::make_unique<TA131Session>(IncludeTrailingPathDelimiter(templateFolder));
-        A131Dialog = std::make_unique<TA131Dlg>(*A131Session, this);
-        descriptor.Dialog = A131Dialog.get();
+        A131Sessions.push_back(std::make_unique<TA131Session>(templateFolder));
+        A131Dialogs.push_back(std::make_unique<TA131Dlg>(*A131Sessions.back(), this));
+        descriptor.Dialog = A131Dialogs.back().get();
         HandFolders(*descriptor.Dialog, templateFolder);
     } else if (ext == ".SO" || ext == ".DLL") {
         auto library = std::make_shared<QLibrary>(QString::fromStdString(fileName));
