@@ -280,6 +280,10 @@ inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld
 inline constexpr std::string_view ImportValueRefused =
     "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
     "bleiben unverändert.";
+// A line of an import file whose record index after "#" is no digit.
+inline constexpr std::string_view ImportRowNoDigit =
+    "Zeile %2 der Datei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
+    "Datensatzes stehen, eine Ziffer von 0 bis 9. Die Berechnungsdaten bleiben unverändert.";
 inline constexpr std::string_view FieldTableMismatch =
     "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
 
