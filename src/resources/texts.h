@@ -587,6 +587,26 @@ inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
 }  // namespace shell
 
+// ---------------------------------------------------------------------------------------------
+// About box, link commands and the import they reach.
+namespace about {
+inline constexpr std::string_view Caption = "Info";
+inline constexpr std::string_view VersionLine = "Version %1";
+inline constexpr std::string_view Comments =
+    "Bemessung und Nachrechnung\nvon einstufigen Belebungsanlagen\nnach dem ZEV-Arbeitsblatt A-131";
+inline constexpr std::string_view Rights = "© ZEV. Alle Rechte vorbehalten.";
+inline constexpr std::string_view HomepageLink = "Homepage: <a href=\"%1\">%2</a>";
+inline constexpr std::string_view NewerVersion = "Eine neuere Version ist verfügbar";
+inline constexpr std::string_view CurrentVersion = "Die vorhandene Version ist aktuell";
+inline constexpr std::string_view Checking = "Suche nach einer neueren Version...";
+inline constexpr std::string_view UpdateButton = "Update";
+inline constexpr std::string_view OkButton = "&OK";
+}  // namespace about
+namespace links {
+inline constexpr std::string_view ImportUnreadable =
+    "Die Importdatei '%1' konnte nicht gelesen werden. Es wurden keine Werte übernommen.";
+}  // namespace links
+
 // ---------------------------------------------------------------------------------------
 // Arithmetic faults of the A 131 calculation and of template expressions; they reach the
 // user's error dialog or end the template's expansion
