@@ -50,12 +50,12 @@ TLinkAction ParseLink(std::string_view url)
     const std::size_t cut = url.find_last_of("\\:");
     const std::string_view last = cut == std::string_view::npos ? url : url.substr(cut + 1);
     const std::string upper = UpperAscii(last);
-    if (ContainsAny(upper, CommandList))
-        if (std::optional<TCommandCall> call = ParseCommand(last))
-            return {TLinkKind::Command, std::move(*call), {}};
+    if (ContainsAny(upper, CommandList) && ParseCommand(last))
+        return {TLinkKind::Command, std::string(last)};
     if (ContainsAny(url, std::array<std::string_view, 4>{"HTTPS:", "HTTP:", "https:", "http:"}))
-        return {TLinkKind::Web, {}, std::string(url)};
-    if (ContainsAny(url, std::array<std::string_view, 2>{"FILE:", "file:"})) return {TLinkKind::File, {}, FilePath(url)};
+        return {TLinkKind::Web, std::string(url)};
+    if (ContainsAny(url, std::array<std::string_view, 2>{"FILE:", "file:"}))
+        return {TLinkKind::File, FilePath(url)};
     return {};
 }
 

@@ -34,8 +34,8 @@ enum class TLinkKind : std::uint8_t { Nothing, Command, Web, File };
 
 struct TLinkAction {
     TLinkKind Kind = TLinkKind::Nothing;
-    TCommandCall Call{TLinkCommand::FileNew, {}};  // Kind Command
-    std::string Target;                             // Kind Web: the address; File: the path
+    // Command: the command text for ParseCommand; Web: the address; File: the path.
+    std::string Target;
 };
 
 // A command is looked for in the link's last part (after its last "\" or ":"), so that a

@@ -131,6 +131,7 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     layout->addLayout(body, 1);
     setCentralWidget(central);
     HTPanel1->viewport()->installEventFilter(this);
+    ConnectGuarded(HTPanel1, &QTextBrowser::highlighted, this, &TMainForm::HtPanel1URLEnter);
     OpenFolder = ProgramFolders.AppDataDir;
     statusBar()->showMessage(arguments.isEmpty() ? QString() : arguments.front());
 

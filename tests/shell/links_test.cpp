@@ -64,8 +64,10 @@ TEST(Links, EachLinkAsksForItsCommandAddressOrNothing)
         const TLinkAction action = ParseLink(c.url);
         EXPECT_EQ(action.Kind, c.kind);
         if (c.kind == Cmd) {
-            EXPECT_EQ(action.Call.Command, c.command);
-            EXPECT_EQ(action.Call.Argument, c.text);
+            const std::optional<TCommandCall> call = ParseCommand(action.Target);
+            ASSERT_TRUE(call);
+            EXPECT_EQ(call->Command, c.command);
+            EXPECT_EQ(call->Argument, c.text);
         } else {
             EXPECT_EQ(action.Target, c.text);
         }
