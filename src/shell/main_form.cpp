@@ -361,6 +361,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::UpdateActions()
 {
+    UpdateCaption();
     if (!FileFlag) return;
     for (QAction* action : {FileSave, FileSaveAs, FilePrint, FileExport, EditCopy, EditMain,
                             EditParam, ViewResult, ViewMessages, ViewTools, cmdEditDlg})

@@ -129,6 +129,8 @@ public:
     bool EditModule(int mode, int page, const std::string& field);
     const std::string& FileId() const { return FFileId; }
     void SetFileId(const std::string& fileId);
+    // "Tolvarin", with " - " and the file when there is one, and " *" for unsaved changes.
+    void UpdateCaption();
     bool FileFlag = false;
     std::string ExpFileExt = "htm";
 
@@ -164,7 +166,6 @@ private:
     void ConnectAction(QAction* action, void (TMainForm::*handler)());
     void RestoreRect();
     void StoreRect() const;
-    void UpdateCaption();
 
     bool SaveCalc();
     bool SaveCalcAs();

@@ -39,6 +39,8 @@ void TMainForm::UpdateCaption()
 {
     QString caption = ToQString(T::AppTitle);
     if (!FFileId.empty()) caption += " - " + QString::fromStdString(FFileId);
+    // Unsaved changes show in the caption, so that a closing question does not surprise.
+    if (MainDlg && MainDlg->DataChanges) caption += " *";
     setWindowTitle(caption);
 }
 
