@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,6 +136,15 @@ TEST(AboutBox, AServerThatFailsOrStaysSilentLeavesTheAnswerOpen)
         EXPECT_TRUE(box.Label1->text().isEmpty()) << box.Label1->text().toStdString();
         EXPECT_TRUE(box.btnUpdate->isHidden());
     }
+}
+
+TEST(AboutBox, ClosesWhileTheServerIsStillSilent)
+{
+    TLocalServer silent({});
+    auto box = std::make_unique<TAboutBox>(TAboutSettings{"Version 4.0", "", silent.Url(), 60000ms});
+    ASSERT_TRUE(box->Check->Running());
+    box.reset();
+    QCoreApplication::processEvents();
 }
 
 TEST(AboutBox, ADescriptorOnTheServerTellsWhetherANewerVersionIsAvailable)
