@@ -324,6 +324,43 @@ inline constexpr std::string_view TooManyIncludes =
 }  // namespace report
 
 // ---------------------------------------------------------------------------------------
+// Template catalogue and its dialog
+// ---------------------------------------------------------------------------------------
+namespace catalogue {
+inline constexpr std::string_view NotFound = "Die Liste der Vorlagen wurde nicht gefunden.";
+inline constexpr std::string_view NotRead = "Die Liste der Vorlagen „%1“ konnte nicht gelesen werden.";
+inline constexpr std::string_view NotWritten =
+    "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
+// %1 the catalogue file the dialog was given.
+inline constexpr std::string_view FileNotFoundAfterName = "%1: Datei nicht gefunden";
+inline constexpr std::string_view FileNotFound = "Datei nicht gefunden";
+inline constexpr std::string_view Caption = "Vorlagen-Verwaltung";
+inline constexpr std::string_view FileNameLabel = "Dateiname bzw. URL";
+inline constexpr std::string_view AliasLabel = "Alias";
+inline constexpr std::string_view LanguageLabel = "Sprache";
+inline constexpr std::string_view DictionaryLabel = "Wörterbuch";
+inline constexpr std::string_view LegendLabel = "Beschreibung";
+inline constexpr std::string_view Cancel = "Abbrechen";
+inline constexpr std::string_view AddHint = "Vorlage hinzufügen";
+inline constexpr std::string_view RemoveHint = "Vorlage entfernen";
+inline constexpr std::string_view TopHint = "Vorlage an den Anfang stellen";
+inline constexpr std::string_view BrowseHint = "Datei auswählen";
+inline constexpr std::string_view OpenWith = "Bearbeiten...";
+inline constexpr std::string_view ShowInFolder = "im Explorer anzeigen";
+inline constexpr std::string_view ShowInFolderDictionary = "im Explorer anzeigen...";
+inline constexpr std::string_view ChooseTemplateTitle = "Vorlage auswählen";
+inline constexpr std::string_view ChooseDictionaryTitle = "Wörterbuch auswählen";
+inline constexpr std::string_view TemplateFilter =
+    "Vorlagen (*.html *.htm *.gst *.gpt *.gxt *.rtf *.txt *.csv);;Alle Dateien (*)";
+inline constexpr std::string_view DictionaryFilter = "Alle Dateien (*)";
+inline constexpr std::string_view OpenWithTitle = "Öffnen mit";
+// %1 the file to open.
+inline constexpr std::string_view OpenWithPrompt = "Programm, mit dem „%1“ geöffnet werden soll:";
+// %1 the program as typed.
+inline constexpr std::string_view ProgramNotStarted = "Das Programm „%1“ konnte nicht gestartet werden.";
+}  // namespace catalogue
+
+// ---------------------------------------------------------------------------------------
 // Aeration and compressors
 // ---------------------------------------------------------------------------------------
 namespace aeration {
@@ -674,7 +711,6 @@ inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durch
 inline constexpr std::string_view ExportFailed = "Fehler beim Export";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
-inline constexpr std::string_view CatalogueMissing = "%1: Datei nicht gefunden";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
 }  // namespace mainform
 

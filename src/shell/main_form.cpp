@@ -89,6 +89,8 @@ TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
         d.Edit = [](TMainDlg& dlg, const std::string& field, int mode, int page) {
             return dlg.Execute("EDIT", field, mode, page);
         };
+    if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
+    if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     if (!d.Print)
         d.Print = [](QWidget* parent, QTextDocument& document) {
             QPrinter printer;

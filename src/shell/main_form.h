@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "report/report.h"
 #include "session/module_command.h"
 #include "shell/module_descriptor.h"
-#include "shell/screen_template.h"
+#include "report/template_catalogue.h"
+#include "shell/dlg_tpl2.h"
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -51,6 +54,10 @@ struct TMainFormDialogs {
     std::function<void(QWidget* parent, const QString& text)> Refuse;
     // The module's input dialog for EDIT; the module's answer.
     std::function<bool(TMainDlg& dlg, const std::string& field, int mode, int page)> Edit;
+    // What the template catalogue dialog asks of the user and the desktop.
+    std::optional<TTplDialogServices> Catalogue;
+    // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
+    std::function<bool(QDialog& dialog)> RunModal;
     // Prints the document after the print dialog; false when it was cancelled.
     std::function<bool(QWidget* parent, QTextDocument& document)> Print;
 
@@ -200,7 +207,7 @@ private:
     std::string FFileId;
     bool FirstShown = false;
     bool OpenedFromCommandLine = false;
-    std::vector<TScreenTemplate> ScreenTemplates;
+    TTemplateList ScreenTemplates;
     TReport ReportBuilder;
     TMemoryStream SScreen;
     TMemoryStream SNavBar;

@@ -29,7 +29,7 @@ void TMainForm::EditVerdichterExecute() { Run("EditVerdichter"); }
 void TMainForm::SetPathsExecute()
 {
     TDlgPath dialog(ProgramFolders, this);
-    dialog.exec();
+    Dialogs.RunModal(dialog);
 }
 
 }  // namespace tolvar

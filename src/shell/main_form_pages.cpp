@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "shell/main_form.h"
+#include "shell/dlg_tpl2.h"
 #include "shell/program_folders.h"
 #include "shell/rtf_html.h"
 
@@ -72,24 +73,19 @@ void ReadInto(TMemoryStream& stream, const std::string& fileName)
 
 }  // namespace
 
+// A file that is not found stays as named, so that the error names it.
 std::string TMainForm::TemplateFile(const std::string& name) const
 {
-    if (name.empty() || FileExists(name) || name.front() == '/') return name;
-    const std::string inFolder = ProgramFolders.TplPath + name;
-    return FileExists(inFolder) ? inFolder : name;
+    if (name.empty()) return name;
+    return LocateTemplateFile(name, ProgramFolders.TplPath).value_or(name);
 }
 
 void TMainForm::LoadTemplateList(const std::string& name)
 {
-    const std::string fileName = ProgramFolders.TplPath + name;
-    bool found = false;
-    auto list = ReadScreenTemplates(fileName, found);
-    if (!found)
-        throw EUserError(ToQString(T::CatalogueMissing).arg(QString::fromStdString(fileName)).toStdString());
-    ScreenTemplates = std::move(list);
+    ScreenTemplates = ReadTemplateList(ProgramFolders.TplPath + name);
     const QSignalBlocker block(cbxScreenTpl);
     cbxScreenTpl->clear();
-    for (const TScreenTemplate& entry : ScreenTemplates)
+    for (const TTemplateInfo& entry : ScreenTemplates)
         cbxScreenTpl->addItem(QString::fromStdString(entry.Title));
     if (!ScreenTemplates.empty()) cbxScreenTpl->setCurrentIndex(0);
 }
@@ -98,7 +94,7 @@ void TMainForm::cbxScreenTplChange()
 {
     const int index = cbxScreenTpl->currentIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= ScreenTemplates.size()) return;
-    const TScreenTemplate& entry = ScreenTemplates[static_cast<std::size_t>(index)];
+    const TTemplateInfo& entry = ScreenTemplates[static_cast<std::size_t>(index)];
     Template = TemplateFile(entry.URL_Content);
     LoadTemplate(entry.URL_Content, entry.URL_Dictionary);
     if (!pcResult->isHidden()) RefreshResult();
@@ -175,7 +171,13 @@ void TMainForm::EditCopyExecute()
     else if (pcResult->currentWidget() == tsTEXT) Memo1->copy();
 }
 
-void TMainForm::SetTemplatesExecute() { LoadTemplateList("Templates.csv"); }
+// The pages keep their template until the user picks one from the list read anew.
+void TMainForm::SetTemplatesExecute()
+{
+    TDlgTpl2 dialog(this, *Dialogs.Catalogue);
+    dialog.Init(ProgramFolders.TplPath + std::string(TemplateCatalogueName));
+    if (Dialogs.RunModal(dialog)) LoadTemplateList(std::string(TemplateCatalogueName));
+}
 
 void TMainForm::HelpContents1Execute()
 {

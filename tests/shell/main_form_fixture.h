@@ -57,6 +57,11 @@ protected:
             return editor ? editor(dlg, field, mode, page) : false;
         };
         dialogs.Print = [](QWidget*, QTextDocument&) { return false; };
+        dialogs.Catalogue = TTplDialogServices{};
+        dialogs.Catalogue->Inform = [this](QWidget*, const QString& text) {
+            refused.push_back(text.toStdString());
+        };
+        dialogs.RunModal = [this](QDialog& dialog) { return modal ? modal(dialog) : false; };
     }
     void TearDown() override
     {
@@ -103,6 +108,7 @@ protected:
     std::vector<int> edits;
     std::string openName, saveName, exportName;
     std::function<bool(TMainDlg&, const std::string&, int, int)> editor;
+    std::function<bool(QDialog&)> modal;
 };
 
 }  // namespace tolvar

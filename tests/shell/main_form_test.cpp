@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -14,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "report/report.h"
+#include "shell/dlg_tpl2.h"
 #include "resources/texts.h"
 #include "shell/main_form_fixture.h"
 
@@ -269,6 +272,27 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     const TData stored = ReadCalc(file);
     EXPECT_NE(w.Memo1->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
               std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    const std::string page = ResultText();
+    modal = [](QDialog& dialog) {
+        auto& catalogue = dynamic_cast<TDlgTpl2&>(dialog);
+        catalogue.ListBox1->setCurrentRow(1);
+        catalogue.btnTop->click();
+        catalogue.btnOK->click();
+        return catalogue.result() == QDialog::Accepted;
+    };
+    w.SetTemplates->trigger();
+    EXPECT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+    EXPECT_EQ(ResultText(), page);
+    w.cbxScreenTplChange();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -1,0 +1,117 @@
+#include "report/template_catalogue.h"
+
+#include <filesystem>
+
+#include "platform/codec.h"
+#include "platform/delimited_text.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "platform/text_file.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+constexpr char kDelimiter = ';';
+constexpr char kQuote = '"';
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHeader = R"("ID";"Flags";"Title";"Language";"URL";"URL_Dictionary";"Legend")";
+// ID, Flags, the five fields of an entry; what follows them is ignored.
+constexpr std::size_t kFieldsRead = 7;
+constexpr std::size_t kSpareFieldsWritten = 3;
+constexpr char kLegendLineBreak = '|';
+
+// `text` on one line: every line break (CR LF, LF or CR alone) becomes `replacement`.
+std::string OneLine(std::string_view text, char replacement)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        line += text[i] == '\r' || text[i] == '\n' ? replacement : text[i];
+    }
+    return line;
+}
+
+std::string LegendFromField(std::string field)
+{
+    for (char& c : field)
+        if (c == kLegendLineBreak) c = '\n';
+    return field;
+}
+
+std::string FormatRow(const TTemplateInfo& entry)
+{
+    std::vector<std::string> fields{{},
+                                    {},
+                                    OneLine(entry.Title, ' '),
+                                    OneLine(entry.Language, ' '),
+                                    OneLine(entry.URL_Content, ' '),
+                                    OneLine(entry.URL_Dictionary, ' '),
+                                    OneLine(entry.Legend, kLegendLineBreak)};
+    fields.resize(fields.size() + kSpareFieldsWritten);
+    return JoinDelimitedText(fields, kDelimiter, kQuote);
+}
+
+}  // namespace
+
+std::string LanguageCode(std::string_view text) { return std::string(SubChars(text, 0, 3)); }
+
+TTemplateInfo NewTemplateEntry(const std::string& path)
+{
+    TTemplateInfo entry;
+    entry.Title = std::filesystem::path(path).filename().string();
+    entry.URL_Content = path;
+    return entry;
+}
+
+TTemplateList ParseTemplateList(std::string_view text)
+{
+    std::vector<std::string> lines = SplitLines(text);
+    TTemplateList entries;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> f = SplitDelimitedText(lines[i], kDelimiter, kQuote);
+        if (f.size() < kFieldsRead) continue;
+        entries.push_back({std::move(f[2]), LanguageCode(f[3]), std::move(f[4]), std::move(f[5]),
+                           LegendFromField(std::move(f[6]))});
+    }
+    return entries;
+}
+
+std::string FormatTemplateList(const TTemplateList& entries)
+{
+    std::string text(kHeader);
+    text += kLineEnd;
+    for (const TTemplateInfo& entry : entries) {
+        text += FormatRow(entry);
+        text += kLineEnd;
+    }
+    return Utf8ToWin1252(text);
+}
+
+TTemplateList ReadTemplateList(const std::string& fileName)
+{
+    if (!FileExists(fileName)) throw EUserError(std::string(texts::catalogue::NotFound));
+    const std::optional<std::string> text = ReadTextFile(fileName);
+    if (!text) throw EUserError(FormatText(texts::catalogue::NotRead, {fileName}));
+    return ParseTemplateList(*text);
+}
+
+void WriteTemplateList(const std::string& fileName, const TTemplateList& entries)
+{
+    if (!WriteFileAtomically(fileName, FormatTemplateList(entries)))
+        throw EUserError(FormatText(texts::catalogue::NotWritten, {fileName}));
+}
+
+std::optional<std::string> LocateTemplateFile(const std::string& name, const std::string& templateFolder)
+{
+    if (name.empty()) return std::nullopt;
+    if (FileExists(name)) return name;
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || templateFolder.empty()) return std::nullopt;
+    std::string inFolder = (std::filesystem::path(templateFolder) / path).string();
+    if (FileExists(inFolder)) return inFolder;
+    return std::nullopt;
+}
+
+}  // namespace tolvar

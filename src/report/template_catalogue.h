@@ -1,0 +1,61 @@
+#pragma once
+// The template catalogue "Templates.csv" in the template folder: one row per template the
+// result pages can be built from, with its title, language, file and dictionary.
+//
+// The file is single-byte text as on Windows: read as UTF-8 when its bytes are valid UTF-8,
+// else as Windows-1252, and written as Windows-1252 with CR LF. A header row comes first; each
+// further row holds the fields ID, Flags, Title, Language, URL, URL_Dictionary, Legend (and
+// three spare ones when we write it), split by the delimited-text rule with ";" and '"'.
+// ID and Flags are written empty and ignored when read.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvar {
+
+struct TTemplateInfo {
+    std::string Title;
+    // At most three characters (LanguageCode).
+    std::string Language;
+    // The template: a file name, with or without folder, or an address.
+    std::string URL_Content;
+    // The template's dictionary file; may be empty.
+    std::string URL_Dictionary;
+    // Lines separated by LF.
+    std::string Legend;
+
+    bool operator==(const TTemplateInfo&) const = default;
+};
+
+using TTemplateList = std::vector<TTemplateInfo>;
+
+inline constexpr std::string_view TemplateCatalogueName = "Templates.csv";
+
+// The first three characters of `text`: a language code is no longer.
+std::string LanguageCode(std::string_view text);
+
+// The entry for a template file added to the catalogue: titled with the file's name without its
+// folder, all other fields but the file empty.
+TTemplateInfo NewTemplateEntry(const std::string& path);
+
+// The entries of a catalogue's text (UTF-8). Rows with fewer than seven fields, empty lines
+// among them, are no entries and are skipped.
+TTemplateList ParseTemplateList(std::string_view text);
+
+// The catalogue file's bytes: Windows-1252, CR LF. Line breaks cannot stand in a row: those of
+// a legend become "|" (read back as line breaks), those of another field a blank.
+std::string FormatTemplateList(const TTemplateList& entries);
+
+// The catalogue in file `fileName`. Throws EUserError when the file is missing or unreadable.
+TTemplateList ReadTemplateList(const std::string& fileName);
+
+// Writes the catalogue to `fileName` through a temporary file, so a failed save keeps the old
+// one. Throws EUserError when it cannot be written.
+void WriteTemplateList(const std::string& fileName, const TTemplateList& entries);
+
+// The file a catalogue entry names: `name` as it stands (absolute, or relative to the current
+// folder) when that file exists, else `name` in `templateFolder`; nothing when neither exists.
+std::optional<std::string> LocateTemplateFile(const std::string& name, const std::string& templateFolder);
+
+}  // namespace tolvar

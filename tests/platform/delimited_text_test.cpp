@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/delimited_text.h"
+
+using namespace tolvar;
+
+TEST(DelimitedText, SplitsAtDelimitersAndAtBlanksOutsideQuotes)
+{
+    const struct {
+        std::string row;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"", {}},
+        {" \t ", {}},
+        {"a;b", {"a", "b"}},
+        {"a b;c", {"a", "b", "c"}},
+        {"  a ; b  ", {"a", "b"}},
+        {"a;;b", {"a", "", "b"}},
+        {"a; ;b", {"a", "", "b"}},
+        {";a", {"", "a"}},
+        {"a;", {"a", ""}},
+        {"a; ", {"a"}},
+        {R"("a b;c";d)", {"a b;c", "d"}},
+        {R"("say ""hi""";x)", {R"(say "hi")", "x"}},
+        {R"("";"")", {"", ""}},
+        {R"("ab"cd;e)", {"ab", "cd", "e"}},
+        {R"("open;rest)", {"open;rest"}},
+        {"Kläranlage Süd;ÄÖÜß", {"Kläranlage", "Süd", "ÄÖÜß"}},
+        {"a\rb", {"a", "b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitDelimitedText(c.row, ';', '"'), c.fields) << c.row;
+}
+
+TEST(DelimitedText, JoinedFieldsSplitBackUnchanged)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {""},
+        {"", "", ""},
+        {"a b", " lead", "trail ", "semi;colon"},
+        {R"(a "quoted" word)", R"(")", R"("")"},
+        {"Prüfung ä", "x|y"},
+    };
+    for (const auto& fields : cases) {
+        const std::string row = JoinDelimitedText(fields, ';', '"');
+        EXPECT_EQ(SplitDelimitedText(row, ';', '"'), fields) << row;
+    }
+    EXPECT_EQ(JoinDelimitedText({"a", R"(b"c)", ""}, ';', '"'), R"("a";"b""c";"")");
+}
