@@ -280,6 +280,10 @@ inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld
 inline constexpr std::string_view ImportValueRefused =
     "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
     "bleiben unverändert.";
+// A line of an import file whose record index after "#" is no digit.
+inline constexpr std::string_view ImportRowNoDigit =
+    "Zeile %2 der Datei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
+    "Datensatzes stehen, eine Ziffer von 0 bis 9. Die Berechnungsdaten bleiben unverändert.";
 inline constexpr std::string_view FieldTableMismatch =
     "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
 
@@ -619,6 +623,26 @@ inline constexpr std::string_view SettingsNotWritten =
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
 }  // namespace shell
+
+// ---------------------------------------------------------------------------------------------
+// About box, link commands and the import they reach.
+namespace about {
+inline constexpr std::string_view Caption = "Info";
+inline constexpr std::string_view VersionLine = "Version %1";
+inline constexpr std::string_view Comments =
+    "Bemessung und Nachrechnung\nvon einstufigen Belebungsanlagen\nnach dem ZEV-Arbeitsblatt A-131";
+inline constexpr std::string_view Rights = "© ZEV. Alle Rechte vorbehalten.";
+inline constexpr std::string_view HomepageLink = "Homepage: <a href=\"%1\">%2</a>";
+inline constexpr std::string_view NewerVersion = "Eine neuere Version ist verfügbar";
+inline constexpr std::string_view CurrentVersion = "Die vorhandene Version ist aktuell";
+inline constexpr std::string_view Checking = "Suche nach einer neueren Version...";
+inline constexpr std::string_view UpdateButton = "Update";
+inline constexpr std::string_view OkButton = "&OK";
+}  // namespace about
+namespace links {
+inline constexpr std::string_view ImportUnreadable =
+    "Die Importdatei '%1' konnte nicht gelesen werden. Es wurden keine Werte übernommen.";
+}  // namespace links
 
 // ---------------------------------------------------------------------------------------
 // Main window: actions, pages and file commands

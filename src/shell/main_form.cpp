@@ -30,6 +30,7 @@
 #include "module/guard.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
+#include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
 #include "shell/program_folders.h"
@@ -133,6 +134,7 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     layout->addLayout(body, 1);
     setCentralWidget(central);
     HTPanel1->viewport()->installEventFilter(this);
+    ConnectGuarded(HTPanel1, &QTextBrowser::highlighted, this, &TMainForm::HtPanel1URLEnter);
     OpenFolder = ProgramFolders.AppDataDir;
     statusBar()->showMessage(arguments.isEmpty() ? QString() : arguments.front());
 
@@ -140,6 +142,8 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
                             EditMain, EditParam, ViewResult, ViewMessages, ViewTools, cmdEditDlg})
         action->setEnabled(false);
     FileImport->setVisible(false);
+    const bool haveHelp = FileExists(ProgramFolders.HelpPath + "index.html");
+    for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1}) action->setEnabled(haveHelp);
 
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;

@@ -143,6 +143,13 @@ public:
 
     // Link commands, recent files and the about box.
     void ExecURL(const QString& url);
+    // Runs one link command ("FILEOPEN name", "EDITDLG 3", ...); false for a text whose first
+    // word is no command word.
+    bool ExecCommand(const std::string& command);
+    // Field values from a text file into the active module's data sets, then into its record.
+    void ImportData(const std::string& fileName);
+    // The status bar shows the target of the link under the mouse in the result view.
+    void HtPanel1URLEnter();
     void MruLoad();
     void MruAdd(const std::string& fileName);
     void HelpAbout1Execute();
