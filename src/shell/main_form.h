@@ -219,6 +219,8 @@ private:
     std::string OpenFolder;
     std::uint8_t Idx = 0;
     std::vector<std::string> MsgBuffer;
+    // The session of the active module when it is a built-in one, else none.
+    TA131Session* ActiveA131Session() const;
     // The built-in modules: each session outlives its dialog.
     std::vector<std::unique_ptr<TA131Session>> A131Sessions;
     std::vector<std::unique_ptr<TMainDlg>> A131Dialogs;

@@ -71,8 +71,9 @@ bool TMainForm::ExecCommand(const std::string& command)
 void TMainForm::ImportData(const std::string& fileName)
 {
     // Only the built-in module has the field map an import file names its fields by.
-    if (!MainDlg || MainDlg != A131Dialog.get()) return;
-    if (!A131Session->Import(fileName))
+    TA131Session* session = ActiveA131Session();
+    if (!session) return;
+    if (!session->Import(fileName))
         throw EUserError(FormatText(texts::links::ImportUnreadable, {fileName}));
     Run("SetToData");
 }

@@ -112,6 +112,13 @@ int TMainForm::LoadModule(const std::string& fileName)
     return static_cast<int>(Modules.size()) - 1;
 }
 
+TA131Session* TMainForm::ActiveA131Session() const
+{
+    for (std::size_t i = 0; i < A131Dialogs.size(); ++i)
+        if (MainDlg && A131Dialogs[i].get() == MainDlg) return A131Sessions[i].get();
+    return nullptr;
+}
+
 void TMainForm::AddDataSet(TDataSet* dataSet) { DataSets.insert(DataSets.begin(), dataSet); }
 
 std::string TMainForm::ScratchFile() const
