@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
@@ -49,6 +51,18 @@ bool TypeInto(TMainDlg& dlg, const std::string& field, int mode, int page, const
     return a131.EditFinish(true);
 }
 
+// A click on the link whose text is `text`, as the mouse does it.
+void ClickLink(QTextBrowser& view, const QString& text)
+{
+    const QTextCursor found = view.document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside = found;
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = view.cursorRect(inside).center();
+    ASSERT_FALSE(view.anchorAt(at).isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
 TData Plant()
 {
     TData data = plants::DesignPlant();
@@ -85,8 +99,8 @@ TEST_F(MainForm, AUserOpensEditsSavesAndReopensACalculation)
         shownPage = static_cast<TA131Dlg&>(dlg).ActivePage();
         return ok;
     };
-    ASSERT_TRUE(w.EditModule(1, 7, {}));
-    w.UpdateActions();
+    ClickLink(*w.SideBar, "Belastung");
+    EXPECT_EQ(edits, std::vector<int>{7}) << "one dialog, on the page the link names";
     EXPECT_EQ(shownPage, 6);
     const std::string edited = ResultText();
     EXPECT_NE(edited, page);
