@@ -422,12 +422,16 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
-    event->acceptProposedAction();
+    if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool TMainForm::FilesDropped(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return false;
     const std::string file = urls.front().toLocalFile().toStdString();
     RunGuarded(this, [&] { OpenCalcFile(file); });
     UpdateActions();
+    return true;
 }
 
 }  // namespace tolvar

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 #include "platform/byte_stream.h"
 #include "report/report.h"
@@ -140,6 +141,9 @@ public:
     void UpdateCaption();
     bool FileFlag = false;
     std::string ExpFileExt = "htm";
+
+    // Files dropped on the window: the first is opened, without the save question.
+    bool FilesDropped(const QList<QUrl>& urls);
 
     // Link commands, recent files and the about box.
     void ExecURL(const QString& url);

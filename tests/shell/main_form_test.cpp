@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <QComboBox>
+#include <QUrl>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -308,6 +309,20 @@ TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)
     w.cbxScreenTplChange();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
+{
+    const std::string first = MakeCalc("first.gde", Plant());
+    const std::string second = MakeCalc("second.gde", Plant());
+    TMainForm& w = Start();
+    EXPECT_TRUE(w.FilesDropped({QUrl::fromLocalFile(QString::fromStdString(first)),
+                                QUrl::fromLocalFile(QString::fromStdString(second))}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(w.FileId(), first);
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_TRUE(w.FileSave->isEnabled());
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
