@@ -129,7 +129,8 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     SideBar->setOpenLinks(false);
     SideBar->setFixedWidth(200);
     SideBar->viewport()->installEventFilter(this);
-    body->addWidget(SideBar);
+    // Alone, while the result pages are hidden, the side bar stays at the left.
+    body->addWidget(SideBar, 0, Qt::AlignLeft);
     body->addWidget(CreateResultPages(), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
