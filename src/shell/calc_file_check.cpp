@@ -2,17 +2,16 @@
 
 #include <string_view>
 
+#include "platform/ascii_case.h"
+#include "shell/file_name_parts.h"
+
 namespace tolvar {
 
 int CalcFileExtensionPosition(const std::string& fileName)
 {
     constexpr std::string_view extensions = ".gde";
-    const std::size_t slash = fileName.rfind('/');
-    const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return 0;
-    std::string ext = fileName.substr(dot);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string ext = LowerAscii(ExtensionOf(fileName));
+    if (ext.empty()) return 0;
     const std::size_t at = extensions.find(ext);
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }

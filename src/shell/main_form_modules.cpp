@@ -5,41 +5,25 @@
 #include <QLibrary>
 
 #include "module/a131_dlg.h"
+#include "platform/ascii_case.h"
 #include "platform/error.h"
+#include "platform/text_format.h"
 #include "resources/texts.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "shell/file_name_parts.h"
 #include "shell/main_form.h"
 #include "shell/program_folders.h"
 
 namespace tolvar {
 namespace {
 
-std::string FolderOf(const std::string& fileName)
-{
-    const std::size_t slash = fileName.rfind('/');
-    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& fileName)
-{
-    const std::size_t slash = fileName.rfind('/');
-    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-}
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 // Caption and version: the first two lines of the descriptor file, when it exists.
 void ReadDescriptorFile(const std::string& fileName, TModuleDescriptor& descriptor)
 {
     if (!FileExists(fileName)) return;
     const auto text = ReadTextFile(fileName);
-    if (!text) throw EUserError("Die Datei '" + fileName + "' konnte nicht gelesen werden.");
+    if (!text) throw EUserError(FormatText(texts::mainform::FileUnreadable, {fileName}));
     const auto lines = SplitLines(*text);
     if (!lines.empty()) descriptor.Caption = lines[0];
     if (lines.size() > 1) descriptor.Version = lines[1];
@@ -66,14 +50,12 @@ std::string ModuleTemplateFolder(const std::string& language)
 std::string ModuleShortCut(const std::string& fileName)
 {
     const std::string name = NameOf(fileName);
-    return Upper(name.substr(0, name.find('.')));
+    return UpperAscii(name.substr(0, name.find('.')));
 }
 
 std::string UpperExtension(const std::string& fileName)
 {
-    const std::string name = NameOf(fileName);
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : Upper(name.substr(dot));
+    return UpperAscii(ExtensionOf(fileName));
 }
 
 int TMainForm::LoadModule(const std::string& fileName)

@@ -16,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
+#include "shell/file_name_parts.h"
 #include "shell/main_form.h"
 #include "shell/dlg_tpl2.h"
 #include "shell/program_folders.h"
@@ -44,21 +45,6 @@ template <std::size_t N>
 bool MatchesAny(std::string_view text, const std::array<std::string_view, N>& list)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-// From the last "." of the name on, case kept.
-std::string Extension(const std::string& fileName)
-{
-    const std::size_t dot = fileName.rfind('.');
-    const std::size_t slash = fileName.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return fileName.substr(dot);
-}
-
-std::string FolderOf(const std::string& fileName)
-{
-    const std::size_t slash = fileName.rfind('/');
-    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
 QString StreamToText(const TMemoryStream& stream) { return ToQString(stream.Data()); }
@@ -118,7 +104,7 @@ void TMainForm::RefreshResult()
     SResult.Clear();
     ReportBuilder.SetDefaultIndex(Idx);
     ReportBuilder.Execute(SScreen, SResult, Template);
-    const std::string x = Extension(Template);
+    const std::string x = ExtensionOf(Template);
     if (MatchesAny(x, HtmlExtensions) || x == ".rtf") {
         HTPanel1->setSearchPaths({QString::fromStdString(FolderOf(Template)),
                                   QString::fromStdString(ProgramFolders.TplPath)});
