@@ -271,10 +271,20 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.FileExport->trigger();
     EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MsgAll->text().toStdString());
 
+    // The text page as the system's single-byte text with CR LF.
+    w.cbxScreenTpl->setCurrentIndex(1);
+    w.cbxScreenTplChange();
+    exportName = dir.File("data/page.txt");
+    w.FileExport->trigger();
+    const std::string text = ReadFileBytes(exportName).value_or("");
+    EXPECT_NE(text.find("\xDC" "berschussschlamm"), std::string::npos);
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\r"), std::string::npos);
+
     exportName = dir.File("no/such/folder/page.htm");
     w.FileExport->trigger();
     EXPECT_EQ(refused, std::vector<std::string>{std::string(T::ExportFailed)});
-    EXPECT_EQ(informed.size(), 2u);
+    EXPECT_EQ(informed.size(), 3u);
 }
 
 TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
