@@ -144,7 +144,9 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
         action->setEnabled(false);
     FileImport->setVisible(false);
     const bool haveHelp = FileExists(ProgramFolders.HelpPath + "index.html");
-    for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1}) action->setEnabled(haveHelp);
+    // The home page is the help's start page.
+    for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1, Homepage})
+        action->setEnabled(haveHelp);
 
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
