@@ -3,6 +3,7 @@
 // the main window as a user would.
 #include <cstdlib>
 
+#include <QAction>
 #include <QTextBrowser>
 
 #include "data/test_plants.h"
@@ -23,7 +24,7 @@ TData LargePlant()
     data.F.Modus = modus::CodBasis | modus::Clarifier | modus::Tank;
     data.F.BDCCSBZ = 12000;
     data.F.VBB = 22000;
-    data.F.VAB = 1000;
+    data.F.VAB = 2000;
     for (TLoadCase& L : data.L) {
         L.QD *= 2;
         L.QT *= 2;
@@ -36,6 +37,7 @@ TData LargePlant()
     }
     data.N.QNB = 1400;
     data.N.dNB = 34;
+    data.N.dEB = 6;
     return data;
 }
 
@@ -99,6 +101,8 @@ TEST_F(ExampleCalculations, AreMadeByTheProgramAndHavePlausibleResults)
         if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS")) {
             w.resize(1200, 800);
             w.grab().save(QString::fromStdString(std::string(shots) + "/" + e.File + ".png"));
+            w.ViewMessages->trigger();
+            w.grab().save(QString::fromStdString(std::string(shots) + "/" + e.File + ".msg.png"));
             std::printf("%s: TTS %.2f TTSa %.2f TSBB %.2f VBB %.0f _VBB %.0f OVh %.1f Uesd %.0f ANB %.0f _ANB %.0f\n",
                         e.File, design.TTS, design.TTSa, design.TSBB, data.F.VBB, data.F.VBB_, design.OVh,
                         design.Uesd, data.N.ANB, data.N.ANB_);
