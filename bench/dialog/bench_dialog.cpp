@@ -4,15 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include "data/calculation.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/var_frame.h"
 #include "session/frame_plant.h"
+#include "shell/main_form.h"
+#include "shell/program_folders.h"
 
 namespace {
 
@@ -60,6 +68,40 @@ void BM_ConfirmInflowConcentration(benchmark::State& state)
     ConfirmAlternately(state, 6, "edCCSBzb", "620", "650");
 }
 BENCHMARK(BM_ConfirmInflowConcentration)->Unit(benchmark::kMillisecond);
+
+const char* const ExampleFiles[] = {"Beispiel_20000_Denitrifikation.gde",
+                                     "Beispiel_Schlammstabilisierung.gde"};
+
+// Opening a shipped example in the main window until its result page is laid out: the file
+// test, the module reading the record and its companions, the template over the data sets,
+// the message page and the side bar. The goal is 50 ms.
+void BM_OpenExample(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    // The module writes beside its templates, so it works on a copy.
+    const fs::path folder = fs::temp_directory_path() / ("tolvar_bench_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(TOLVAR_TEMPLATES, folder / "templates", fs::copy_options::recursive);
+    ProgramFolders = {};
+    ProgramFolders.ExePath = ProgramFolders.ModulePath = folder.string() + "/";
+    ProgramFolders.TplPath = (folder / "templates").string() + "/";
+    ProgramFolders.AppDataPath = ProgramFolders.TplPath;
+    const std::string file =
+        std::string(TOLVAR_EXAMPLES) + "/" + ExampleFiles[static_cast<std::size_t>(state.range(0))];
+    {
+        TMainForm form({});
+        form.show();
+        for (auto _ : state) {
+            form.OpenCalcFile(file);
+            benchmark::DoNotOptimize(form.HTPanel1->document()->size());
+            QApplication::processEvents();
+        }
+        if (form.FileId() != file) state.SkipWithError("the example did not open");
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_OpenExample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -72,6 +72,8 @@ void ImportValue(const TDataModul& module, TField& field, std::string_view value
         module.DataFromSets();
     } catch (const std::range_error& beyondField) {
         throw refuse(beyondField);
+    } catch (const std::invalid_argument& noNumber) {
+        throw refuse(noNumber);
     } catch (const EUserError& beyondMember) {
         throw refuse(beyondMember);
     }
@@ -93,7 +95,10 @@ bool TDataModul::ImportData(const std::string& fileName)
             const std::string_view value = TrimBlanks(std::string_view(line).substr(semicolon + 1));
             std::size_t row = 0;
             if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
-                if (hash + 1 >= name.size() || name[hash + 1] < '0' || name[hash + 1] > '9') return false;
+                if (hash + 1 >= name.size() || name[hash + 1] < '0' || name[hash + 1] > '9')
+                    throw EUserError(FormatText(texts::data::ImportRowNoDigit,
+                                                {fileName, std::to_string(i + 1), TrimBlanks(name)}),
+                                     fileName, static_cast<int>(i + 1));
                 row = static_cast<std::size_t>(name[hash + 1] - '0');
                 name.erase(hash);
             }

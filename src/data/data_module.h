@@ -94,11 +94,11 @@ public:
     std::string TemplateFile(std::string_view name) const;
 
     // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
-    // data sets back into Data and marks it changed. False, without writing back, when a line
-    // names a row that is no digit or a value does not convert; the lines before stay applied.
-    // A value beyond its field's range or one that the record cannot take (record_data_sets.h)
-    // throws EUserError with the German message naming the field, and the file and line; the
-    // field keeps its value, the lines before stay in the data sets, and Data is not changed.
+    // data sets back into Data and marks it changed. False, changing nothing, when the file
+    // cannot be read. A row that is no digit, a value that does not convert, one beyond its
+    // field's range or one that the record cannot take (record_data_sets.h) throws EUserError
+    // with the German message naming the file, line and field and why; the field keeps its
+    // value, the lines before stay in the data sets, and Data is not changed.
     bool ImportData(const std::string& fileName);
     // Adds every field of DataSets to LMap under its field name and lists the names in
     // "LMAP.TXT" in the template folder (nothing is written without one); a map file's lines

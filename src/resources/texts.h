@@ -280,6 +280,10 @@ inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld
 inline constexpr std::string_view ImportValueRefused =
     "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
     "bleiben unverändert.";
+// A line of an import file whose record index after "#" is no digit.
+inline constexpr std::string_view ImportRowNoDigit =
+    "Zeile %2 der Datei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
+    "Datensatzes stehen, eine Ziffer von 0 bis 9. Die Berechnungsdaten bleiben unverändert.";
 inline constexpr std::string_view FieldTableMismatch =
     "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
 
@@ -897,6 +901,96 @@ inline constexpr std::string_view SettingsNotWritten =
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
 }  // namespace shell
+
+// ---------------------------------------------------------------------------------------------
+// About box, link commands and the import they reach.
+namespace about {
+inline constexpr std::string_view Caption = "Info";
+inline constexpr std::string_view VersionLine = "Version %1";
+inline constexpr std::string_view Comments =
+    "Bemessung und Nachrechnung\nvon einstufigen Belebungsanlagen\nnach dem ZEV-Arbeitsblatt A-131";
+inline constexpr std::string_view Rights = "© ZEV. Alle Rechte vorbehalten.";
+inline constexpr std::string_view HomepageLink = "Homepage: <a href=\"%1\">%2</a>";
+inline constexpr std::string_view NewerVersion = "Eine neuere Version ist verfügbar";
+inline constexpr std::string_view CurrentVersion = "Die vorhandene Version ist aktuell";
+inline constexpr std::string_view Checking = "Suche nach einer neueren Version...";
+inline constexpr std::string_view UpdateButton = "Update";
+inline constexpr std::string_view OkButton = "&OK";
+}  // namespace about
+namespace links {
+inline constexpr std::string_view ImportUnreadable =
+    "Die Importdatei '%1' konnte nicht gelesen werden. Es wurden keine Werte übernommen.";
+}  // namespace links
+
+// ---------------------------------------------------------------------------------------
+// Main window: actions, pages and file commands
+// ---------------------------------------------------------------------------------------
+namespace mainform {
+inline constexpr std::string_view AppTitle = "Tolvarin";
+// Action captions and hints ("short|long": tool tip and status-bar text).
+struct TActionText {
+    std::string_view Caption;
+    std::string_view Hint;
+};
+inline constexpr TActionText FileNew{"&Neu", "Neu|Neue Berechnung erstellen"};
+inline constexpr TActionText FileOpen{"&Öffnen...", "Öffnen|Eine vorhandene Berechnung öffnen"};
+inline constexpr TActionText FileSave{"&Speichern", "Speichern|Aktuelle Berechnung in Datei speichern"};
+inline constexpr TActionText FileSaveAs{
+    "Speichern &unter...", "Speichern unter|Aktuelle Berechnung unter einem anderen Namen speichern"};
+inline constexpr TActionText FileImport{"&Importieren...", "Import|Daten importieren"};
+inline constexpr TActionText FileExport{"E&xportieren...", "Export|Daten exportieren"};
+inline constexpr TActionText FilePrint{"Drucken...", "Drucken|Ergebnisse der aktuellen Berechnung drucken"};
+inline constexpr TActionText FileExit{"&Beenden", "Beenden|Das Programm beenden"};
+inline constexpr TActionText EditCopy{"&Kopieren", "Kopieren|Das markierte Objekt in die Zwischenablage kopieren"};
+inline constexpr TActionText EditMain{"Eingabe&dialog...", "Eingabedialog|Den Haupt-Eingabedialog aufrufen"};
+inline constexpr TActionText EditParam{
+    "&Parameter...", "Parameterdialog|Dialog zur Einstellung der Modellparameter aufrufen"};
+inline constexpr TActionText EditBeluefter{"&Belüfterdaten...", ""};
+inline constexpr TActionText EditVerdichter{"&Verdichterdaten...", ""};
+inline constexpr TActionText cmdEditDlg{"", "Eingabedialog|Den Haupt-Eingabedialog aufrufen"};
+inline constexpr TActionText ViewResult{
+    "&Ergebnisübersicht", "Ergebnisansicht|Ergebnisse der aktuellen Berechnung auf dem Bildschirm darstellen"};
+inline constexpr TActionText ViewMessages{"&Meldungen", "Meldungsansicht|Meldungen zur aktuellen Berechnung anzeigen"};
+inline constexpr TActionText ViewTools{"Tools", ""};
+inline constexpr TActionText SetTemplates{"Vorlagen...", ""};
+inline constexpr TActionText SetPaths{"&Verzeichnisse...", "&Verzeichnisse..."};
+inline constexpr TActionText HelpContents1{"Online-Handbuch", "Online-Handbuch|Online-Handbuch aufrufen"};
+inline constexpr TActionText HelpOnHelp1{"&Hilfe benutzen", "Anleitung zur Bedienung der Hilfe-Funktion"};
+inline constexpr TActionText HelpTopicSearch1{"", ""};
+inline constexpr TActionText Homepage{"H&omepage", "Homepage|Aufruf der Programm-Homepage im Internet"};
+inline constexpr TActionText HelpAbout1{
+    "I&nfo..", "Info|Anzeige von Informationen, Versionsnummer und Copyright-Vermerk"};
+inline constexpr std::string_view TemplateLabel = "Ergebnis-Vorlage";
+inline constexpr std::string_view TemplateHint = "Bildschirmvorlage aus Liste der vorhandenen Vorlagen wählen";
+inline constexpr std::string_view MenuFile = "&Datei";
+inline constexpr std::string_view MenuEdit = "&Bearbeiten";
+inline constexpr std::string_view MenuView = "&Ansicht";
+inline constexpr std::string_view MenuHelp = "&Hilfe";
+inline constexpr std::string_view MenuRecent = "Zuletzt verwendet";
+inline constexpr std::string_view PopupPrint = "&Drucken...";
+inline constexpr std::string_view PageHtml = "Ergebnis HTML";
+inline constexpr std::string_view PageText = "Ergebnis Text";
+inline constexpr std::string_view PageMessages = "Meldungen";
+// Message groups of the message page.
+inline constexpr std::string_view GroupGoals = "Reinigungsziele und Verfahrensspezifikation";
+inline constexpr std::string_view GroupLoads = "Belastungsdaten";
+inline constexpr std::string_view GroupTank = "Belebungsbecken";
+inline constexpr std::string_view GroupClarifier = "Nachklärung";
+// File commands.
+inline constexpr std::string_view OpenTitle = "Datei öffnen";
+inline constexpr std::string_view SaveTitle = "Daten speichern";
+inline constexpr std::string_view ExportTitle = "Datei exportieren";
+inline constexpr std::string_view CalcFiles = "Tolvarine-Dateien";
+inline constexpr std::string_view AllFiles = "Alle Dateien";
+inline constexpr std::string_view HtmlFiles = "HTML-Dateien";
+inline constexpr std::string_view AskSaveText = "Vorhandene Daten speichern ?";
+inline constexpr std::string_view NotACalcFile = "Die gewählte Datei ist keine Tolvarine-Datei";
+inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durchgeführt";
+inline constexpr std::string_view ExportFailed = "Fehler beim Export";
+inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
+inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
+inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+}  // namespace mainform
 
 // ---------------------------------------------------------------------------------------
 // Arithmetic faults of the A 131 calculation and of template expressions; they reach the

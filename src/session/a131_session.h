@@ -79,10 +79,10 @@ public:
     // field's range or codes raises EUserError and leaves Data as it was. DataChanges is set
     // when the record changed.
     void SetToData();
-    // Assignment lines of a text file into the data sets; false when a line could not be
-    // applied (the lines before stay). A value outside its field's range or codes raises
-    // EUserError naming the file, line and field. The data sets go back into Data only
-    // through SetToData.
+    // Assignment lines of a text file into the data sets; false when the file cannot be read.
+    // A line that cannot be applied (a row that is no digit, a value that does not convert or
+    // lies outside its field's range or codes) raises EUserError naming the file, line and
+    // field; the lines before stay. The data sets go back into Data only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.

@@ -159,6 +159,16 @@ void FillTemplateFolder(const std::string& shipped, const std::string& target)
     if (ec) fs::remove_all(temp, ec);
 }
 
+// What the program ships (templates, help) lies beside it, or in an installation in
+// "../share/tolvar4/"; beside it when neither exists.
+std::string ShippedFolder(const std::string& exePath, const std::string& name)
+{
+    std::error_code ec;
+    const std::string installed = exePath + "../share/tolvar4/" + name;
+    if (!fs::is_directory(exePath + name, ec) && fs::is_directory(installed, ec)) return installed;
+    return exePath + name;
+}
+
 }  // namespace
 
 std::string IncludeTrailingPathDelimiter(const std::string& path)
@@ -192,7 +202,7 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     folders.ModulePath = folders.ExePath;
     folders.AppDataDir = IncludeTrailingPathDelimiter(DocumentsFolder(env)) + kFolderName;
     folders.AppDataPath = folders.AppDataDir + kDelimiter;
-    folders.HelpPath = folders.ExePath + "help/";
+    folders.HelpPath = ShippedFolder(folders.ExePath, "help") + kDelimiter;
     folders.TplDir = IncludeTrailingPathDelimiter(SharedDataFolder(env)) + kFolderName;
     folders.TplPath = folders.TplDir + kDelimiter;
     folders.IniFileName = fs::path(programFile).replace_extension(".ini").string();
@@ -200,7 +210,7 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     const std::string defaultTplPath = folders.TplPath;
     OpenSettings(folders, env, writable);
     if (folders.TplPath == defaultTplPath)
-        FillTemplateFolder(folders.ExePath + "templates", folders.TplDir);
+        FillTemplateFolder(ShippedFolder(folders.ExePath, "templates"), folders.TplDir);
     return folders;
 }
 

@@ -84,20 +84,41 @@ TEST_F(ImportTest, WithoutATemplateFolderNoListIsWritten)
     EXPECT_NE(m.LMap.Find("QD"), nullptr);  // the map itself is there
 }
 
-TEST_F(ImportTest, ARowThatIsNoDigitEndsTheImportWithoutWritingBack)
+TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtItsLine)
 {
     TDataModul m;
     m.InitData("");
     m.DataToSet();
     m.InitMapping("");
-    EXPECT_FALSE(m.ImportData(Write("import.txt", "QD;900\nQD#x;1\nT;30\n")));
+    const std::string file = Write("import.txt", "QD;900\nQD#x;1\nT;30\n");
+    EXPECT_THROW(m.ImportData(file), EUserError);
     EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 900);
     EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);
     EXPECT_EQ(m.Data.L[0].QD, 0);
     EXPECT_FALSE(m.DataChanges);
-    for (const char* line : {"QD;viel", "QD;1.5", "QD#;1", "#;1", "unbekannt#-;1"}) {
-        SCOPED_TRACE(line);
-        EXPECT_FALSE(m.ImportData(Write("bad.txt", std::string(line) + "\n")));
+    // Each refusal says which line and why.
+    struct Case { const char* line; const char* said; };
+    const Case cases[] = {
+        {"QD#x;1", ": In 'QD#x' muss nach '#' die Nummer des Datensatzes stehen"},
+        {"QD#;1", ": In 'QD#' muss"},
+        {" # ;1", ": In '#' muss"},
+        {"unbekannt#-;1", ": In 'unbekannt#-' muss"},
+        {"QD;viel", " (Feld 'QD'): 'viel' ist kein gültiger Gleitkommawert"},
+        {"QD;1.5", " (Feld 'QD'): '1.5' ist kein gültiger Gleitkommawert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string bad = Write("bad.txt", std::string("T;13\n") + c.line + "\n");
+        try {
+            m.ImportData(bad);
+            ADD_FAILURE() << "imported";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Line(), 2);
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
+                << message;
+            EXPECT_NE(message.find("Die Berechnungsdaten bleiben unverändert."), std::string::npos);
+        }
         EXPECT_FALSE(m.DataChanges);
     }
     EXPECT_FALSE(m.ImportData("missing.txt"));

@@ -515,7 +515,8 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     EXPECT_TRUE(session.DataChanges());
 
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
-    EXPECT_FALSE(session.Import(file));
+    EXPECT_THROW((void)session.Import(file), EUserError);
+    EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
 }
 
 }  // namespace

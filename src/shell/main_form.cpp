@@ -1,0 +1,440 @@
+#include "shell/main_form.h"
+
+#include <array>
+#include <cstring>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "module/guard.h"
+#include "module/main_dlg.h"
+#include "module/qt_string.h"
+#include "platform/file_io.h"
+#include "resources/texts.h"
+#include "session/a131_session.h"
+#include "shell/program_folders.h"
+#include "shell/window_rect.h"
+
+namespace tolvar {
+namespace {
+
+namespace T = texts::mainform;
+
+QString FileDialog(bool save, QWidget* parent, const QString& title, const QString& folder,
+                   const QString& filter, const QString& extension)
+{
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+// The short part of a hint is the tool tip, the long part the status-bar text.
+void SetHint(QAction* action, std::string_view hint)
+{
+    const QString text = ToQString(hint);
+    const qsizetype bar = text.indexOf('|');
+    action->setToolTip(bar < 0 ? text : text.left(bar));
+    action->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
+}
+
+}  // namespace
+
+TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
+{
+    if (!d.Question)
+        d.Question = [](QWidget* parent, const QString& text) {
+            return QMessageBox::warning(parent, QString(), text,
+                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        };
+    const auto open = [](QWidget* p, const QString& t, const QString& f, const QString& fl,
+                         const QString& e) { return FileDialog(false, p, t, f, fl, e); };
+    const auto save = [](QWidget* p, const QString& t, const QString& f, const QString& fl,
+                         const QString& e) { return FileDialog(true, p, t, f, fl, e); };
+    if (!d.OpenFile) d.OpenFile = open;
+    if (!d.SaveFile) d.SaveFile = save;
+    if (!d.ExportFile) d.ExportFile = save;
+    if (!d.Inform)
+        d.Inform = [](QWidget* p, const QString& text) {
+            QMessageBox::information(p, ToQString(T::AppTitle), text);
+        };
+    if (!d.Refuse)
+        d.Refuse = [](QWidget* p, const QString& text) {
+            QMessageBox::critical(p, ToQString(T::AppTitle), text);
+        };
+    if (!d.Edit)
+        d.Edit = [](TMainDlg& dlg, const std::string& field, int mode, int page) {
+            return dlg.Execute("EDIT", field, mode, page);
+        };
+    if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
+    if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    if (!d.Print)
+        d.Print = [](QWidget* parent, QTextDocument& document) {
+            QPrinter printer;
+            printer.setFromTo(1, 9999);
+            QPrintDialog dialog(&printer, parent);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+            dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+            dialog.setMinMax(1, 9999);
+            if (dialog.exec() != QDialog::Accepted) return false;
+            document.print(&printer);
+            return true;
+        };
+    return d;
+}
+
+TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWidget* parent)
+    : QMainWindow(parent), Dialogs(TMainFormDialogs::Complete(std::move(dialogs)))
+{
+    setObjectName("MainForm");
+    SetFileId({});
+    setAcceptDrops(true);
+    resize(921, 665);
+    RestoreRect();
+
+    CreateActions();
+    CreateMenus();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CreateTopPanel());
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    SideBar = new QTextBrowser(central);
+    SideBar->setObjectName("SideBar");
+    SideBar->setOpenLinks(false);
+    SideBar->setFixedWidth(200);
+    SideBar->viewport()->installEventFilter(this);
+    // Alone, while the result pages are hidden, the side bar stays at the left.
+    body->addWidget(SideBar, 0, Qt::AlignLeft);
+    body->addWidget(CreateResultPages(), 1);
+    layout->addLayout(body, 1);
+    setCentralWidget(central);
+    HTPanel1->viewport()->installEventFilter(this);
+    ConnectGuarded(HTPanel1, &QTextBrowser::highlighted, this, &TMainForm::HtPanel1URLEnter);
+    OpenFolder = ProgramFolders.AppDataDir;
+    statusBar()->showMessage(arguments.isEmpty() ? QString() : arguments.front());
+
+    for (QAction* action : {FileSave, FileSaveAs, FileImport, FileExport, FilePrint, EditCopy,
+                            EditMain, EditParam, ViewResult, ViewMessages, ViewTools, cmdEditDlg})
+        action->setEnabled(false);
+    FileImport->setVisible(false);
+    const bool haveHelp = FileExists(ProgramFolders.HelpPath + "index.html");
+    // The home page is the help's start page.
+    for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1, Homepage})
+        action->setEnabled(haveHelp);
+
+    SLng = ProgramFolders.LangCode.substr(0, 2);
+    ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
+    // What fails here is shown; the window opens all the same, with the module's data sets
+    // as far as activation got.
+    RunGuarded(this, [this] {
+        LoadModule(ProgramFolders.ModulePath + "A131.MTX");
+        SetMainMode(0);
+    });
+    if (!arguments.isEmpty()) {
+        RunGuarded(this, [&] { OpenCalcFile(arguments.front().toStdString()); });
+        OpenedFromCommandLine = FileFlag;
+    }
+    UpdateActions();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::ConnectAction(QAction* action, void (TMainForm::*handler)())
+{
+    ConnectGuarded(action, &QAction::triggered, this, [this, handler] {
+        (this->*handler)();
+        UpdateActions();
+    });
+}
+
+void TMainForm::CreateActions()
+{
+    struct TEntry {
+        QAction*& Action;
+        const char* Name;
+        const T::TActionText& Text;
+        QKeySequence Key;
+        void (TMainForm::*Handler)();
+    };
+    const std::array<TEntry, 24> table{{
+        {FileNew, "FileNew", T::FileNew, QKeySequence::New, &TMainForm::FileNewExecute},
+        {FileOpen, "FileOpen", T::FileOpen, QKeySequence::Open, &TMainForm::FileOpenExecute},
+        {FileSave, "FileSave", T::FileSave, QKeySequence::Save, &TMainForm::FileSaveExecute},
+        {FileSaveAs, "FileSaveAs", T::FileSaveAs, {}, &TMainForm::FileSaveAsExecute},
+        {FileImport, "FileImport", T::FileImport, {}, nullptr},
+        {FileExport, "FileExport", T::FileExport, {}, &TMainForm::FileExportExecute},
+        {FilePrint, "FilePrint", T::FilePrint, {}, &TMainForm::FilePrintExecute},
+        {FileExit, "FileExit", T::FileExit, {}, &TMainForm::FileExitExecute},
+        {EditCopy, "EditCopy", T::EditCopy, QKeySequence::Copy, &TMainForm::EditCopyExecute},
+        {EditMain, "EditMain", T::EditMain, {}, &TMainForm::EditMainExecute},
+        {EditParam, "EditParam", T::EditParam, {}, &TMainForm::EditParamExecute},
+        {EditBeluefter, "EditBeluefter", T::EditBeluefter, {}, &TMainForm::EditBeluefterExecute},
+        {EditVerdichter, "EditVerdichter", T::EditVerdichter, {}, &TMainForm::EditVerdichterExecute},
+        {cmdEditDlg, "cmdEditDlg", T::cmdEditDlg, {}, &TMainForm::EditMainExecute},
+        {ViewResult, "ViewResult", T::ViewResult, {}, &TMainForm::ViewResultExecute},
+        {ViewMessages, "ViewMessages", T::ViewMessages, {}, &TMainForm::ViewMessagesExecute},
+        {ViewTools, "ViewTools", T::ViewTools, {}, nullptr},
+        {SetTemplates, "SetTemplates", T::SetTemplates, {}, &TMainForm::SetTemplatesExecute},
+        {SetPaths, "SetPaths", T::SetPaths, {}, &TMainForm::SetPathsExecute},
+        {HelpContents1, "HelpContents1", T::HelpContents1, {}, &TMainForm::HelpContents1Execute},
+        {HelpOnHelp1, "HelpOnHelp1", T::HelpOnHelp1, {}, &TMainForm::HelpContents1Execute},
+        {HelpTopicSearch1, "HelpTopicSearch1", T::HelpTopicSearch1, {}, &TMainForm::HelpContents1Execute},
+        {Homepage, "Homepage", T::Homepage, {}, &TMainForm::HomepageExecute},
+        {HelpAbout1, "HelpAbout1", T::HelpAbout1, {}, &TMainForm::HelpAbout1Execute},
+    }};
+    for (const TEntry& e : table) {
+        e.Action = new QAction(ToQString(e.Text.Caption), this);
+        e.Action->setObjectName(e.Name);
+        e.Action->setShortcut(e.Key);
+        SetHint(e.Action, e.Text.Hint);
+        if (e.Handler) ConnectAction(e.Action, e.Handler);
+        addAction(e.Action);
+    }
+    FileNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    FileOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FileSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    FilePrint->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_ComputerIcon)));
+    EditMain->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    EditParam->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+}
+
+void TMainForm::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(ToQString(T::MenuFile));
+    file->addAction(FileNew);
+    file->addAction(FileOpen);
+    RecentFiles = file->addMenu(ToQString(T::MenuRecent));
+    RecentFiles->setObjectName("RecentFiles");
+    file->addAction(FileSave);
+    file->addAction(FileSaveAs);
+    file->addSeparator();
+    file->addAction(FilePrint);
+    file->addSeparator();
+    file->addAction(SetTemplates);
+    file->addSeparator();
+    file->addAction(FileExport);
+    file->addAction(FileImport);
+    file->addSeparator();
+    file->addAction(FileExit);
+    QMenu* edit = menuBar()->addMenu(ToQString(T::MenuEdit));
+    edit->addAction(EditCopy);
+    edit->addSeparator();
+    edit->addAction(EditMain);
+    edit->addAction(EditParam);
+    edit->addAction(EditBeluefter);
+    QMenu* view = menuBar()->addMenu(ToQString(T::MenuView));
+    view->addAction(ViewResult);
+    view->addAction(ViewMessages);
+    QMenu* help = menuBar()->addMenu(ToQString(T::MenuHelp));
+    help->addAction(HelpContents1);
+    help->addSeparator();
+    help->addAction(Homepage);
+    help->addAction(HelpAbout1);
+}
+
+QWidget* TMainForm::CreateTopPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    panel->setFixedHeight(41);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* bar = new QToolBar(panel);
+    bar->setObjectName("ActionToolBar1");
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction* action : {FileNew, FileOpen, FileSave, FilePrint, EditMain, EditParam})
+        bar->addAction(action);
+    layout->addWidget(bar);
+    layout->addSpacing(12);
+    auto* label = new QLabel(ToQString(T::TemplateLabel), panel);
+    label->setObjectName("Label1");
+    layout->addWidget(label);
+    cbxScreenTpl = new QComboBox(panel);
+    cbxScreenTpl->setObjectName("cbxScreenTpl");
+    cbxScreenTpl->setMaxVisibleItems(12);
+    cbxScreenTpl->setMinimumWidth(260);
+    cbxScreenTpl->setToolTip(ToQString(T::TemplateHint));
+    label->setBuddy(cbxScreenTpl);
+    // Only a choice of the user loads another template; filling the list does not.
+    ConnectGuarded(cbxScreenTpl, &QComboBox::activated, this, [this] {
+        cbxScreenTplChange();
+        UpdateActions();
+    });
+    layout->addWidget(cbxScreenTpl);
+    layout->addStretch(1);
+    return panel;
+}
+
+QWidget* TMainForm::CreateResultPages()
+{
+    pcResult = new QStackedWidget(this);
+    pcResult->setObjectName("pcResult");
+    pcResult->setFocusPolicy(Qt::NoFocus);
+    tsHTM = new QWidget(pcResult);
+    tsHTM->setObjectName("tsHTM");
+    tsHTM->setWindowTitle(ToQString(T::PageHtml));
+    HTPanel1 = new QTextBrowser(tsHTM);
+    HTPanel1->setObjectName("HTPanel1");
+    HTPanel1->setOpenLinks(false);
+    (new QVBoxLayout(tsHTM))->addWidget(HTPanel1);
+    tsHTM->layout()->setContentsMargins(0, 0, 0, 0);
+
+    tsTEXT = new QWidget(pcResult);
+    tsTEXT->setObjectName("tsTEXT");
+    tsTEXT->setWindowTitle(ToQString(T::PageText));
+    Memo1 = new QPlainTextEdit(tsTEXT);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed("Courier");
+    fixed.setStyleHint(QFont::Monospace);
+    Memo1->setFont(fixed);
+    Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* print = new QAction(ToQString(T::PopupPrint), Memo1);
+    connect(print, &QAction::triggered, FilePrint, &QAction::trigger);
+    Memo1->addAction(print);
+    Memo1->addAction(FileExport);
+    (new QVBoxLayout(tsTEXT))->addWidget(Memo1);
+    tsTEXT->layout()->setContentsMargins(0, 0, 0, 0);
+
+    tsMsg = new QWidget(pcResult);
+    tsMsg->setObjectName("tsMsg");
+    tsMsg->setWindowTitle(ToQString(T::PageMessages));
+    MsgBoxAll = new QScrollArea(tsMsg);
+    MsgBoxAll->setObjectName("MsgBoxAll");
+    MsgBoxAll->setWidgetResizable(true);
+    MsgBoxAll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: rgb(241,241,241); }");
+    MsgAll = new QLabel(MsgBoxAll);
+    MsgAll->setObjectName("MsgAll");
+    MsgAll->setTextFormat(Qt::RichText);
+    MsgAll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MsgAll->setWordWrap(true);
+    MsgAll->setMargin(6);
+    MsgBoxAll->setWidget(MsgAll);
+    (new QVBoxLayout(tsMsg))->addWidget(MsgBoxAll);
+    tsMsg->layout()->setContentsMargins(0, 0, 0, 0);
+
+    for (QWidget* page : {tsHTM, tsTEXT, tsMsg}) pcResult->addWidget(page);
+    return pcResult;
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A restore from the task bar shows the window again; only the first show sets it up.
+    if (FirstShown) return;
+    FirstShown = true;
+    RunGuarded(this, [this] { MruLoad(); });
+    pcResult->setCurrentWidget(tsHTM);
+    if (!OpenedFromCommandLine) pcResult->hide();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    RunGuarded(this, [&] { mayClose = AskSave(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    StoreRect();
+    event->accept();
+}
+
+void TMainForm::UpdateActions()
+{
+    UpdateCaption();
+    if (!FileFlag) return;
+    for (QAction* action : {FileSave, FileSaveAs, FilePrint, FileExport, EditCopy, EditMain,
+                            EditParam, ViewResult, ViewMessages, ViewTools, cmdEditDlg})
+        action->setEnabled(true);
+}
+
+void TMainForm::RestoreRect()
+{
+    QSettings settings("ZEV", "Tolvar4");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const auto rect = DecodeWindowRect(settings.value("MainFormRect").toByteArray().toStdString());
+    if (rect) {
+        const TWindowRect fitted = ClampWindowRect(
+            *rect, {available.left(), available.top(), available.right() + 1,
+                    available.bottom() + 1});
+        setGeometry(fitted.Left, fitted.Top, fitted.Right - fitted.Left, fitted.Bottom - fitted.Top);
+        return;
+    }
+    QRect centred(QPoint(), size());
+    centred.moveCenter(available.center());
+    move(centred.topLeft());
+}
+
+void TMainForm::StoreRect() const
+{
+    const QRect g = geometry();
+    QSettings settings("ZEV", "Tolvar4");
+    const std::string bytes =
+        EncodeWindowRect({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    settings.setValue("MainFormRect", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        for (QTextBrowser* view : {SideBar, HTPanel1}) {
+            if (watched != view->viewport() || mouse->button() != Qt::LeftButton) continue;
+            const QString link = view->anchorAt(mouse->position().toPoint());
+            if (link.isEmpty()) continue;
+            RunGuarded(this, [&] { ExecURL(link); });
+            UpdateActions();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool TMainForm::FilesDropped(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return false;
+    const std::string file = urls.front().toLocalFile().toStdString();
+    RunGuarded(this, [&] { OpenCalcFile(file); });
+    UpdateActions();
+    return true;
+}
+
+}  // namespace tolvar

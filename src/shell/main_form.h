@@ -1,0 +1,233 @@
+#pragma once
+// The program's main window: the side bar, the result pages built from the chosen screen
+// template, the message page, and the file, edit, view and help commands. It hosts the
+// calculation modules and talks to the active one only through its commands and data sets.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/byte_stream.h"
+#include "report/report.h"
+#include "session/module_command.h"
+#include "shell/module_descriptor.h"
+#include "report/template_catalogue.h"
+#include "shell/dlg_tpl2.h"
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QScrollArea;
+class QStackedWidget;
+class QTextBrowser;
+class QTextDocument;
+class QWidget;
+
+namespace tolvar {
+
+class TA131Session;
+class TDataSet;
+class TMainDlg;
+
+// Everything the window asks the user in a modal loop, so that tests answer instead.
+struct TMainFormDialogs {
+    // The save question: Yes, No or Cancel.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text)> Question;
+    // A file name from the open, save or export dialog; empty when cancelled.
+    // (parent, title, folder, filter, default extension)
+    using TFileDialog = std::function<QString(QWidget*, const QString&, const QString&,
+                                              const QString&, const QString&)>;
+    TFileDialog OpenFile;
+    TFileDialog SaveFile;
+    TFileDialog ExportFile;
+    // Information and error boxes.
+    std::function<void(QWidget* parent, const QString& text)> Inform;
+    std::function<void(QWidget* parent, const QString& text)> Refuse;
+    // The module's input dialog for EDIT; the module's answer.
+    std::function<bool(TMainDlg& dlg, const std::string& field, int mode, int page)> Edit;
+    // What the template catalogue dialog asks of the user and the desktop.
+    std::optional<TTplDialogServices> Catalogue;
+    // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
+    std::function<bool(QDialog& dialog)> RunModal;
+    // Prints the document after the print dialog; false when it was cancelled.
+    std::function<bool(QWidget* parent, QTextDocument& document)> Print;
+
+    // The platform's modal dialogs for every hook left empty.
+    static TMainFormDialogs Complete(TMainFormDialogs dialogs);
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `arguments`: the command line without the program name; the first one is opened.
+    explicit TMainForm(const QStringList& arguments, TMainFormDialogs dialogs = {},
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Actions, in the order of their table.
+    QAction* FileNew;
+    QAction* FileOpen;
+    QAction* FileSave;
+    QAction* FileSaveAs;
+    QAction* FileImport;
+    QAction* FileExport;
+    QAction* FilePrint;
+    QAction* FileExit;
+    QAction* EditCopy;
+    QAction* EditMain;
+    QAction* EditParam;
+    QAction* EditBeluefter;
+    QAction* EditVerdichter;
+    QAction* cmdEditDlg;
+    QAction* ViewResult;
+    QAction* ViewMessages;
+    QAction* ViewTools;
+    QAction* SetTemplates;
+    QAction* SetPaths;
+    QAction* HelpContents1;
+    QAction* HelpOnHelp1;
+    QAction* HelpTopicSearch1;
+    QAction* Homepage;
+    QAction* HelpAbout1;
+
+    QComboBox* cbxScreenTpl;
+    QTextBrowser* SideBar;
+    QStackedWidget* pcResult;
+    QWidget* tsHTM;
+    QWidget* tsTEXT;
+    QWidget* tsMsg;
+    QTextBrowser* HTPanel1;
+    QPlainTextEdit* Memo1;
+    QScrollArea* MsgBoxAll;
+    QLabel* MsgAll;
+    QMenu* RecentFiles;
+
+    // Module loading and switching.
+    int LoadModule(const std::string& fileName);
+    int SetMainMode(int aMode);
+    void AddDataSet(TDataSet* dataSet);
+    int MainMode = -1;
+    TMainDlg* MainDlg = nullptr;
+    std::vector<TDataSet*> DataSets;
+    std::vector<TModuleEntry> Modules;
+    std::string SLng;
+
+    // Pages.
+    void LoadTemplateList(const std::string& name);
+    void cbxScreenTplChange();
+    void LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile);
+    void RefreshResult();
+    void BuildMessages();
+    std::string Template;
+
+    // File commands.
+    void OpenCalcFile(const std::string& fileName);
+    bool AskSave();
+    bool EditModule(int mode, int page, const std::string& field);
+    const std::string& FileId() const { return FFileId; }
+    void SetFileId(const std::string& fileId);
+    // "Tolvarin", with " - " and the file when there is one, and " *" for unsaved changes.
+    void UpdateCaption();
+    bool FileFlag = false;
+    std::string ExpFileExt = "htm";
+
+    // Files dropped on the window: the first is opened, without the save question.
+    bool FilesDropped(const QList<QUrl>& urls);
+
+    // Link commands, recent files and the about box.
+    void ExecURL(const QString& url);
+    // Runs one link command ("FILEOPEN name", "EDITDLG 3", ...); false for a text whose first
+    // word is no command word.
+    bool ExecCommand(const std::string& command);
+    // Field values from a text file into the active module's data sets, then into its record.
+    void ImportData(const std::string& fileName);
+    // The status bar shows the target of the link under the mouse in the result view.
+    void HtPanel1URLEnter();
+    void MruLoad();
+    void MruAdd(const std::string& fileName);
+    void HelpAbout1Execute();
+
+    // Enables what an open calculation needs; run after every command.
+    void UpdateActions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Link clicks in the result view and the side bar, taken raw.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    QWidget* CreateTopPanel();
+    QWidget* CreateResultPages();
+    void ConnectAction(QAction* action, void (TMainForm::*handler)());
+    void RestoreRect();
+    void StoreRect() const;
+
+    bool SaveCalc();
+    bool SaveCalcAs();
+    std::string ExportText() const;
+    void FileNewExecute();
+    void FileOpenExecute();
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    void FileExportExecute();
+    void FilePrintExecute();
+    void FileExitExecute();
+    void EditCopyExecute();
+    void EditMainExecute();
+    void EditParamExecute();
+    void EditBeluefterExecute();
+    void EditVerdichterExecute();
+    void ViewResultExecute();
+    void ViewMessagesExecute();
+    void SetTemplatesExecute();
+    void SetPathsExecute();
+    void HelpContents1Execute();
+    void HomepageExecute();
+
+    // A module command to the active module; false without one.
+    bool Run(std::string_view command, const TCommandParam& param = {}, int mode = 0,
+             int page = 0);
+    std::string ScratchFile() const;
+    // A file named in a template, the catalogue or a link: as given, else in the template folder.
+    std::string TemplateFile(const std::string& name) const;
+
+    TMainFormDialogs Dialogs;
+    std::string FFileId;
+    bool FirstShown = false;
+    bool OpenedFromCommandLine = false;
+    TTemplateList ScreenTemplates;
+    TReport ReportBuilder;
+    TMemoryStream SScreen;
+    TMemoryStream SNavBar;
+    TMemoryStream SResult;
+    bool HaveScreen = false;
+    // The result page's HTML as the template made it, for the export.
+    std::string HtmlSource;
+    // The open dialog starts where the last file was picked.
+    std::string OpenFolder;
+    std::uint8_t Idx = 0;
+    std::vector<std::string> MsgBuffer;
+    // The session of the active module when it is a built-in one, else none.
+    TA131Session* ActiveA131Session() const;
+    // The built-in modules: each session outlives its dialog.
+    std::vector<std::unique_ptr<TA131Session>> A131Sessions;
+    std::vector<std::unique_ptr<TMainDlg>> A131Dialogs;
+};
+
+}  // namespace tolvar

@@ -1,0 +1,151 @@
+// The file commands: new, open, save, save as, export, print, exit, dropped files.
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "module/main_dlg.h"
+#include "module/qt_string.h"
+#include "platform/codec.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "resources/texts.h"
+#include "session/a131_session.h"
+#include "shell/calc_file_check.h"
+#include "shell/main_form.h"
+#include "shell/program_folders.h"
+
+namespace tolvar {
+namespace {
+
+namespace T = texts::mainform;
+
+QString Filter(std::string_view display, const char* patterns)
+{
+    return ToQString(display) + patterns;
+}
+
+}  // namespace
+
+void TMainForm::SetFileId(const std::string& fileId)
+{
+    FFileId = fileId;
+    UpdateCaption();
+}
+
+void TMainForm::UpdateCaption()
+{
+    QString caption = ToQString(T::AppTitle);
+    if (!FFileId.empty()) caption += " - " + QString::fromStdString(FFileId);
+    // Unsaved changes show in the caption, so that a closing question does not surprise.
+    if (MainDlg && MainDlg->DataChanges) caption += " *";
+    setWindowTitle(caption);
+}
+
+void TMainForm::OpenCalcFile(const std::string& fileName)
+{
+    const auto head = ReadFileHead(fileName, 1);
+    if (!head)
+        throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());
+    if (head->empty())
+        throw EUserError(ToQString(T::FileEmpty).arg(QString::fromStdString(fileName)).toStdString());
+    const int p = CalcFileExtensionPosition(fileName);
+    if (p == 0) return;
+    if (!IsCalcFileMagic(static_cast<unsigned char>(head->front()))) {
+        Dialogs.Refuse(this, ToQString(T::NotACalcFile));
+        return;
+    }
+    SetMainMode(p / 4);
+    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    if (!Run("ReadData", fileName)) return;
+    FileFlag = true;
+    SetFileId(fileName);
+    pcResult->show();
+    RefreshResult();
+}
+
+bool TMainForm::AskSave()
+{
+    if (!MainDlg || !MainDlg->DataChanges) return true;
+    switch (Dialogs.Question(this, ToQString(T::AskSaveText))) {
+    case QMessageBox::Yes: return SaveCalc();
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+bool TMainForm::SaveCalc()
+{
+    if (FFileId.empty()) return SaveCalcAs();
+    Run("SaveData", FFileId);
+    return true;
+}
+
+bool TMainForm::SaveCalcAs()
+{
+    const QString name = Dialogs.SaveFile(
+        this, ToQString(T::SaveTitle), QString::fromStdString(ProgramFolders.AppDataDir),
+        Filter(T::CalcFiles, "(*.gde);;") + Filter(T::AllFiles, " (*)"), "gde");
+    if (name.isEmpty()) return false;
+    SetFileId(name.toStdString());
+    Run("SaveData", FFileId);
+    return true;
+}
+
+void TMainForm::FileNewExecute()
+{
+    if (!AskSave()) return;
+    SetFileId({});
+    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    FileFlag = EditModule(0, 1, {});
+}
+
+void TMainForm::FileOpenExecute()
+{
+    if (!AskSave()) return;
+    const QString name = Dialogs.OpenFile(
+        this, ToQString(T::OpenTitle), QString::fromStdString(OpenFolder),
+        Filter(T::CalcFiles, " (*.gde);;") + Filter(T::AllFiles, " (*)"), "gde");
+    if (name.isEmpty()) return;
+    const std::string f = name.toStdString();
+    OpenFolder = f.substr(0, f.rfind('/') == std::string::npos ? 0 : f.rfind('/'));
+    OpenCalcFile(f);
+    MruAdd(f);
+}
+
+void TMainForm::FileSaveExecute() { SaveCalc(); }
+
+void TMainForm::FileSaveAsExecute() { SaveCalcAs(); }
+
+void TMainForm::FileExportExecute()
+{
+    const QString name = Dialogs.ExportFile(
+        this, ToQString(T::ExportTitle), QString::fromStdString(ProgramFolders.AppDataDir),
+        Filter(T::HtmlFiles, " (*.htm *.html);;") + Filter(T::AllFiles, " (*)"),
+        QString::fromStdString(ExpFileExt));
+    if (name.isEmpty()) return;
+    if (!WriteFileAtomically(name.toStdString(), ExportText())) {
+        Dialogs.Refuse(this, ToQString(T::ExportFailed));
+        return;
+    }
+    Dialogs.Inform(this, ToQString(T::ExportDone).replace("%s", name));
+}
+
+// The shown page as it is saved: the result page's HTML or text, the message page's HTML.
+std::string TMainForm::ExportText() const
+{
+    if (pcResult->currentWidget() == tsTEXT) {
+        const QString lines = Memo1->toPlainText().replace('\n', "\r\n");
+        return Utf8ToWin1252(lines.toStdString());
+    }
+    if (pcResult->currentWidget() == tsMsg) return MsgAll->text().toStdString();
+    return HtmlSource;
+}
+
+void TMainForm::FilePrintExecute() { Dialogs.Print(this, *HTPanel1->document()); }
+
+void TMainForm::FileExitExecute() { close(); }
+
+}  // namespace tolvar

@@ -1,0 +1,88 @@
+// The links of the result page and the side bar: link commands, web and file addresses, and
+// the import of field values that the command FILEIMPORT reaches.
+#include <QCursor>
+#include <QDesktopServices>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "module/main_dlg.h"
+#include "module/qt_string.h"
+#include "platform/error.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+#include "session/a131_session.h"
+#include "shell/links.h"
+#include "shell/main_form.h"
+
+namespace tolvar {
+
+void TMainForm::ExecURL(const QString& url)
+{
+    const TLinkAction action = ParseLink(url.toStdString());
+    switch (action.Kind) {
+    case TLinkKind::Command: ExecCommand(action.Target); break;
+    case TLinkKind::Web: QDesktopServices::openUrl(QUrl(url)); break;
+    case TLinkKind::File:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(action.Target)));
+        break;
+    case TLinkKind::Nothing: break;
+    }
+}
+
+bool TMainForm::ExecCommand(const std::string& command)
+{
+    const std::optional<TCommandCall> call = ParseCommand(command);
+    if (!call) return false;
+    const std::string& argument = call->Argument;
+    switch (call->Command) {
+    case TLinkCommand::FileNew:
+        pcResult->hide();
+        pcResult->setCurrentWidget(tsHTM);
+        FileNewExecute();
+        break;
+    case TLinkCommand::FileOpen:
+        pcResult->hide();
+        pcResult->setCurrentWidget(tsHTM);
+        if (argument.empty()) FileOpenExecute();
+        // A named file replaces the open calculation too: its changes are not dropped unasked.
+        else if (AskSave()) OpenCalcFile(argument);
+        break;
+    case TLinkCommand::FileImport:
+        ImportData(argument);
+        RefreshResult();
+        break;
+    case TLinkCommand::FileSave:
+        if (argument.empty()) FileSaveExecute();
+        else Run("SaveData", argument);
+        break;
+    case TLinkCommand::EditDlg: EditModule(1, EditDlgPage(argument), {}); break;
+    case TLinkCommand::FilePrint:
+    case TLinkCommand::Template:
+    case TLinkCommand::Calculate:
+    case TLinkCommand::SetMode:
+    case TLinkCommand::SetIndex:
+    case TLinkCommand::FileExec: break;
+    }
+    return true;
+}
+
+void TMainForm::ImportData(const std::string& fileName)
+{
+    // Only the built-in module has the field map an import file names its fields by.
+    TA131Session* session = ActiveA131Session();
+    if (!session) return;
+    if (!session->Import(fileName))
+        throw EUserError(FormatText(texts::links::ImportUnreadable, {fileName}));
+    Run("SetToData");
+}
+
+void TMainForm::HtPanel1URLEnter()
+{
+    // The raw link text: a QUrl would mangle "FILEOPEN C:\x.gde".
+    const QPoint at = HTPanel1->viewport()->mapFromGlobal(QCursor::pos());
+    statusBar()->showMessage(HTPanel1->anchorAt(at));
+}
+
+}  // namespace tolvar

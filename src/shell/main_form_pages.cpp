@@ -1,0 +1,178 @@
+// The result, message and side-bar pages, and the view, copy and help commands.
+#include <array>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "module/main_dlg.h"
+#include "module/qt_string.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "resources/texts.h"
+#include "shell/file_name_parts.h"
+#include "shell/main_form.h"
+#include "shell/dlg_tpl2.h"
+#include "shell/program_folders.h"
+#include "shell/rtf_html.h"
+
+namespace tolvar {
+namespace {
+
+namespace T = texts::mainform;
+
+struct TMessageGroup {
+    const char* Topics;
+    std::string_view Heading;
+};
+constexpr std::array<TMessageGroup, 4> MessageGroups{{
+    {"RZ;VE;T", T::GroupGoals},
+    {"ZB;T1;T2", T::GroupLoads},
+    {"TTS;SF;NV;PV;PH;OV", T::GroupTank},
+    {"TE;ANB;HNB;QSR", T::GroupClarifier},
+}};
+
+constexpr std::array<std::string_view, 5> HtmlExtensions{".htm", ".html", ".gst", ".gpt", ".gxt"};
+constexpr std::array<std::string_view, 2> TextExtensions{".txt", ".csv"};
+
+template <std::size_t N>
+bool MatchesAny(std::string_view text, const std::array<std::string_view, N>& list)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+QString StreamToText(const TMemoryStream& stream) { return ToQString(stream.Data()); }
+
+void ReadInto(TMemoryStream& stream, const std::string& fileName)
+{
+    TMemoryStream bytes;
+    if (!bytes.LoadFromFile(fileName))
+        throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());
+    stream = std::move(bytes);
+}
+
+}  // namespace
+
+// A file that is not found stays as named, so that the error names it.
+std::string TMainForm::TemplateFile(const std::string& name) const
+{
+    if (name.empty()) return name;
+    return LocateTemplateFile(name, ProgramFolders.TplPath).value_or(name);
+}
+
+void TMainForm::LoadTemplateList(const std::string& name)
+{
+    ScreenTemplates = ReadTemplateList(ProgramFolders.TplPath + name);
+    const QSignalBlocker block(cbxScreenTpl);
+    cbxScreenTpl->clear();
+    for (const TTemplateInfo& entry : ScreenTemplates)
+        cbxScreenTpl->addItem(QString::fromStdString(entry.Title));
+    if (!ScreenTemplates.empty()) cbxScreenTpl->setCurrentIndex(0);
+}
+
+void TMainForm::cbxScreenTplChange()
+{
+    const int index = cbxScreenTpl->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= ScreenTemplates.size()) return;
+    const TTemplateInfo& entry = ScreenTemplates[static_cast<std::size_t>(index)];
+    Template = TemplateFile(entry.URL_Content);
+    LoadTemplate(entry.URL_Content, entry.URL_Dictionary);
+    if (!pcResult->isHidden()) RefreshResult();
+}
+
+void TMainForm::LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile)
+{
+    ReportBuilder.Tables = DataSets;
+    ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
+    ReportBuilder.Init(TemplateFile(dictionaryFile));
+    ReadInto(SScreen, TemplateFile(templateFile));
+    ReadInto(SNavBar, ProgramFolders.TplPath + "Menu.html");
+    HaveScreen = true;
+}
+
+void TMainForm::RefreshResult()
+{
+    if (!HaveScreen || pcResult->isHidden()) return;
+    const bool mayFocus = isVisible();
+    SScreen.Seek(0);
+    SResult.Clear();
+    ReportBuilder.SetDefaultIndex(Idx);
+    ReportBuilder.Execute(SScreen, SResult, Template);
+    const std::string x = ExtensionOf(Template);
+    if (MatchesAny(x, HtmlExtensions) || x == ".rtf") {
+        HTPanel1->setSearchPaths({QString::fromStdString(FolderOf(Template)),
+                                  QString::fromStdString(ProgramFolders.TplPath)});
+        HTPanel1->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
+        HtmlSource = x == ".rtf" ? RtfToHtml(SResult.Data()) : SResult.Data();
+        HTPanel1->setHtml(ToQString(HtmlSource));
+        HTPanel1->show();
+        pcResult->setCurrentWidget(tsHTM);
+        if (mayFocus) HTPanel1->setFocus();
+    } else if (MatchesAny(x, TextExtensions)) {
+        Memo1->setPlainText(StreamToText(SResult));
+        pcResult->setCurrentWidget(tsTEXT);
+        if (mayFocus) Memo1->setFocus();
+    }
+    BuildMessages();
+    SNavBar.Seek(0);
+    SResult.Clear();
+    ReportBuilder.Execute(SNavBar, SResult, ProgramFolders.TplPath + "Menu.html");
+    SideBar->setSearchPaths({QString::fromStdString(ProgramFolders.TplPath)});
+    SideBar->setHtml(StreamToText(SResult));
+}
+
+void TMainForm::BuildMessages()
+{
+    std::string h;
+    for (const TMessageGroup& group : MessageGroups) {
+        MsgBuffer.assign(1, group.Topics);
+        if (!Run("CheckTopics", &MsgBuffer)) continue;
+        h += "<font face=\"Arial\" size=\"12\"><b>";
+        h += group.Heading;
+        h += ":</font><br>";
+        for (const std::string& line : MsgBuffer) h += line + "\r\n";
+        h += "<hr><br>";
+    }
+    MsgAll->setText(ToQString(h));
+}
+
+bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mode, int page)
+{
+    return MainDlg && MainDlg->Execute(command, param, mode, page);
+}
+
+void TMainForm::ViewResultExecute() { pcResult->setCurrentWidget(tsHTM); }
+
+void TMainForm::ViewMessagesExecute() { pcResult->setCurrentWidget(tsMsg); }
+
+void TMainForm::EditCopyExecute()
+{
+    if (pcResult->currentWidget() == tsHTM) HTPanel1->copy();
+    else if (pcResult->currentWidget() == tsTEXT) Memo1->copy();
+}
+
+// The pages keep their template until the user picks one from the list read anew.
+void TMainForm::SetTemplatesExecute()
+{
+    TDlgTpl2 dialog(this, *Dialogs.Catalogue);
+    dialog.Init(ProgramFolders.TplPath + std::string(TemplateCatalogueName));
+    if (Dialogs.RunModal(dialog)) LoadTemplateList(std::string(TemplateCatalogueName));
+}
+
+void TMainForm::HelpContents1Execute()
+{
+    const std::string index = ProgramFolders.HelpPath + "index.html";
+    if (!FileExists(index))
+        throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(index)).toStdString());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(index)));
+}
+
+void TMainForm::HomepageExecute() { HelpContents1Execute(); }
+
+}  // namespace tolvar

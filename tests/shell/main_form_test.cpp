@@ -1,0 +1,353 @@
+#include <fstream>
+
+#include <QComboBox>
+#include <QUrl>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "data/test_plants.h"
+#include "module/a131_dlg.h"
+#include "module/edit_float.h"
+#include "module/var_frame.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "report/report.h"
+#include "shell/dlg_tpl2.h"
+#include "resources/texts.h"
+#include "shell/main_form_fixture.h"
+
+using namespace tolvar;
+
+namespace {
+
+namespace T = texts::mainform;
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A user types `value` into the input `name` of the page the dialog shows and confirms it.
+bool TypeInto(TMainDlg& dlg, const std::string& field, int mode, int page, const char* name,
+              const char* value)
+{
+    auto& a131 = static_cast<TA131Dlg&>(dlg);
+    EXPECT_TRUE(a131.EditPrepare(field, mode, page));
+    TEditFloat* edit = nullptr;
+    for (auto* candidate : a131.findChildren<TEditFloat*>(name))
+        if (a131.Page(a131.ActivePage())->isAncestorOf(candidate)) edit = candidate;
+    EXPECT_NE(edit, nullptr) << name;
+    if (!edit) return a131.EditFinish(false);
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return a131.EditFinish(true);
+}
+
+// A click on the link whose text is `text`, as the mouse does it.
+void ClickLink(QTextBrowser& view, const QString& text)
+{
+    const QTextCursor found = view.document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside = found;
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = view.cursorRect(inside).center();
+    ASSERT_FALSE(view.anchorAt(at).isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
+TData Plant()
+{
+    TData data = plants::DesignPlant();
+    data.F.Projekt.Set("Kläranlage Prüfstadt");
+    data.F.Modus = modus::CodBasis | modus::Clarifier | modus::Tank;
+    return data;
+}
+
+class MainForm : public MainFormFixture {};
+
+TEST_F(MainForm, AUserOpensEditsSavesAndReopensACalculation)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const TData stored = ReadCalc(file);
+    TMainForm& w = Start({QString::fromStdString(file)});
+
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), file);
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+    const std::string page = ResultText();
+    EXPECT_NE(page.find("Kläranlage Prüfstadt"), std::string::npos);
+    EXPECT_NE(page.find(Trimmed(FormatNumber(10, 0, stored.F.VBB))), std::string::npos);
+    EXPECT_NE(page.find(Trimmed(FormatNumber(8, 2, stored.L[0].TTS))), std::string::npos);
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Volumen"), -1);
+    for (QAction* a : {w.FileSave, w.FileSaveAs, w.FilePrint, w.FileExport, w.EditCopy, w.EditMain,
+                       w.EditParam, w.ViewResult, w.ViewMessages})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    // The side bar's "Belastung" link asks for page 7: the design case's inflow.
+    int shownPage = -1;
+    editor = [&](TMainDlg& dlg, const std::string& field, int mode, int p) {
+        const bool ok = TypeInto(dlg, field, mode, p, "edQD", "25000");
+        shownPage = static_cast<TA131Dlg&>(dlg).ActivePage();
+        return ok;
+    };
+    ClickLink(*w.SideBar, "Belastung");
+    EXPECT_EQ(edits, std::vector<int>{7}) << "one dialog, on the page the link names";
+    EXPECT_EQ(shownPage, 6);
+    const std::string edited = ResultText();
+    EXPECT_NE(edited, page);
+    EXPECT_NE(edited.find("25000"), std::string::npos) << edited.substr(edited.find("Zufluss"), 200);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file + " *");
+
+    w.FileSave->trigger();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    const TData saved = ReadCalc(file);
+    EXPECT_EQ(saved.L[0].QD, 25000);
+    EXPECT_NE(saved.L[0].TTS, stored.L[0].TTS) << "recalculated on OK";
+    EXPECT_NE(edited.find(Trimmed(FormatNumber(8, 2, saved.L[0].TTS))), std::string::npos);
+
+    editor = {};
+    w.FileNew->trigger();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin");
+    EXPECT_FALSE(w.FileFlag);
+    EXPECT_TRUE(w.FileSave->isEnabled()) << "enabled once, enabled for the run";
+
+    openName = file;
+    w.FileOpen->trigger();
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    EXPECT_EQ(ResultText(), edited);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainForm, AStartWithoutFileShowsOnlyTheSideBar)
+{
+    TMainForm& w = Start();
+    EXPECT_TRUE(w.pcResult->isHidden());
+    EXPECT_FALSE(w.SideBar->isHidden());
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin");
+    EXPECT_EQ(w.cbxScreenTpl->count(), 2);
+    for (QAction* a : {w.FileSave, w.FileSaveAs, w.FileImport, w.FileExport, w.FilePrint,
+                       w.EditCopy, w.EditMain, w.EditParam, w.ViewResult, w.ViewMessages})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.FileImport->isVisible());
+    EXPECT_EQ(w.FileOpen->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(w.FileOpen->text().toStdString(), "&Öffnen...");
+    EXPECT_EQ(w.FileOpen->toolTip().toStdString(), "Öffnen");
+    EXPECT_EQ(w.FileOpen->statusTip().toStdString(), "Eine vorhandene Berechnung öffnen");
+    // A restore from the task bar is another show; the result pages stay as they were.
+    const std::string file = MakeCalc("plant.gde", Plant());
+    w.OpenCalcFile(file);
+    w.hide();
+    w.show();
+    EXPECT_FALSE(w.pcResult->isHidden());
+}
+
+TEST_F(MainForm, AFileThatIsNoCalculationChangesNothing)
+{
+    const std::string good = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(good)});
+    const std::string page = ResultText();
+    struct TCase {
+        const char* Name;
+        char FirstByte;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{"zero.gde", 0, true}, TCase{"three.GDE", 3, true},
+                           TCase{"note.txt", 1, false}}) {
+        refused.clear();
+        const std::string file = dir.File(c.Name);
+        ASSERT_TRUE(WriteFileAtomically(file, std::string(1, c.FirstByte) + "rest"));
+        w.OpenCalcFile(file);
+        EXPECT_EQ(refused, c.Refused ? std::vector<std::string>{std::string(T::NotACalcFile)}
+                                     : std::vector<std::string>{})
+            << c.Name;
+        EXPECT_EQ(w.FileId(), good) << c.Name;
+        EXPECT_EQ(ResultText(), page) << c.Name;
+    }
+    EXPECT_THROW(w.OpenCalcFile(dir.File("missing.gde")), EUserError);
+    EXPECT_EQ(w.FileId(), good);
+}
+
+// The save question with every answer, with and without a file to save to.
+TEST_F(MainForm, AskSaveFollowsTheAnswer)
+{
+    struct TCase {
+        bool WithFile;
+        QMessageBox::StandardButton Answer;
+        const char* SaveAsName;  // what the save dialog answers; "" cancels it
+        bool Result;
+        bool Saved;
+    };
+    const TCase cases[] = {
+        {true, QMessageBox::Yes, "", true, true},
+        {true, QMessageBox::No, "", true, false},
+        {true, QMessageBox::Cancel, "", false, false},
+        {false, QMessageBox::Yes, "new.gde", true, true},
+        {false, QMessageBox::Yes, "", false, false},
+        {false, QMessageBox::No, "", true, false},
+    };
+    for (const TCase& c : cases) {
+        const std::string file = MakeCalc("ask.gde", Plant());
+        TMainForm& w = Start(c.WithFile ? QStringList{QString::fromStdString(file)} : QStringList{});
+        editor = [](TMainDlg& dlg, const std::string&, int, int) {
+            auto& a131 = static_cast<TA131Dlg&>(dlg);
+            a131.EditPrepare({}, 1, 1);
+            a131.DlgData().F.VBB += 100;
+            return a131.EditFinish(true);
+        };
+        ASSERT_TRUE(w.EditModule(1, 1, {}));
+        ASSERT_TRUE(w.MainDlg->DataChanges);
+        saveName = *c.SaveAsName ? dir.File(std::string("data/") + c.SaveAsName) : "";
+        questions.clear();
+        answers = {c.Answer};
+        EXPECT_EQ(w.AskSave(), c.Result) << c.WithFile << c.Answer;
+        EXPECT_EQ(questions, std::vector<std::string>{std::string(T::AskSaveText)});
+        EXPECT_EQ(!w.MainDlg->DataChanges, c.Saved) << c.WithFile << c.Answer;
+        questions.clear();
+        answers = {QMessageBox::No};
+        form.reset();
+    }
+}
+
+TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
+{
+    TData data = Plant();
+    data.L[0].T = 30;  // out of the worksheet's range: a message among the load data
+    const std::string file = MakeCalc("msg.gde", data);
+    TMainForm& w = Start({QString::fromStdString(file)});
+    const TData stored = ReadCalc(file);
+    struct TGroup {
+        const char* Topics;
+        std::string_view Heading;
+    };
+    std::string expected;
+    int empty = 0;
+    for (const TGroup& g : {TGroup{"RZ;VE;T", T::GroupGoals}, TGroup{"ZB;T1;T2", T::GroupLoads},
+                            TGroup{"TTS;SF;NV;PV;PH;OV", T::GroupTank},
+                            TGroup{"TE;ANB;HNB;QSR", T::GroupClarifier}}) {
+        std::vector<std::string> lines{g.Topics};
+        if (!CheckTopicLines(stored, 0, lines)) {
+            ++empty;
+            continue;
+        }
+        expected += "<font face=\"Arial\" size=\"12\"><b>" + std::string(g.Heading) + ":</font><br>";
+        for (const std::string& line : lines) expected += line + "\r\n";
+        expected += "<hr><br>";
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(w.MsgAll->text().toStdString(), expected);
+    w.ViewMessages->trigger();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
+    w.ViewResult->trigger();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+    (void)empty;
+}
+
+TEST_F(MainForm, ExportWritesTheShownPage)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    exportName = dir.File("data/page.htm");
+    w.FileExport->trigger();
+    const auto html = ReadFileBytes(exportName);
+    ASSERT_TRUE(html);
+    EXPECT_EQ(html->rfind("<html>", 0), 0u);
+    EXPECT_NE(html->find("Kläranlage Prüfstadt"), std::string::npos) << "UTF-8";
+    EXPECT_EQ(informed.size(), 1u);
+
+    w.ViewMessages->trigger();
+    exportName = dir.File("data/messages.htm");
+    w.FileExport->trigger();
+    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MsgAll->text().toStdString());
+
+    // The text page as the system's single-byte text with CR LF.
+    w.cbxScreenTpl->setCurrentIndex(1);
+    w.cbxScreenTplChange();
+    exportName = dir.File("data/page.txt");
+    w.FileExport->trigger();
+    const std::string text = ReadFileBytes(exportName).value_or("");
+    EXPECT_NE(text.find("\xDC" "berschussschlamm"), std::string::npos);
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\r"), std::string::npos);
+
+    exportName = dir.File("no/such/folder/page.htm");
+    w.FileExport->trigger();
+    EXPECT_EQ(refused, std::vector<std::string>{std::string(T::ExportFailed)});
+    EXPECT_EQ(informed.size(), 3u);
+}
+
+TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    w.cbxScreenTpl->setCurrentIndex(1);
+    w.cbxScreenTplChange();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    const TData stored = ReadCalc(file);
+    EXPECT_NE(w.Memo1->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
+              std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    const std::string page = ResultText();
+    modal = [](QDialog& dialog) {
+        auto& catalogue = dynamic_cast<TDlgTpl2&>(dialog);
+        catalogue.ListBox1->setCurrentRow(1);
+        catalogue.btnTop->click();
+        catalogue.btnOK->click();
+        return catalogue.result() == QDialog::Accepted;
+    };
+    w.SetTemplates->trigger();
+    EXPECT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+    EXPECT_EQ(ResultText(), page);
+    w.cbxScreenTplChange();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
+{
+    const std::string first = MakeCalc("first.gde", Plant());
+    const std::string second = MakeCalc("second.gde", Plant());
+    TMainForm& w = Start();
+    EXPECT_TRUE(w.FilesDropped({QUrl::fromLocalFile(QString::fromStdString(first)),
+                                QUrl::fromLocalFile(QString::fromStdString(second))}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(w.FileId(), first);
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_TRUE(w.FileSave->isEnabled());
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
+{
+    TMainForm& w = Start();
+    ASSERT_EQ(w.Modules.size(), 1u);
+    EXPECT_EQ(w.Modules[0].Descriptor.ShortCut, "A131");
+    EXPECT_EQ(w.Modules[0].Caption, "");
+    std::vector<std::string> names;
+    for (TDataSet* set : w.DataSets) names.push_back(set->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"dG", "dF", "dD", "dX", "dP", "dL", "d"}));
+    EXPECT_EQ(w.LoadModule(dir.File("B200.MTX")), 0);
+    EXPECT_EQ(w.LoadModule(dir.File("library.txt")), 0);
+    EXPECT_EQ(w.Modules.size(), 1u);
+    EXPECT_EQ(w.SetMainMode(0), 0);
+}
+
+}  // namespace
