@@ -4,6 +4,8 @@
 #include <QMimeData>
 
 #include "module/a131_dlg.h"
+
+#include "module/dlg_bel.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -24,7 +26,10 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
 {
     using C = TModuleCommand;
     switch (command) {
-    case C::InitData: FSession.InitData(); return true;
+    case C::InitData:
+        FSession.InitData();
+        ReadAeratorCatalogue(*this);
+        return true;
     case C::ReadData: ReadData(args.Text); return true;
     case C::SaveData: FSession.SaveData(args.Text); return true;
     case C::EditParams: EditParams(); return true;

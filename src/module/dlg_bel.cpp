@@ -289,15 +289,34 @@ void TDlgBel::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+namespace {
+
+TDlgBel* ExistingAeratorWindow(TA131Dlg& dlg)
+{
+    return dlg.findChild<TDlgBel*>("DlgBel", Qt::FindDirectChildrenOnly);
+}
+
+// The page that offers the aerators stays quiet; the window tells what went wrong.
+void ReadCatalogueInto(TDlgBel& window, const TA131Dlg& dlg)
+{
+    (void)window.Init(
+        (std::filesystem::path(dlg.Session().TemplPath()) / AeratorCatalogueFileName).string());
+}
+
+}  // namespace
+
 TDlgBel& AeratorWindow(TA131Dlg& dlg)
 {
-    if (auto* window = dlg.findChild<TDlgBel*>("DlgBel", Qt::FindDirectChildrenOnly))
-        return *window;
+    if (TDlgBel* window = ExistingAeratorWindow(dlg)) return *window;
     auto* window = new TDlgBel(&dlg);
-    // The page that offers the aerators stays quiet; the window tells what went wrong.
-    (void)window->Init(
-        (std::filesystem::path(dlg.Session().TemplPath()) / AeratorCatalogueFileName).string());
+    ReadCatalogueInto(*window, dlg);
     return *window;
+}
+
+void ReadAeratorCatalogue(TA131Dlg& dlg)
+{
+    if (TDlgBel* window = ExistingAeratorWindow(dlg)) ReadCatalogueInto(*window, dlg);
+    else AeratorWindow(dlg);
 }
 
 }  // namespace tolvar

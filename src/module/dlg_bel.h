@@ -76,5 +76,8 @@ private:
 // The catalogue window of the dialog, made (and its catalogue read from the template folder)
 // when first asked for.
 TDlgBel& AeratorWindow(TA131Dlg& dlg);
+// Reads the catalogue from the template folder again, as a new calculation starts; the
+// aeration page offers its aerators from it the next time it is shown.
+void ReadAeratorCatalogue(TA131Dlg& dlg);
 
 }  // namespace tolvar

@@ -17,11 +17,13 @@
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
+#include "module/dlg_bel.h"
 #include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "session/aerator_catalogue.h"
 #include "session/rtf.h"
 
 using namespace tolvar;
@@ -369,3 +371,15 @@ TEST(NotesDocument, RtfModelThroughTheTextDocument)
 }
 
 }  // namespace
+
+TEST_F(A131Commands, InitDataReadsTheAeratorCatalogueOfTheTemplateFolderAgain)
+{
+    // At creation the folder held no catalogue; a new calculation reads the one now there.
+    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), 0u);
+    std::filesystem::copy_file(TOLVAR_TEMPLATES "/diffair.csv", File("diffair.csv"));
+    ASSERT_TRUE(dlg.Execute("InitData", std::string()));
+    TDataSet shipped{"dB", AeratorCatalogueFields()};
+    ASSERT_FALSE(LoadAeratorCatalogue(shipped, File("diffair.csv")));
+    EXPECT_GT(shipped.RecordCount(), 0u);
+    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), shipped.RecordCount());
+}
