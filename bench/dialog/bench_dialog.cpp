@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -72,36 +73,83 @@ BENCHMARK(BM_ConfirmInflowConcentration)->Unit(benchmark::kMillisecond);
 const char* const ExampleFiles[] = {"Beispiel_20000_Denitrifikation.gde",
                                      "Beispiel_Schlammstabilisierung.gde"};
 
+// A program folder of its own with a copy of the shipped templates, since the module writes
+// beside its templates.
+class TBenchFolders {
+public:
+    TBenchFolders()
+        : Folder(std::filesystem::temp_directory_path() /
+                 ("tolvar_bench_" + std::to_string(::getpid())))
+    {
+        namespace fs = std::filesystem;
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        fs::copy(TOLVAR_TEMPLATES, Folder / "templates", fs::copy_options::recursive);
+        ProgramFolders = {};
+        ProgramFolders.ExePath = ProgramFolders.ModulePath = Folder.string() + "/";
+        ProgramFolders.TplPath = (Folder / "templates").string() + "/";
+        ProgramFolders.AppDataPath = ProgramFolders.TplPath;
+    }
+    TBenchFolders(const TBenchFolders&) = delete;
+    TBenchFolders& operator=(const TBenchFolders&) = delete;
+    ~TBenchFolders() { std::filesystem::remove_all(Folder); }
+
+private:
+    std::filesystem::path Folder;
+};
+
 // Opening a shipped example in the main window until its result page is laid out: the file
 // test, the module reading the record and its companions, the template over the data sets,
 // the message page and the side bar. The goal is 50 ms.
 void BM_OpenExample(benchmark::State& state)
 {
-    namespace fs = std::filesystem;
-    // The module writes beside its templates, so it works on a copy.
-    const fs::path folder = fs::temp_directory_path() / ("tolvar_bench_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(TOLVAR_TEMPLATES, folder / "templates", fs::copy_options::recursive);
-    ProgramFolders = {};
-    ProgramFolders.ExePath = ProgramFolders.ModulePath = folder.string() + "/";
-    ProgramFolders.TplPath = (folder / "templates").string() + "/";
-    ProgramFolders.AppDataPath = ProgramFolders.TplPath;
+    const TBenchFolders folders;
     const std::string file =
         std::string(TOLVAR_EXAMPLES) + "/" + ExampleFiles[static_cast<std::size_t>(state.range(0))];
-    {
-        TMainForm form({});
-        form.show();
-        for (auto _ : state) {
-            form.OpenCalcFile(file);
-            benchmark::DoNotOptimize(form.HTPanel1->document()->size());
-            QApplication::processEvents();
-        }
-        if (form.FileId() != file) state.SkipWithError("the example did not open");
+    TMainForm form({});
+    form.show();
+    for (auto _ : state) {
+        form.OpenCalcFile(file);
+        benchmark::DoNotOptimize(form.HTPanel1->document()->size());
+        QApplication::processEvents();
     }
-    fs::remove_all(folder);
+    if (form.FileId() != file) state.SkipWithError("the example did not open");
 }
 BENCHMARK(BM_OpenExample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Start-up to the first shown main window, with its module, templates and side bar; beside
+// it a bare main window of the same size as the yardstick (the goal is at most 1.5 times).
+void BM_StartMainWindow(benchmark::State& state)
+{
+    const TBenchFolders folders;
+    for (auto _ : state) {
+        TMainForm form({});
+        form.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_CreateInputDialog(benchmark::State& state)
+{
+    TA131Session session{""};
+    for (auto _ : state) {
+        TA131Dlg dlg{session};
+        benchmark::DoNotOptimize(dlg.Page(0));
+    }
+}
+BENCHMARK(BM_CreateInputDialog)->Unit(benchmark::kMillisecond);
+
+void BM_StartBareMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow form;
+        form.resize(921, 665);
+        form.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartBareMainWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
