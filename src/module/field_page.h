@@ -32,8 +32,8 @@ class TFieldRows : public QObject {
     Q_OBJECT
 
 public:
-    // Makes one row per spec as children of `parent` (not laid out: see Frames). The specs
-    // must outlive the rows; static tables do.
+    // Makes one row per field entry as children of `parent` (not laid out: see Frames). The
+    // entries must outlive the rows; static tables do.
     TFieldRows(QWidget* parent, std::span<const TFieldSpec> specs, TFieldHost& host);
 
     // Shows the record's values and the limits for the host's load case. Reports no value.
