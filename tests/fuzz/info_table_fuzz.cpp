@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // An empty key is no key: the link finds nothing and stays.
         fuzz::Require(SameTextAscii(navigator.Key(), key.empty() ? left : key));
         (void)navigator.Chunk();
+        const std::string reached = navigator.Key();
         fuzz::Require(!navigator.FollowLink("#return").has_value());
-        fuzz::Require(SameTextAscii(navigator.Key(), left));
+        // Going back is by key: from a chunk without one there is nothing to go back to.
+        fuzz::Require(SameTextAscii(navigator.Key(), left.empty() ? reached : left));
     }
     return 0;
 }
