@@ -67,7 +67,7 @@ std::array<double, 7> AcidCapacityTerms(const TData& data, int loadCase)
 
 std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(TData& data)
 {
-    std::array<std::array<std::string, 7>, 7> columns{};
+    std::array<std::array<std::string, 7>, 7> columns;
     for (int i = 0; i < 7; ++i) {
         if (!IsActive(data.L[i])) continue;
         CalcLoadCase(data, i);
