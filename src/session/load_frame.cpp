@@ -6,7 +6,6 @@
 #include "data/calculation.h"
 #include "data/checked_math.h"
 #include "resources/texts.h"
-#include "session/load_frame_hints.h"
 
 namespace tolvar {
 
@@ -76,10 +75,8 @@ bool DailyLoadsEntered(const TData& data)
 void TLoadFrameState::Setup(TData* data, std::uint8_t index, std::uint8_t modifier,
                             std::string topics)
 {
-    FData = data;
-    FIndex = index;
+    Bind(data, index, std::move(topics));
     FModifier = modifier <= 2 ? static_cast<TFactorPanel>(modifier) : TFactorPanel::None;
-    FTopics = std::move(topics);
     Process();
 }
 
@@ -91,7 +88,7 @@ void TLoadFrameState::Process()
         // Solids without a divisor (no organic share of them) stay as they were, and no
         // non-finite value is stored; the calculation reports the fault when it runs.
     }
-    FillFrameHints(FTopics, *FData, FIndex, FHintList);
+    FillHints();
 }
 
 void TLoadFrameState::Store(const TLoadField& field, long double value)

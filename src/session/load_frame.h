@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/record.h"
+#include "session/case_frame_state.h"
 
 namespace tolvar {
 
@@ -53,15 +54,12 @@ std::string_view LoadGroupCaption(TLoadGroup group);
 // which the dialog keeps equal in every load case.
 bool DailyLoadsEntered(const TData& data);
 
-class TLoadFrameState {
+class TLoadFrameState : public TCaseFrameState {
 public:
-    // `hintList`: the session's list that every frame fills and reads.
-    explicit TLoadFrameState(std::vector<std::string>& hintList) : FHintList(hintList) {}
+    using TCaseFrameState::TCaseFrameState;
 
     // Binds the frame to load case `index` of `data` and brings it up to date (Process).
     void Setup(TData* data, std::uint8_t index, std::uint8_t modifier, std::string topics);
-    bool Bound() const { return FData != nullptr; }
-    std::uint8_t Index() const { return FIndex; }
     TFactorPanel FactorPanel() const { return FModifier; }
 
     // Converts loads and concentrations, splits the COD and solids, and collects the
@@ -80,17 +78,8 @@ public:
     // from a daily load without a daily inflow to divide by.
     std::optional<double> ShownValue(const TLoadField& field) const;
 
-    const std::vector<std::string>& Hints() const { return FHintList; }
-    bool MessagesVisible() const { return !FHintList.empty(); }
-
 private:
-    TLoadCase& Case() const { return FData->L[FIndex]; }
-
-    std::vector<std::string>& FHintList;
-    TData* FData = nullptr;
-    std::uint8_t FIndex = 0;
     TFactorPanel FModifier = TFactorPanel::None;
-    std::string FTopics;
 };
 
 }  // namespace tolvar

@@ -7,7 +7,6 @@
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "session/load_frame_hints.h"
 
 namespace tolvar {
 
@@ -102,9 +101,7 @@ std::vector<TResultLine> OperatingResultLines(const TData& data, std::uint8_t in
 
 void TOperatingFrameState::Setup(TData* data, std::uint8_t index, std::string topics)
 {
-    FData = data;
-    FIndex = index;
-    FTopics = std::move(topics);
+    Bind(data, index, std::move(topics));
     Process();
 }
 
@@ -112,7 +109,7 @@ void TOperatingFrameState::Process()
 {
     CalcLoadCase(*FData, FIndex);
     FResultLines = OperatingResultLines(*FData, FIndex);
-    FillFrameHints(FTopics, *FData, FIndex, FHintList);
+    FillHints();
 }
 
 void TOperatingFrameState::Store(const TFieldSpec& field, double shown)

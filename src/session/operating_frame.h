@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/record.h"
+#include "session/case_frame_state.h"
 #include "session/field_spec.h"
 
 namespace tolvar {
@@ -45,14 +46,12 @@ struct TResultLine {
 // denitrification procedure (none for simultaneous denitrification).
 std::vector<TResultLine> OperatingResultLines(const TData& data, std::uint8_t index);
 
-class TOperatingFrameState {
+class TOperatingFrameState : public TCaseFrameState {
 public:
-    explicit TOperatingFrameState(std::vector<std::string>& hintList) : FHintList(hintList) {}
+    using TCaseFrameState::TCaseFrameState;
 
     // Binds the frame to load case `index` of `data` and brings it up to date (Process).
     void Setup(TData* data, std::uint8_t index, std::string topics);
-    bool Bound() const { return FData != nullptr; }
-    std::uint8_t Index() const { return FIndex; }
 
     // Calculates the load case (the inflow split as the record holds it), then its result
     // lines and message lines.
@@ -67,16 +66,8 @@ public:
     TData& Data() const { return *FData; }
 
     const std::vector<TResultLine>& ResultLines() const { return FResultLines; }
-    const std::vector<std::string>& Hints() const { return FHintList; }
-    bool MessagesVisible() const { return !FHintList.empty(); }
 
 private:
-    TLoadCase& Case() const { return FData->L[FIndex]; }
-
-    std::vector<std::string>& FHintList;
-    TData* FData = nullptr;
-    std::uint8_t FIndex = 0;
-    std::string FTopics;
     std::vector<TResultLine> FResultLines;
 };
 
