@@ -127,7 +127,7 @@ int TMainForm::SetMainMode(int aMode)
         catalogueError = std::current_exception();
     }
     for (TDataSet* set : MainDlg->DataSets) AddDataSet(set);
-    TMainDlg::SetApplicationHelpFile(QString::fromStdString(ProgramFolders.HelpPath + "Tolvar4.chm"));
+    TMainDlg::SetApplicationHelpFile(QString::fromStdString(ProgramFolders.HelpPath + "index.html"));
     ReportBuilder.Tables = DataSets;
     MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv");
     if (FileExists(f)) MainDlg->Execute("ReadData", f);
