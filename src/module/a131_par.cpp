@@ -15,6 +15,7 @@
 #include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "resources/texts.h"
 #include "session/a131_par_values.h"
 
@@ -22,13 +23,6 @@ namespace tolvar {
 namespace {
 
 namespace t = texts::params;
-
-QLabel* RichLabel(std::string_view html, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(html), parent);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
 
 // Enter and Escape belong to the inputs; no button is pressed by them.
 QPushButton* Button(std::string_view caption, std::string_view hint, const char* name, QWidget* parent)
@@ -67,14 +61,14 @@ TA131Par::TA131Par(QWidget* parent)
     for (const TParamInput& input : ParamInputs()) {
         QGridLayout* grid = grids[static_cast<std::size_t>(input.Page)];
         QWidget* body = grid->parentWidget();
-        if (!input.Heading.empty()) grid->addWidget(RichLabel(input.Heading, body), grid->rowCount(), 0, 1, 3);
+        if (!input.Heading.empty()) grid->addWidget(RichLabel(body, input.Heading), grid->rowCount(), 0, 1, 3);
         const int row = grid->rowCount();
-        auto* label = RichLabel(input.Label, body);
+        auto* label = RichLabel(body, input.Label);
         auto* edit = new TEditFloat(body);
         edit->setObjectName(ToQString(input.Edit));
         edit->setToolTip(ToQString(input.Hint));
         edit->setFixedWidth(80);
-        auto* unit = RichLabel(input.Unit, body);
+        auto* unit = RichLabel(body, input.Unit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(unit, row, 2);

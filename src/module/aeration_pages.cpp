@@ -32,6 +32,7 @@
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "platform/display_format.h"
 #include "platform/number_format.h"
@@ -45,14 +46,6 @@ namespace tolvar {
 namespace {
 
 namespace t = texts::aerators;
-
-QLabel* Label(QWidget* parent, std::string_view text, const char* name = nullptr)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setTextFormat(Qt::RichText);
-    if (name != nullptr) label->setObjectName(name);
-    return label;
-}
 
 QWidget* RowsWidget(QWidget* parent, const TFieldRows& rows)
 {
@@ -291,7 +284,7 @@ public:
         cbxBel = new QComboBox(top);
         cbxBel->setObjectName("cbxBel");
         cbxBel->setMinimumWidth(260);
-        row->addWidget(Label(top, t::AeratorType));
+        row->addWidget(RichLabel(top, t::AeratorType));
         row->addWidget(cbxBel, 1);
         Body()->addWidget(top);
         FRows = new TFieldRows(this, Page24Fields, dlg);
@@ -494,25 +487,25 @@ private:
         auto* summary = new QWidget(parent);
         auto* grid = new QGridLayout(summary);
         for (int c = 0; c < 3; ++c)
-            grid->addWidget(Label(summary, t::BalanceColumns[c]), 0, c + 1, Qt::AlignRight);
+            grid->addWidget(RichLabel(summary, t::BalanceColumns[c]), 0, c + 1, Qt::AlignRight);
         const char* names[2][3] = {{"stOCerf", "stOCvorh", "stOCDiff"},
                                    {"stQLerf", "stQLvorh", "stQLDiff"}};
         const std::string_view rows[] = {t::TransferRow, t::AirRow};
         const std::string_view units[] = {t::UnitKgPerH, t::UnitM3NPerH};
         for (int r = 0; r < 2; ++r) {
-            grid->addWidget(Label(summary, rows[r]), r + 1, 0);
+            grid->addWidget(RichLabel(summary, rows[r]), r + 1, 0);
             for (int c = 0; c < 3; ++c)
                 grid->addWidget(ValueLabel(summary, names[r][c]), r + 1, c + 1);
-            grid->addWidget(Label(summary, units[r]), r + 1, 4);
+            grid->addWidget(RichLabel(summary, units[r]), r + 1, 4);
         }
         const char* lineNames[] = {"st_dPmax", "stOCmin", "stQLmin", "st_PKges"};
         const std::string_view lines[] = {t::PressureAtMax, t::TransferAtMin, t::AirAtMin,
                                           t::CouplingPower};
         const std::string_view lineUnits[] = {t::UnitHpa, t::UnitKgPerH, t::UnitM3NPerH, t::UnitKw};
         for (int i = 0; i < 4; ++i) {
-            grid->addWidget(Label(summary, lines[i]), i + 3, 0, 1, 3);
+            grid->addWidget(RichLabel(summary, lines[i]), i + 3, 0, 1, 3);
             grid->addWidget(ValueLabel(summary, lineNames[i]), i + 3, 3);
-            grid->addWidget(Label(summary, lineUnits[i]), i + 3, 4);
+            grid->addWidget(RichLabel(summary, lineUnits[i]), i + 3, 4);
         }
         grid->setColumnStretch(5, 1);
         grid->setRowStretch(7, 1);
@@ -521,7 +514,7 @@ private:
 
     static QLabel* ValueLabel(QWidget* parent, const char* name)
     {
-        QLabel* label = Label(parent, {}, name);
+        QLabel* label = RichLabel(parent, {}, name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(80);
         return label;

@@ -19,6 +19,7 @@
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
 #include "session/clarifier_pages.h"
@@ -28,14 +29,6 @@ namespace {
 
 namespace t = texts::clarifier;
 
-QLabel* Label(QWidget* parent, std::string_view text, const char* name = nullptr)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setTextFormat(Qt::RichText);
-    if (name) label->setObjectName(name);
-    return label;
-}
-
 // A control with its caption above it, in the manner of the input frames.
 QWidget* Captioned(QWidget* parent, std::string_view caption, QWidget* control,
                    std::string_view prompt = {})
@@ -44,10 +37,10 @@ QWidget* Captioned(QWidget* parent, std::string_view caption, QWidget* control,
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
-    column->addWidget(Label(block, caption));
+    column->addWidget(RichLabel(block, caption));
     auto* row = new QHBoxLayout;
     if (!prompt.empty()) {
-        QLabel* promptLabel = Label(block, prompt);
+        QLabel* promptLabel = RichLabel(block, prompt);
         promptLabel->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
         row->addWidget(promptLabel);
     }
@@ -113,7 +106,7 @@ public:
         auto* influence = new QWidget(thickening);
         auto* influenceColumn = new QVBoxLayout(influence);
         influenceColumn->setContentsMargins(0, 0, 0, 0);
-        influenceColumn->addWidget(Label(influence, t::IndustrialInfluence));
+        influenceColumn->addWidget(RichLabel(influence, t::IndustrialInfluence));
         influenceColumn->addWidget(rbGG);
         influenceColumn->addWidget(rbGU);
         Grid(thickening, {influence, Rows->Frame("VarISV"), Rows->Frame("VarTE")}, 3);
@@ -341,15 +334,15 @@ private:
         sheet.Sketch = new TClarifierSketch(TTankSketch::Funnel,
                                             {"stH1Trichter", "stH23Trichter", "stH4Trichter"},
                                             drawing);
-        stHgesTr = Label(drawing, "", "stHgesTr");
-        stHeinlTr = Label(drawing, "", "stHeinlTr");
+        stHgesTr = RichLabel(drawing, "", "stHgesTr");
+        stHeinlTr = RichLabel(drawing, "", "stHeinlTr");
         auto* depths = new QGridLayout;
-        depths->addWidget(Label(drawing, t::TotalDepth), 0, 0);
+        depths->addWidget(RichLabel(drawing, t::TotalDepth), 0, 0);
         depths->addWidget(stHgesTr, 0, 1, Qt::AlignRight);
-        depths->addWidget(Label(drawing, t::UnitM), 0, 2);
-        depths->addWidget(Label(drawing, t::InletDepth), 1, 0);
+        depths->addWidget(RichLabel(drawing, t::UnitM), 0, 2);
+        depths->addWidget(RichLabel(drawing, t::InletDepth), 1, 0);
         depths->addWidget(stHeinlTr, 1, 1, Qt::AlignRight);
-        depths->addWidget(Label(drawing, t::UnitM), 1, 2);
+        depths->addWidget(RichLabel(drawing, t::UnitM), 1, 2);
         depths->setRowStretch(2, 1);
         auto* row = new QHBoxLayout(drawing);
         row->setContentsMargins(0, 0, 0, 0);
@@ -398,27 +391,27 @@ public:
         QVBoxLayout* column = ContentAboveLabel(MsgBoxEinlauf);
         QWidget* content = column->parentWidget();
         auto* results = new QGridLayout;
-        QLabel* heading = Label(content, t::ResultHeading);
+        QLabel* heading = RichLabel(content, t::ResultHeading);
         heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
         results->addWidget(heading, 0, 0, 1, 3);
-        lb_LDE = Label(content, "", "lb_LDE");
+        lb_LDE = RichLabel(content, "", "lb_LDE");
         const std::array<std::tuple<QWidget*, const char*, std::string_view>, 5> rows = {{
-            {Label(content, t::InletVolume), "st_VEB", t::UnitM3Lower},
+            {RichLabel(content, t::InletVolume), "st_VEB", t::UnitM3Lower},
             {lb_LDE, "st_DEB", t::UnitM},
-            {Label(content, t::InletPower), "st_PEB", t::UnitNms},
-            {Label(content, t::ShearRate), "st_GEB", t::UnitPerSecond},
-            {Label(content, t::FroudeNumber), "st_Frd", ""},
+            {RichLabel(content, t::InletPower), "st_PEB", t::UnitNms},
+            {RichLabel(content, t::ShearRate), "st_GEB", t::UnitPerSecond},
+            {RichLabel(content, t::FroudeNumber), "st_Frd", ""},
         }};
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const auto& [caption, valueName, unit] = rows[row];
-            QLabel* value = Label(content, "", valueName);
+            QLabel* value = RichLabel(content, "", valueName);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             value->setMinimumWidth(70);
             Values[row] = value;
             const int line = static_cast<int>(row) + 1;
             results->addWidget(caption, line, 0);
             results->addWidget(value, line, 1);
-            results->addWidget(Label(content, unit), line, 2);
+            results->addWidget(RichLabel(content, unit), line, 2);
         }
         results->setColumnStretch(3, 1);
         column->insertLayout(0, results);

@@ -15,6 +15,7 @@
 #include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
 #include "session/a131_pages.h"
@@ -28,16 +29,9 @@ namespace tx = texts::design;
 constexpr int LabelWidth = 280;
 constexpr int ValueWidth = 70;
 
-QLabel* Text(QWidget* parent, std::string_view html)
-{
-    auto* label = new QLabel(ToQString(html), parent);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
-
 QLabel* Heading(QWidget* parent, std::string_view text)
 {
-    QLabel* label = Text(parent, text);
+    QLabel* label = RichLabel(parent, text);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -59,9 +53,9 @@ void AddResultLine(QGridLayout* grid, int row, std::string_view label, std::stri
                    std::string_view unit)
 {
     QWidget* parent = grid->parentWidget();
-    grid->addWidget(Text(parent, label), row, 0);
+    grid->addWidget(RichLabel(parent, label), row, 0);
     grid->addWidget(ResultField(parent, name), row, 1);
-    grid->addWidget(Text(parent, unit), row, 2);
+    grid->addWidget(RichLabel(parent, unit), row, 2);
 }
 
 QGridLayout* ResultGrid(QWidget* parent)
@@ -383,7 +377,7 @@ private:
                 grid->setContentsMargins(0, 0, 0, 0);
                 row = 0;
             }
-            if (!result.Heading.empty()) grid->addWidget(Text(body, result.Heading), row++, 0);
+            if (!result.Heading.empty()) grid->addWidget(RichLabel(body, result.Heading), row++, 0);
             AddResultLine(grid, row++, result.Label, result.Name, result.Unit);
         }
     }

@@ -20,6 +20,7 @@
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/error.h"
 #include "resources/texts.h"
 #include "session/aerator_catalogue.h"
@@ -41,13 +42,6 @@ constexpr std::string_view PointFields[] = {f::qMAX,     f::ssotrMAX,    f::dpMA
                                             f::qMITTEL,  f::ssotrMITTEL, f::dpMITTEL,
                                             f::qMIN,     f::ssotrMIN,    f::dpMIN};
 constexpr const char* NavigatorSymbols[] = {"|◀", "◀", "▶", "▶|", "+", "−", "✓"};
-
-QLabel* RichLabel(QWidget* parent, std::string_view text)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
 #include "session/load_frame_hints.h"
@@ -18,13 +19,6 @@
 namespace tolvar {
 
 namespace {
-
-QLabel* RichLabel(std::string_view html, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(html), parent);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
 
 // A page of a stacked control holding one group of edits.
 QWidget* StackPage(QStackedWidget* stack, const char* name, std::string_view caption,
@@ -67,14 +61,14 @@ TFrameLoad::TFrameLoad(TA131Dlg& dlg, const QString& name, QWidget* parent)
         QGridLayout* grid = group(field.Group);
         QWidget* body = grid->parentWidget();
         const int row = grid->rowCount();
-        grid->addWidget(RichLabel(field.Label, body), row, 0);
-        grid->addWidget(RichLabel(field.Symbol, body), row, 1);
+        grid->addWidget(RichLabel(body, field.Label), row, 0);
+        grid->addWidget(RichLabel(body, field.Symbol), row, 1);
         auto* edit = new TEditFloat(body);
         edit->setObjectName(ToQString(field.Name));
         edit->SetHideMissing(field.HideMissing);
         edit->setFixedWidth(80);
         grid->addWidget(edit, row, 2);
-        grid->addWidget(RichLabel(field.Unit, body), row, 3);
+        grid->addWidget(RichLabel(body, field.Unit), row, 3);
         grid->setColumnStretch(0, 1);
         grid->setColumnMinimumWidth(3, 50);
         ConnectGuarded(edit, &TEditFloat::OnValidate, this,

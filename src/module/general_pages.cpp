@@ -19,6 +19,7 @@
 #include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/date_time.h"
 #include "resources/texts.h"
 #include "session/a131_pages.h"
@@ -47,13 +48,6 @@ QComboBox* ComboBox(QWidget* parent, const char* name, const std::string_view (&
     return combo;
 }
 
-QLabel* Label(QWidget* parent, std::string_view text)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
-
 void SelectItem(QComboBox* combo, std::optional<int> item)
 {
     combo->setCurrentIndex(item.value_or(-1));
@@ -80,10 +74,10 @@ public:
         edDatum->calendarWidget()->setWindowTitle(ToQString(t::DatePickerTitle));
 
         auto* grid = new QGridLayout(documentation);
-        grid->addWidget(Label(documentation, t::ProjectLabel), 0, 0, 1, 2);
+        grid->addWidget(RichLabel(documentation, t::ProjectLabel), 0, 0, 1, 2);
         grid->addWidget(edBez, 1, 0, 1, 2);
-        grid->addWidget(Label(documentation, t::PersonLabel), 2, 0);
-        grid->addWidget(Label(documentation, t::DateLabel), 2, 1);
+        grid->addWidget(RichLabel(documentation, t::PersonLabel), 2, 0);
+        grid->addWidget(RichLabel(documentation, t::DateLabel), 2, 1);
         grid->addWidget(edBearb, 3, 0);
         grid->addWidget(edDatum, 3, 1);
         grid->setColumnStretch(0, 3);
@@ -196,9 +190,9 @@ private:
         edBDCCSBZ = new TEditFloat(group);
         edBDCCSBZ->setObjectName("edBDCCSBZ");
         auto* row = new QHBoxLayout(group);
-        row->addWidget(Label(group, t::CodLoadLabel));
+        row->addWidget(RichLabel(group, t::CodLoadLabel));
         row->addWidget(edBDCCSBZ);
-        row->addWidget(Label(group, t::UnitKgPerDay));
+        row->addWidget(RichLabel(group, t::UnitKgPerDay));
         row->addStretch(1);
     }
 
@@ -212,7 +206,7 @@ private:
         auto* column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(1);
-        column->addWidget(Label(block, caption));
+        column->addWidget(RichLabel(block, caption));
         column->addWidget(combo);
         return block;
     }
@@ -233,7 +227,7 @@ private:
         cbxDV->setWhatsThis(QStringLiteral("DeniVerf"));
 
         auto* grid = new QGridLayout(group);
-        grid->addWidget(Label(group, t::CarbonRemovalPlus), 0, 0);
+        grid->addWidget(RichLabel(group, t::CarbonRemovalPlus), 0, 0);
         grid->addWidget(chkNitri, 1, 0);
         grid->addWidget(nuew, 0, 1, 2, 1, Qt::AlignBottom);
         grid->addWidget(chkDeni, 2, 0);
@@ -443,7 +437,7 @@ private:
         QWidget* group = AddGroup(t::GroupLoadCases);
         constexpr int TabOrder[] = {2, 1, 4, 5, 3, 6};
         auto* grid = new QGridLayout(group);
-        grid->addWidget(Label(group, t::DesignPlus), 0, 0);
+        grid->addWidget(RichLabel(group, t::DesignPlus), 0, 0);
         for (int position = 0; position < 6; ++position) {
             const int lc = TabOrder[position];
             const std::string name = "chkL" + std::to_string(lc);

@@ -1,0 +1,17 @@
+#include "module/rich_label.h"
+
+#include <QLabel>
+
+#include "module/qt_string.h"
+
+namespace tolvar {
+
+QLabel* RichLabel(QWidget* parent, std::string_view html, const char* name)
+{
+    auto* label = new QLabel(ToQString(html), parent);
+    label->setTextFormat(Qt::RichText);
+    if (name != nullptr) label->setObjectName(name);
+    return label;
+}
+
+}  // namespace tolvar
