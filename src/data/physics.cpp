@@ -7,9 +7,7 @@ namespace tolvar {
 // The constants are the double values of their decimals, so that the domain limits fall
 // exactly where the decimals put them (OxygenSaturation fails at T = -45.93 itself).
 namespace {
-constexpr double StandardPressure = 1013.25;  // hPa
 constexpr double StandardAirDensity = 1.293;  // kg/m³ at 0 °C and StandardPressure
-constexpr double ZeroCelsius = 273.15;        // K
 }  // namespace
 
 double OxygenSaturation(double T) {

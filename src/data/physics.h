@@ -4,6 +4,10 @@
 
 namespace tolvar {
 
+// Standard conditions of air volumes. The constants are the double values of their decimals.
+inline constexpr double StandardPressure = 1013.25;  // hPa
+inline constexpr double ZeroCelsius = 273.15;        // K
+
 // Oxygen saturation concentration of clean water at `T` °C, mg/l.
 double OxygenSaturation(double T);
 

@@ -11,8 +11,6 @@
 namespace tolvar {
 namespace {
 
-constexpr Real StandardPressure = 1013.25;  // hPa
-constexpr Real ZeroCelsius = 273.15;        // K
 constexpr Real WaterColumn = 10.35;         // m of water per atmosphere
 constexpr Real HectopascalPerMetre = 98.1;  // water column over the aerators
 constexpr int SolvePasses = 100;
@@ -116,7 +114,7 @@ void BalanceCompressor(TAData& a, TDataSet& selected, const TDataSet& catalogue,
     Store(a.dP, waterColumn + 50);
     // Intake volume to dry air at 0 °C and 1013.25 hPa.
     const Real normalisation =
-        Div((a.Ta + ZeroCelsius) / ZeroCelsius * StandardPressure,
+        Div((Real(a.Ta) + ZeroCelsius) / ZeroCelsius * StandardPressure,
             pSite - Real(VapourPressure(a.Ta)) * a.rF / 100);
 
     double QN = 0;
@@ -194,7 +192,7 @@ void ComputeAerationSOTR(TData& data)
         const Real transferSaltFactor = 1 + 0.08 * Real(lc.TDS) / 1000;
         const Real saturationSaltFactor = 1 - 0.01 * Real(lc.TDS) / 1000;
         const Real pressureFactor =
-            lc.Pamb > 0 ? AirPressure(lc.Pamb, data.F.hGeo) / StandardPressure : Real(1);
+            lc.Pamb > 0 ? Real(AirPressure(lc.Pamb, data.F.hGeo)) / StandardPressure : Real(1);
         Store(lc.cs, OxygenSaturation(lc.T) * depthFactor * pressureFactor * saturationSaltFactor);
         if (lc.Alpha > 0) {
             const Real transfer = Power(data.P.fTheta, Real(lc.T) - 20) * lc.Alpha *
@@ -223,7 +221,7 @@ void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogu
         SolveSSOTR(a, a.QLmax_, a.SOTRmax_, a.hE, S);
     }
 
-    if (a.Pa <= 0) a.Pa = static_cast<double>(StandardPressure);
+    if (a.Pa <= 0) a.Pa = StandardPressure;
     const double pSite = AirPressure(a.Pa, data.F.hGeo);
     if (S <= 0) return;
 

@@ -13,8 +13,6 @@
 namespace tolvar {
 namespace {
 
-constexpr double StandardPressure = 1013.25;
-constexpr double ZeroCelsius = 273.15;
 constexpr double MotorEfficiency = 0.95;
 constexpr double ConverterEfficiency = 1.0;
 
