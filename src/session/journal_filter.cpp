@@ -6,52 +6,12 @@
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
+#include "platform/delimited_text.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 
 namespace tolvar {
 namespace {
-
-constexpr char Delimiter = ';';
-constexpr char Quote = '"';
-// Journals were read as 8-bit text: a NUL ended a line's processing.
-bool AtEnd(std::string_view s, std::size_t i) { return i >= s.size() || s[i] == '\0'; }
-bool IsBlank(std::string_view s, std::size_t i)
-{
-    return !AtEnd(s, i) && static_cast<unsigned char>(s[i]) <= ' ';
-}
-
-void SkipBlanks(std::string_view s, std::size_t& i)
-{
-    while (IsBlank(s, i)) ++i;
-}
-
-// A quoted field from the quote at `i`; without a closing quote it takes the rest.
-std::string QuotedField(std::string_view s, std::size_t& i)
-{
-    std::string field;
-    ++i;
-    while (!AtEnd(s, i)) {
-        if (s[i] == Quote) {
-            if (i + 1 < s.size() && s[i + 1] == Quote) {
-                field += Quote;
-                i += 2;
-                continue;
-            }
-            ++i;
-            return field;
-        }
-        field += s[i++];
-    }
-    return field;
-}
-
-std::string PlainField(std::string_view s, std::size_t& i)
-{
-    const std::size_t first = i;
-    while (!AtEnd(s, i) && !IsBlank(s, i) && s[i] != Delimiter) ++i;
-    return std::string(s.substr(first, i - first));
-}
 
 bool ExcludesDay(const std::vector<std::string>& fields)
 {
@@ -75,19 +35,8 @@ bool IsFilteredJournal(const std::string& fileName)
 
 std::vector<std::string> SplitJournalFields(std::string_view line)
 {
-    std::vector<std::string> fields;
-    std::size_t i = 0;
-    SkipBlanks(line, i);
-    while (!AtEnd(line, i)) {
-        fields.push_back(line[i] == Quote ? QuotedField(line, i) : PlainField(line, i));
-        SkipBlanks(line, i);
-        if (!AtEnd(line, i) && line[i] == Delimiter) {
-            if (AtEnd(line, i + 1)) fields.emplace_back();
-            ++i;
-            SkipBlanks(line, i);
-        }
-    }
-    return fields;
+    // Journals were read as 8-bit text: a NUL ended a line's processing.
+    return SplitDelimitedText(line.substr(0, line.find('\0')), ';', '"');
 }
 
 std::string FilterJournalLine(std::string_view line)
