@@ -80,9 +80,7 @@ bool TA131Dlg::FocusField(const std::string& field)
 {
     TVarFrame* frame = FrameByName(field);
     if (!frame) return false;
-    FocusControl = frame->objectName();
-    FocusByName(FocusControl);
-    FocusControl.clear();
+    FocusOnPage(frame);
     return true;
 }
 
@@ -107,8 +105,8 @@ void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
 void TA131Dlg::dropEvent(QDropEvent* event)
 {
     const QStringList files = DroppedFiles(*event->mimeData());
-    if (files.isEmpty() || !FMemo1) return;
-    FMemo1->AppendFileLinks(files);
+    if (files.isEmpty() || !Memo1()) return;
+    Memo1()->AppendFileLinks(files);
     event->acceptProposedAction();
 }
 

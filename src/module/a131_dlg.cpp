@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
+#include "module/frame_load.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/journal_run.h"
+#include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
@@ -24,16 +26,18 @@ namespace {
 
 namespace t = texts::a131;
 
-// Sets a flag for the lifetime of the scope, also when the scope ends by a fault.
+// Sets a flag for the lifetime of the scope and then restores it, also when the scope ends
+// by a fault: a page built while another is being filled must not end the filling.
 class TFlagScope {
 public:
-    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
+    explicit TFlagScope(bool& flag) : FFlag(flag), FBefore(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = FBefore; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
 
 private:
     bool& FFlag;
+    bool FBefore;
 };
 
 QLabel* TitleLabel(const TA131PageInfo& info, QWidget* parent)
@@ -67,10 +71,7 @@ TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
       TransL0(new QAction(ToQString(t::TransL0), this)),
       EvalJNL(new QAction(ToQString(t::EvalJNL), this))
 {
-    {
-        TFlagScope creating(NoRefresh);
-        CreatePages();
-    }
+    CreatePageSlots();
     CreateContextMenu();
     DlgCancel->setToolTip(ToQString(t::CancelHint));
     DlgPrevious->setToolTip(ToQString(t::PreviousHint));
@@ -85,16 +86,46 @@ TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
 
 TA131Dlg::~TA131Dlg() = default;
 
-void TA131Dlg::CreatePages()
+// Building all 27 pages takes longer than the rest of the program's start; a page is built
+// when it is first shown or asked for.
+void TA131Dlg::CreatePageSlots()
 {
-    const std::span<const TA131PageFactory> factories = A131PageFactories();
     for (int index = 0; index < A131PageCount; ++index) {
-        const TA131PageFactory factory = factories[static_cast<std::size_t>(index)];
-        TA131Page* page = factory ? factory(*this, index) : new TA131Page(*this, index);
-        page->Body()->addStretch(1);
-        FPages.push_back(page);
-        AddPage(page);
+        auto* slot = new QWidget;
+        auto* layout = new QVBoxLayout(slot);
+        layout->setContentsMargins(0, 0, 0, 0);
+        AddPage(slot);
     }
+    FPages.assign(A131PageCount, nullptr);
+}
+
+TA131Page* TA131Dlg::Page(int index)
+{
+    TA131Page*& page = FPages.at(static_cast<std::size_t>(index));
+    if (page) return page;
+    TFlagScope creating(NoRefresh);
+    const TA131PageFactory factory = A131PageFactories()[static_cast<std::size_t>(index)];
+    QWidget* slot = PageControl1->widget(index);
+    page = factory ? factory(*this, index) : new TA131Page(*this, index);
+    page->Body()->addStretch(1);
+    slot->layout()->addWidget(page);
+    page->show();
+    return page;
+}
+
+void TA131Dlg::EnsurePage(int page) { Page(page); }
+
+// An edit shows the stored notes; the page may be built only during it.
+void TA131Dlg::SetMemo1(TNotesEdit* memo)
+{
+    FMemo1 = memo;
+    FMemo1->SetNotes(FSession.Notes);
+}
+
+TNotesEdit* TA131Dlg::Memo1()
+{
+    Page(0);
+    return FMemo1;
 }
 
 // The page area's own menu.
@@ -105,8 +136,9 @@ void TA131Dlg::CreateContextMenu()
     PageControl1->setContextMenuPolicy(Qt::ActionsContextMenu);
     PageControl1->addAction(TransL0);
     PageControl1->addAction(EvalJNL);
+    // Acts on the load frame shown last, wherever the user is.
     ConnectGuarded(TransL0, &QAction::triggered, this, [this] {
-        if (FTransL0Handler) FTransL0Handler();
+        if (AFrame) AFrame->CopyFromL0();
     });
     ConnectGuarded(EvalJNL, &QAction::triggered, this, [this] { EvaluateJournal(*this, AIndex()); });
 }
@@ -114,11 +146,6 @@ void TA131Dlg::CreateContextMenu()
 void TA131Dlg::UpdateContextMenu()
 {
     TransL0->setEnabled(OffersTransferFromDesignCase(ActivePage()));
-}
-
-void TA131Dlg::SetTransL0Handler(std::function<void()> handler)
-{
-    FTransL0Handler = std::move(handler);
 }
 
 bool TA131Dlg::OpenPage(int page, int mode)
@@ -140,7 +167,8 @@ int TA131Dlg::PageLoadCase(int page) { return tolvar::PageLoadCase(page); }
 void TA131Dlg::UpdatePages()
 {
     const std::vector<bool> enabled = UpdateEnabledPages(DlgData());
-    for (std::size_t i = 0; i < FPages.size(); ++i) FPages[i]->setEnabled(enabled[i]);
+    for (int i = 0; i < PageCount(); ++i)
+        PageControl1->widget(i)->setEnabled(enabled[static_cast<std::size_t>(i)]);
     TMainDlg::UpdatePages();
 }
 
@@ -215,7 +243,7 @@ QScrollArea* TA131Dlg::NewMessageArea(QWidget* parent, const QString& boxName,
     return box;
 }
 
-TVarFrame* TA131Dlg::FrameByName(std::string_view field) const
+TVarFrame* TA131Dlg::FrameByName(std::string_view field)
 {
     const auto target = FrameOfField(field);
     // Searched on its page only: the load-case frames have rows of the same names.

@@ -3,7 +3,6 @@
 // shown page, recalculates it after every confirmed input, shows its message lines and
 // follows their links; the pages themselves come from the page table (a131_page_set).
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,13 +99,12 @@ public:
     // its text, where the shown page offers that link and the target page is enabled.
     void AnchorClick(const QString& link);
     // The input frame for a field name of the message links ("TSZN", "QZN", "VBB", "VDV").
-    TVarFrame* FrameByName(std::string_view field) const;
+    TVarFrame* FrameByName(std::string_view field);
     // The whole text of the edit is selected when it receives the focus.
     void AttachEditEnter(TEditFloat* edit);
-    // What "Aus Bemessungslastfall übernehmen" does; the load-case frames provide it.
-    void SetTransL0Handler(std::function<void()> handler);
 
-    TA131Page* Page(int index) const { return FPages.at(static_cast<std::size_t>(index)); }
+    // The pages are built on first use: at their first show or when something asks for them.
+    TA131Page* Page(int index);
     using TMainDlg::ActivePage;
     using TMainDlg::PageEnabled;
 
@@ -117,10 +115,10 @@ public:
     // the working copy and the notes. The answer is EDIT's.
     bool EditPrepare(const std::string& field, int mode, int page);
     bool EditFinish(bool ok);
-    // The notes field on the first page.
-    TNotesEdit* Memo1() const { return FMemo1; }
-    // Takes the notes field; the first page makes it.
-    void SetMemo1(TNotesEdit* memo) { FMemo1 = memo; }
+    // The notes field on the first page, which is built for it.
+    TNotesEdit* Memo1();
+    // Takes the notes field, which shows the stored notes; the first page makes it.
+    void SetMemo1(TNotesEdit* memo);
 
     std::string GetData(const std::string& aName) override;
     // F1 and the "?" button: the info text of the shown page.
@@ -141,6 +139,7 @@ public:
 
 protected:
     int PageLoadCase(int page) override;
+    void EnsurePage(int page) override;
     bool CollectMessages(std::vector<std::string>& lines) override;
     void PageChanged() override;
     void ShowPage() override;
@@ -156,15 +155,15 @@ private:
     bool EditData(const TCommandArgs& args);
     bool FocusField(const std::string& field);
 
-    void CreatePages();
+    void CreatePageSlots();
     void CreateContextMenu();
     void UpdateContextMenu();
 
     TA131Session& FSession;
+    // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
     QAction* TransL0;
     QAction* EvalJNL;
-    std::function<void()> FTransL0Handler;
     TNotesEdit* FMemo1 = nullptr;
 };
 

@@ -48,10 +48,6 @@ public:
             AddMenuLabel();
             FLoad = new TFrameLoad(dlg, name, this);
             Body()->addWidget(FLoad, 1);
-            // The command acts on the load frame shown last, wherever the user is.
-            dlg.SetTransL0Handler([&dlg] {
-                if (dlg.AFrame) dlg.AFrame->CopyFromL0();
-            });
         } else {
             FBetr = new TFrameBetr(dlg, name, this);
             Body()->addWidget(FBetr, 1);

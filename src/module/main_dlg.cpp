@@ -153,7 +153,13 @@ int TMainDlg::PageCount() const { return PageControl1->count(); }
 
 int TMainDlg::ActivePage() const { return PageControl1->currentIndex(); }
 
-void TMainDlg::SetActivePage(int page) { PageControl1->setCurrentIndex(page); }
+void TMainDlg::SetActivePage(int page)
+{
+    if (page >= 0 && page < PageCount()) EnsurePage(page);
+    PageControl1->setCurrentIndex(page);
+}
+
+void TMainDlg::EnsurePage(int) {}
 
 bool TMainDlg::PageEnabled(int page) const
 {
@@ -204,13 +210,18 @@ void TMainDlg::FocusByName(const QString& name)
 {
     for (QWidget* control : findChildren<QWidget*>()) {
         if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-        const int page = PageOfControl(control);
-        if (page < 0) return;
-        SetActivePage(page);
-        if (auto* frame = qobject_cast<TVarFrame*>(control)) control = frame->Edit;
-        control->setFocus(Qt::OtherFocusReason);
+        FocusOnPage(control);
         return;
     }
+}
+
+void TMainDlg::FocusOnPage(QWidget* control)
+{
+    const int page = PageOfControl(control);
+    if (page < 0) return;
+    SetActivePage(page);
+    if (auto* frame = qobject_cast<TVarFrame*>(control)) control = frame->Edit;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainDlg::showEvent(QShowEvent* event)

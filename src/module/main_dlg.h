@@ -49,7 +49,8 @@ public:
     virtual std::string GetData(const std::string& aName);
 
     // Shows the page of the named control (no page change is run) and focuses it; a float
-    // input row hands the focus to its edit. Names match without regard to case.
+    // input row hands the focus to its edit. Names match without regard to case; only pages
+    // already built are searched.
     void FocusByName(const QString& name);
 
     // The help the module offers for the shown page, on F1 and the "?" button. The base opens
@@ -89,7 +90,13 @@ protected:
     int AddPage(QWidget* page);
     int PageCount() const;
     int ActivePage() const;
+    // Builds the page first where the module builds its pages on first use.
     void SetActivePage(int page);
+    // A module that builds its pages on first use builds page `page` here. Base: nothing.
+    virtual void EnsurePage(int page);
+    // Shows the page of `control` (no page change is run) and focuses it; a float input row
+    // hands the focus to its edit. Nothing for a control outside the pages.
+    void FocusOnPage(QWidget* control);
     bool PageEnabled(int page) const;
 
     // A value still being typed is confirmed on the page it was typed on.
@@ -114,8 +121,6 @@ protected:
     int Mode = 0;
     // Set while a page is being filled, so that input handlers do not recalculate.
     bool NoRefresh = false;
-    // The input field an EDIT command asked for.
-    QString FocusControl;
     QString HelpFile;
     QScrollArea* ActiveMsgBox = nullptr;
     QLabel* ActiveMsg = nullptr;

@@ -18,6 +18,7 @@
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/dlg_bel.h"
+#include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/var_frame.h"
@@ -352,6 +353,29 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
     EXPECT_TRUE(dlg.Memo1()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
         << "links again when the notes are shown again";
+}
+
+// The pages are built when first needed: the notes page built in the middle of an edit shows
+// the stored notes, and a message link reaches a field on a page not built before.
+TEST_F(A131Commands, PagesBuiltLateShowTheStoredState)
+{
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    dlg.Memo1()->insertPlainText(QStringLiteral("Rechen erneuert"));
+    ASSERT_TRUE(dlg.EditFinish(true));
+
+    TModule other{dir.Folder().string()};
+    other.session.SetNotes(session.Notes);
+    ASSERT_TRUE(other.dlg.EditPrepare("", 1, 2));
+    EXPECT_EQ(other.dlg.Memo1()->toPlainText(), QStringLiteral("Rechen erneuert"));
+    ASSERT_TRUE(other.dlg.EditFinish(true));
+    EXPECT_EQ(other.session.Notes, session.Notes);
+
+    TModule fresh{dir.Folder().string()};
+    EXPECT_FALSE(fresh.dlg.EditPrepare("VBB", 1, 0));
+    TVarFrame* frame = fresh.dlg.FrameByName("VBB");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(fresh.dlg.focusWidget(), frame->Edit);
+    EXPECT_TRUE(fresh.dlg.Page(fresh.dlg.ActivePage())->isAncestorOf(frame));
 }
 
 TEST(NotesDocument, RtfModelThroughTheTextDocument)

@@ -223,15 +223,15 @@ TEST_F(A131Dlg, ScopeBoxesSwitchCasesAndPages)
 TEST_F(A131Dlg, TransferFromDesignCaseOnLoadPagesOnly)
 {
     Scope(28, 3, {2, 3, 4, 5, 6});
-    int transfers = 0;
-    dlg.SetTransL0Handler([&] { ++transfers; });
+    Data().L[0].QD = 7777;
     QAction* transfer = dlg.findChild<QAction*>("TransL0");
     ASSERT_TRUE(dlg.OpenPage(9, 1));
     EXPECT_FALSE(transfer->isEnabled());
     ASSERT_TRUE(dlg.OpenPage(12, 1));
     EXPECT_TRUE(transfer->isEnabled());
+    ASSERT_NE(dlg.AIndex(), 0);
     transfer->trigger();
-    EXPECT_EQ(transfers, 1);
+    EXPECT_EQ(Data().L[dlg.AIndex()].QD, 7777);
     EXPECT_TRUE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
 }
 

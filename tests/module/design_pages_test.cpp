@@ -46,23 +46,23 @@ protected:
     void Open(int page) { ASSERT_TRUE(dlg.OpenPage(page, 1)); }
     // On the page shown: the load-case frames have rows of the same names.
     template <typename T = QLabel>
-    T* Control(const char* name) const
+    T* Control(const char* name)
     {
         T* control = dlg.Page(dlg.ActivePage())->findChild<T*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    QString Shown(const char* name) const { return Control(name)->text(); }
-    TEditFloat* Edit(const char* frame) const { return Control<TVarFrame>(frame)->Edit; }
+    QString Shown(const char* name) { return Control(name)->text(); }
+    TEditFloat* Edit(const char* frame) { return Control<TVarFrame>(frame)->Edit; }
     // Types `text` over the whole content and confirms it with Enter.
-    void Type(const char* frame, const char* text) const
+    void Type(const char* frame, const char* text)
     {
         TEditFloat* edit = Edit(frame);
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QColor Background(const char* frame) const
+    QColor Background(const char* frame)
     {
         return Edit(frame)->palette().color(QPalette::Base);
     }
