@@ -309,8 +309,8 @@ TDlgBel& AeratorWindow(TA131Dlg& dlg)
 
 void ReadAeratorCatalogue(TA131Dlg& dlg)
 {
+    // A window not yet made reads the catalogue when it is made.
     if (TDlgBel* window = ExistingAeratorWindow(dlg)) ReadCatalogueInto(*window, dlg);
-    else AeratorWindow(dlg);
 }
 
 }  // namespace tolvar

@@ -77,7 +77,8 @@ private:
 // when first asked for.
 TDlgBel& AeratorWindow(TA131Dlg& dlg);
 // Reads the catalogue from the template folder again, as a new calculation starts; the
-// aeration page offers its aerators from it the next time it is shown.
+// aeration page offers its aerators from it the next time it is shown. The window and its
+// catalogue are made on first use.
 void ReadAeratorCatalogue(TA131Dlg& dlg);
 
 }  // namespace tolvar

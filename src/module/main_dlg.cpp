@@ -17,6 +17,7 @@
 #include "module/guard.h"
 #include "session/page_navigation.h"
 #include "module/qt_string.h"
+#include "module/standard_icon.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
 
@@ -27,7 +28,7 @@ QString ApplicationHelpFile;
 
 QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPixmap icon)
 {
-    return new QAction(qApp->style()->standardIcon(icon), ToQString(caption), parent);
+    return new QAction(StandardIcon(icon), ToQString(caption), parent);
 }
 
 // A flat button that, like a speed button, never takes the focus from the field being

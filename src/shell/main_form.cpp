@@ -30,6 +30,7 @@
 #include "module/guard.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
+#include "module/standard_icon.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
@@ -160,6 +161,9 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
         RunGuarded(this, [&] { OpenCalcFile(arguments.front().toStdString()); });
         OpenedFromCommandLine = FileFlag;
     }
+    // Without a calculation the window shows the side bar only; hidden before the first show,
+    // the result page is not laid out for nothing.
+    if (!OpenedFromCommandLine) pcResult->hide();
     UpdateActions();
 }
 
@@ -216,12 +220,12 @@ void TMainForm::CreateActions()
         if (e.Handler) ConnectAction(e.Action, e.Handler);
         addAction(e.Action);
     }
-    FileNew->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    FileOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    FileSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    FilePrint->setIcon(QIcon::fromTheme("document-print", style()->standardIcon(QStyle::SP_ComputerIcon)));
-    EditMain->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    EditParam->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    FileNew->setIcon(StandardIcon(QStyle::SP_FileIcon));
+    FileOpen->setIcon(StandardIcon(QStyle::SP_DialogOpenButton));
+    FileSave->setIcon(StandardIcon(QStyle::SP_DialogSaveButton));
+    FilePrint->setIcon(QIcon::fromTheme("document-print", StandardIcon(QStyle::SP_ComputerIcon)));
+    EditMain->setIcon(StandardIcon(QStyle::SP_FileDialogDetailedView));
+    EditParam->setIcon(StandardIcon(QStyle::SP_FileDialogInfoView));
 }
 
 void TMainForm::CreateMenus()
@@ -352,7 +356,6 @@ void TMainForm::showEvent(QShowEvent* event)
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
     pcResult->setCurrentWidget(tsHTM);
-    if (!OpenedFromCommandLine) pcResult->hide();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
