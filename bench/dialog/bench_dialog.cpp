@@ -117,8 +117,10 @@ void BM_OpenExample(benchmark::State& state)
 }
 BENCHMARK(BM_OpenExample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Start-up to the first shown main window, with its module, templates and side bar; beside
-// it a bare main window of the same size as the yardstick (the goal is at most 1.5 times).
+// The main window's part of the start: the window with its module, templates and side bar
+// made and shown in a running application, beside a bare main window of the same size. The
+// start as the user meets it, with the application's own set-up, is measured as whole
+// processes (tolvar_start_bench).
 void BM_StartMainWindow(benchmark::State& state)
 {
     const TBenchFolders folders;

@@ -1,5 +1,6 @@
-// Start-up to the first shown main window, as whole processes: the program against a bare Qt
-// program showing an empty main window. The goal is at most 1.5 times the bare start.
+// Start-up to the first painted main window, as whole processes: the program against a bare
+// Qt program showing an empty main window (the goal is at most 1.5 times its start), and
+// against the same window with a menu and a line of text, whose first text loads the fonts.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -57,13 +58,13 @@ private:
 };
 
 // Runs the program to its end, its output discarded; true when it ended with 0.
-bool RunProgram(const char* path, const TProbeEnvironment& environment)
+bool RunProgram(const char* path, const char* option, const TProbeEnvironment& environment)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* const arguments[] = {const_cast<char*>(path), nullptr};
+    char* const arguments[] = {const_cast<char*>(path), const_cast<char*>(option), nullptr};
     pid_t child = 0;
     const int failed = posix_spawn(&child, path, &actions, nullptr, arguments, environment.Variables());
     posix_spawn_file_actions_destroy(&actions);
@@ -72,23 +73,29 @@ bool RunProgram(const char* path, const TProbeEnvironment& environment)
            WEXITSTATUS(status) == 0;
 }
 
-void StartUntilShown(benchmark::State& state, const char* program)
+void StartUntilPainted(benchmark::State& state, const char* program, const char* option = nullptr)
 {
     const TProbeEnvironment environment(program);
     // The first start sets up the user's folders; the measured ones find them.
-    if (!RunProgram(program, environment)) {
+    if (!RunProgram(program, option, environment)) {
         state.SkipWithError("the program did not start");
         return;
     }
     for (auto _ : state)
-        if (!RunProgram(program, environment)) state.SkipWithError("the program did not start");
+        if (!RunProgram(program, option, environment)) state.SkipWithError("the program did not start");
 }
 
-void BM_StartProgram(benchmark::State& state) { StartUntilShown(state, TOLVAR_START_PROBE); }
+void BM_StartProgram(benchmark::State& state) { StartUntilPainted(state, TOLVAR_START_PROBE); }
 BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_StartBareProgram(benchmark::State& state) { StartUntilShown(state, TOLVAR_BARE_PROBE); }
+void BM_StartBareProgram(benchmark::State& state) { StartUntilPainted(state, TOLVAR_BARE_PROBE); }
 BENCHMARK(BM_StartBareProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartBareProgramWithText(benchmark::State& state)
+{
+    StartUntilPainted(state, TOLVAR_BARE_PROBE, "--text");
+}
+BENCHMARK(BM_StartBareProgramWithText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

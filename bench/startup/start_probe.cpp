@@ -1,11 +1,11 @@
-// The program as it starts, ended as soon as its main window is shown and the events of the
-// show are handled. A fault it would show ends it instead, as nobody is there to answer.
+// The program as it starts, ended once its main window has been painted. A fault it would
+// show ends it instead, as nobody is there to answer.
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
-#include <QTimer>
 
+#include "end_after_first_paint.h"
 #include "module/guard.h"
 #include "shell/main_form.h"
 #include "shell/program_start.h"
@@ -17,8 +17,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::exit(2);
     });
+    const TEndAfterFirstPaint end;
     const std::unique_ptr<tolvar::TMainForm> form = tolvar::ShowMainWindow({});
     if (!form) return 1;
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

@@ -78,7 +78,10 @@ bool TDataModul::ParseDD(std::string_view text)
 bool TDataModul::PrintFieldNames() const
 {
     const std::string file = TemplateFile(FieldNameListFile);
-    return !file.empty() && WriteFileAtomically(file, FieldNameList({&d, &dX, &dL, &dP}));
+    if (file.empty()) return false;
+    const std::string list = FieldNameList({&d, &dX, &dL, &dP});
+    // Every start makes the list; a list that is there already is not written again.
+    return ReadFileBytes(file) == list || WriteFileAtomically(file, list);
 }
 
 }  // namespace tolvar

@@ -87,8 +87,8 @@ public:
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
     // text that is not valid JSON.
     bool ParseDD(std::string_view text);
-    // Writes the field-name list into the template folder; false without a template folder
-    // or when the list cannot be written.
+    // Writes the field-name list into the template folder, unless it is there as it is;
+    // false without a template folder or when the list cannot be written.
     bool PrintFieldNames() const;
     // The full name of a file in the template folder; empty when there is no template folder.
     std::string TemplateFile(std::string_view name) const;

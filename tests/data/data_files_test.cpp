@@ -494,6 +494,17 @@ TEST(FieldNameList, WrittenToTheTemplateFolder)
         EXPECT_NE(text->find("dLrFamb\r\n---------- dP ---------\r\ndPParamBez\r\n"), std::string::npos);
         EXPECT_TRUE(text->ends_with("dPfhd\r\n"));
     }
+    // A list as it is stays untouched, an outdated one is replaced.
+    const fs::path list = templates / "KV_FNam.txt";
+    const auto written = fs::last_write_time(list);
+    fs::permissions(list, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(TDataModul(templates.string()).PrintFieldNames());
+    EXPECT_EQ(fs::last_write_time(list), written);
+    fs::permissions(list, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(WriteFileAtomically(list.string(), "alt\r\n"));
+    EXPECT_TRUE(TDataModul(templates.string()).PrintFieldNames());
+    EXPECT_NE(ReadFileBytes(list.string()), "alt\r\n");
+
     // Without a template folder nothing is written, and neither is it into a folder that
     // does not exist.
     TDataModul none;
