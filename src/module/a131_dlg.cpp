@@ -72,6 +72,11 @@ TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
       EvalJNL(new QAction(ToQString(t::EvalJNL), this))
 {
     CreatePageSlots();
+    // The pages are built when first shown, so the dialog cannot take its size from them all:
+    // it opens at a size that holds the largest page, measured in lines of its font, and
+    // grows only for a page that needs more with other fonts.
+    const int line = fontMetrics().height();
+    resize(54 * line, 50 * line);
     CreateContextMenu();
     DlgCancel->setToolTip(ToQString(t::CancelHint));
     DlgPrevious->setToolTip(ToQString(t::PreviousHint));
