@@ -254,6 +254,26 @@ TEST_F(A131Dlg, ValueTypedBeforeLeavingThePageStaysWithItsPage)
 }
 
 // Pictures of the general pages for a look by eye: run with --gtest_also_run_disabled_tests.
+// The pages are built as they are first shown; the dialog keeps its size from page to page
+// and every page gets at least the room it needs.
+TEST_F(A131Dlg, KeepsItsSizeFromPageToPage)
+{
+    Scope(31, 19, {0, 1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(dlg.OpenPage(0, 1));
+    dlg.show();
+    QApplication::processEvents();
+    const QSize size = dlg.size();
+    for (const int page : Enabled()) {
+        ASSERT_TRUE(dlg.OpenPage(page, 1));
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.size(), size) << "page " << page;
+        const QWidget* shown = dlg.Page(page);
+        EXPECT_GE(shown->width(), shown->minimumSizeHint().width()) << "page " << page;
+        EXPECT_GE(shown->height(), shown->minimumSizeHint().height()) << "page " << page;
+    }
+    EXPECT_GT(Enabled().size(), 20u);
+}
+
 TEST_F(A131Dlg, DISABLED_GrabGeneralPages)
 {
     Scope(28, 19, {0, 2, 4});
