@@ -132,6 +132,8 @@ void BM_StartMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartMainWindow)->Unit(benchmark::kMillisecond);
 
+// The input dialog as an edit opens it on its first page: the dialog and the one page that is
+// built; the others are built when first shown.
 void BM_CreateInputDialog(benchmark::State& state)
 {
     TA131Session session{""};
