@@ -376,6 +376,15 @@ TEST_F(A131Commands, PagesBuiltLateShowTheStoredState)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(fresh.dlg.focusWidget(), frame->Edit);
     EXPECT_TRUE(fresh.dlg.Page(fresh.dlg.ActivePage())->isAncestorOf(frame));
+
+    // The operating frames have rows of the same name; the link goes to the nitrogen page's.
+    ASSERT_NE(fresh.dlg.Page(11)->findChild<TVarFrame*>("VarVDV"), nullptr);
+    EXPECT_FALSE(fresh.dlg.EditPrepare("VDV", 1, 0));
+    frame = fresh.dlg.FrameByName("VDV");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(fresh.dlg.Page(11)->isAncestorOf(frame));
+    EXPECT_EQ(fresh.dlg.focusWidget(), frame->Edit);
+    EXPECT_TRUE(fresh.dlg.Page(fresh.dlg.ActivePage())->isAncestorOf(frame));
 }
 
 TEST(NotesDocument, RtfModelThroughTheTextDocument)
