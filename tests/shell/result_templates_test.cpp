@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
 #include "platform/date_time.h"
 #include "platform/file_io.h"
+#include "platform/trim.h"
 #include "report/html_text.h"
 #include "report/report.h"
 #include "resources/texts.h"
@@ -49,7 +50,7 @@ std::optional<double> RequiredTransfer(const TData& d, int lc)
     return std::nullopt;
 }
 
-// Both pages' captions of one value; the unit in brackets is the record field's.
+// A caption of either page and the record value it names, in the unit in its brackets.
 struct TGeneralRow {
     std::string_view Caption;
     TGeneralValue Value;
@@ -131,12 +132,7 @@ const TRow* RowOf(std::span<const TRow> rows, std::string_view caption)
     return nullptr;
 }
 
-std::string TrimmedText(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string TrimmedText(std::string_view text) { return std::string(TrimBlanks(text)); }
 
 // The page shows `value` with as many decimals as it chose for it.
 void ExpectNumber(std::string_view shown, double value, const std::string& where)
@@ -162,7 +158,6 @@ std::vector<int> ActiveCases(const TData& d)
 
 // One calculation as the module holds it after reading its file.
 struct TCalculation {
-    std::string File;
     TData Data;
     std::vector<std::vector<std::string>> Compressors;  // text of each column's field, per row
     std::vector<std::vector<double>> CompressorNumbers;  // and its value
@@ -173,7 +168,7 @@ TCalculation ReadCalculation(const std::string& templates, const std::string& fi
     TA131Session session(templates);
     session.InitData();
     session.ReadData(file);
-    TCalculation c{file, session.DataModul.Data, {}, {}};
+    TCalculation c{session.DataModul.Data, {}, {}};
     TDataSet& selected = session.dG;
     for (std::size_t row = 0; row < selected.RecordCount(); ++row) {
         std::vector<std::string> texts;
