@@ -5,6 +5,7 @@ import csv
 import struct
 
 from a131 import Record
+from refcommon import Rec
 
 RECORD_SIZE = 13168
 F_AT, L_AT, L_SIZE, N_AT, E_AT, A_AT, P_AT = 8, 760, 1472, 11064, 11464, 11656, 12832
@@ -46,6 +47,8 @@ A_FIELDS = dict(
     dPmax=808, Pk=816, A0=1016, A1=1024, A2=1032, B0=1048, B1=1056, B2=1064, Ta=1088,
     Pa=1096, rF=1104, dP=1112, VCount=1136, SSOTRmin=1144, SSOTRavg=1152)
 
+BEL_NAME = 257  # offset of the aerator's name in the aeration record
+
 P_NAMES = ('aTh Yh Bh Yhc kS aTa Ya Ba MUEamax kN aTd fOVd kO fP fI fDP fBP fKS RhoXc CSBXc '
            'YhXc fXNBM fXNi fXPBM fXPBioP fXPBioP_D fXPBioP_T fCSB_A fCSB_B fCSB_B_VK fCSB_i '
            'fCSB_oTS fCSBi_oTS fCSB fTheta fhD fBeta').split()
@@ -66,7 +69,7 @@ def read_record(path):
     if len(raw) != RECORD_SIZE:
         raise ValueError('%s: %d bytes, not %d' % (path, len(raw), RECORD_SIZE))
     D = Record()
-    D.F = D.F.__class__(whole=('RZ', 'VE', 'FT', 'CT', 'Modus', 'GE'))
+    D.F = Rec(whole=('RZ', 'VE', 'FT', 'CT', 'Modus', 'GE'))
     _read(raw, F_AT, F_FIELDS, D.F)
     for i in range(7):
         _read(raw, L_AT + L_SIZE * i, L_FIELDS, D.L[i])
@@ -75,6 +78,14 @@ def read_record(path):
     _read(raw, A_AT, A_FIELDS, D.A)
     _read(raw, P_AT, P_FIELDS, D.P)
     return D
+
+
+def read_aerator_name(path):
+    """The name of the chosen aerator (a length byte, then Windows-1252 text)."""
+    with open(path, 'rb') as f:
+        raw = f.read()
+    at = A_AT + BEL_NAME
+    return raw[at + 1:at + 1 + raw[at]].decode('cp1252')
 
 
 def read_table(path):
