@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_set.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
 #include "session/a131_session.h"
@@ -48,7 +49,7 @@ struct TExample {
     TAerationInput Aeration;
     double hE;
     const char* Aerator;
-    double nBel;
+    double nBel;                   // at least the count the air balance asks for
     std::vector<int> Compressors;  // catalogue IDs
     void (*Clarifier)(TData&);
     std::vector<const char*> Notes;
@@ -119,9 +120,11 @@ const std::vector<TExample>& Examples()
          LargeClarifier,
          {"Kläranlage für 20 000 m³/d Trockenwetterzufluss nach Vorklärung, mit vorgeschalteter "
           "Denitrifikation, anaerobem Mischbecken und Simultanfällung mit Eisen(III).",
-          "Lastfälle: Bemessung bei 12 °C, Nachweis der Nitrifikation bei 10 °C, maximaler "
-          "Sauerstoffbedarf bei 20 °C, Prozesswasser aus der Schlammentwässerung mit "
-          "Methanoldosierung, mittlerer und geringster Sauerstoffbedarf.",
+          "Lastfälle: Bemessung bei 12 °C; Nachweis der Nitrifikation bei 10 °C mit auf 20 % "
+          "verkleinertem Denitrifikationsvolumen (variable Zone belüftet); maximaler "
+          "Sauerstoffbedarf bei 20 °C; Prozesswasser aus der Schlammentwässerung mit "
+          "Methanoldosierung; mittlerer Sauerstoffbedarf im Jahresmittel; geringster "
+          "Sauerstoffbedarf bei der niedrigsten Tagesbelastung (Ferienzeit).",
           "Belüftung mit Tellerbelüftern in 5,5 m Einblastiefe, drei Drehkolbengebläse."}},
         {"Beispiel_Schlammstabilisierung.gde",
          "Beispiel: Kleine Kläranlage mit aerober Schlammstabilisierung",
@@ -142,7 +145,11 @@ const std::vector<TExample>& Examples()
          SmallClarifier,
          {"Kleine Kläranlage für 500 m³/d ohne Vorklärung, mit intermittierender "
           "Denitrifikation und aerober Schlammstabilisierung.",
-          "Belüftung mit Plattenbelüftern in 4,0 m Einblastiefe, zwei Drehkolbengebläse verschiedener Größe."}},
+          "Lastfälle: Bemessung bei 12 °C, tiefste Temperatur 10 °C, maximaler Sauerstoffbedarf "
+          "bei 20 °C, mittlerer Sauerstoffbedarf im Jahresmittel, geringster bei der "
+          "niedrigsten Tagesbelastung; ohne Prozesswasser kein Sonderlastfall.",
+          "Belüftung mit Plattenbelüftern in 4,0 m Einblastiefe, zwei Drehkolbengebläse "
+          "verschiedener Größe; bei geringem Bedarf wird intermittierend belüftet."}},
     };
     return examples;
 }
@@ -176,7 +183,7 @@ void FillCase(TLoadCase& L, const TCaseInput& c, const TExample& e)
     L.Pamb = e.Aeration.Pamb;
 }
 
-void Make(TA131Session& session, const TDataSet& aerators, const TExample& e,
+void Make(TA131Session& session, TDataSet& aerators, const TExample& e,
           const std::string& folder)
 {
     session.InitData();
@@ -194,34 +201,29 @@ void Make(TA131Session& session, const TDataSet& aerators, const TExample& e,
     data.F.VAB = e.VAB;
     data.F.SNH4uew = e.SNH4uew;
     data.F.hGeo = e.hGeo;
+    // As the dialog writes them into all seven cases; the cases the example does not list take
+    // no part.
     for (TLoadCase& L : data.L) {
         L.DV = e.DV;
         L.PFlag = (e.RZ & rz::Precipitation) ? pflag::Precipitation : 0;
         L.TDS = e.Aeration.TDS;
+        L.Flags &= ~lcflags::Active;
     }
-    // The cases the example does not list take no part.
-    for (TLoadCase& L : data.L) L.Flags &= ~lcflags::Active;
     for (const TCaseInput& c : e.Cases) FillCase(data.L[c.Index], c, e);
     e.Clarifier(data);
 
     data.A.hE = e.hE;
-    const std::optional<int> row = [&] {
-        TAData probe{};
-        probe.BelName.Set(e.Aerator);
-        return ChosenAeratorRow(probe, aerators);
-    }();
-    if (!row) throw EUserError(std::string("Belüfter fehlt im Katalog: ") + e.Aerator);
-    ChooseAerator(data.A, aerators, *row);
+    data.A.nBel = e.nBel;
+    if (!aerators.Locate(aerator::BEZ, e.Aerator))
+        throw EUserError(std::string("Belüfter fehlt im Katalog: ") + e.Aerator);
+    ChooseAerator(data.A, aerators, static_cast<int>(aerators.RecNo()) - 1);
     for (int id : e.Compressors) {
         if (!session.DataModul.g.Locate("ID", id))
             throw EUserError("Verdichter fehlt im Katalog: " + std::to_string(id));
         AddSelectedCompressor(session.dG, session.DataModul.g);
     }
 
-    // The count of aerators follows from the least count the balance finds.
     session.DlgData = data;
-    session.Calculate();
-    session.DlgData.A.nBel = e.nBel > 0 ? e.nBel : session.DlgData.A.nBelMin;
     session.CommitEdit();
 
     TRtfDocument notes;
