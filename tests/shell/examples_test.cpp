@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QAction>
+#include <QLabel>
 #include <QTextBrowser>
 
 #include "report/report.h"
@@ -33,9 +34,11 @@ TEST_F(ExampleCalculations, OpenWithTheirResultsAndMessages)
             w.grab().save(QString::fromStdString(std::string(shots) + "/" + file + ".png"));
         }
         w.ViewMessages->trigger();
-        EXPECT_FALSE(w.HTPanel1->toPlainText().isEmpty());
-        EXPECT_EQ(w.HTPanel1->toHtml().indexOf("#ff0000", 0, Qt::CaseInsensitive), -1)
-            << w.HTPanel1->toPlainText().toStdString();
+        // The lines keep their colours: green ones are there, red ones are not.
+        const QString messages = w.MsgAll->text();
+        EXPECT_NE(messages.indexOf("#008000", 0, Qt::CaseInsensitive), -1);
+        EXPECT_EQ(messages.indexOf("#ff0000", 0, Qt::CaseInsensitive), -1)
+            << messages.toStdString();
         if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"))
             w.grab().save(QString::fromStdString(std::string(shots) + "/" + file + ".msg.png"));
         EXPECT_TRUE(errors.empty()) << errors.front();
