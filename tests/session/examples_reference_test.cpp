@@ -188,7 +188,8 @@ const TExample Examples[] = {
 };
 
 template <typename Rec>
-void ExpectFields(const Rec& rec, std::span<const TFieldExpectation<Rec>> table, const std::string& file)
+void ExpectFields(const Rec& rec, std::span<const TFieldExpectation<Rec>> table,
+                  const std::string& file)
 {
     for (const auto& row : table) ExpectClose(rec.*row.field, row.value, file + ": " + row.name);
 }
@@ -197,8 +198,9 @@ class ExampleCalculations : public ::testing::Test {
 protected:
     ExampleCalculations()
     {
-        std::filesystem::copy_file(std::filesystem::path(TOLVAR_TEMPLATES) / CompressorCatalogueFileName,
-                                   dir.File(std::string(CompressorCatalogueFileName)));
+        const std::string catalogue(CompressorCatalogueFileName);
+        std::filesystem::copy_file(std::filesystem::path(TOLVAR_TEMPLATES) / catalogue,
+                                   dir.File(catalogue));
     }
 
     // The record with its notes and selected compressors, as the program opens the file.
@@ -222,7 +224,8 @@ TEST_F(ExampleCalculations, StoredResultsMatchTheIndependentReference)
             if (!IsActive(data.L[i])) continue;
             for (const TCaseExpectation& row : e.Cases)
                 ExpectClose(data.L[i].*row.field, row.values[i],
-                            std::string(e.File) + ": " + row.name + " of load case " + std::to_string(i));
+                            std::string(e.File) + ": " + row.name + " of load case " +
+                                std::to_string(i));
         }
         ExpectFields(data.F, e.General, e.File);
         ExpectFields(data.N, e.Clarifier, e.File);
@@ -239,10 +242,12 @@ TEST_F(ExampleCalculations, RecalculatingChangesNothing)
         TDataSet& selected = s.dG;
         const TField& QLV = selected.FieldByName("QLV");
         std::vector<double> stored;
-        for (std::size_t row = 0; row < selected.RecordCount(); ++row) stored.push_back(QLV.AsFloatAt(row));
+        for (std::size_t row = 0; row < selected.RecordCount(); ++row)
+            stored.push_back(QLV.AsFloatAt(row));
         s.BeginEdit();
         s.Calculate();
-        EXPECT_TRUE(SameRecord(s.DlgData, s.DataModul.Data)) << e.File << ": make_examples writes them again";
+        EXPECT_TRUE(SameRecord(s.DlgData, s.DataModul.Data))
+            << e.File << ": tools/make_examples writes them again";
         for (std::size_t row = 0; row < stored.size(); ++row)
             EXPECT_EQ(QLV.AsFloatAt(row), stored[row]) << e.File << " compressor " << row;
     }
@@ -274,7 +279,8 @@ TEST_F(ExampleCalculations, ReadAsAnEngineerExpects)
             }
             std::vector<std::string> lines{"*"};
             CheckTopicLines(data, static_cast<std::uint8_t>(i), lines);
-            for (const std::string& line : lines) EXPECT_EQ(line.find("#FF0000"), std::string::npos) << line;
+            for (const std::string& line : lines)
+                EXPECT_EQ(line.find("#FF0000"), std::string::npos) << line;
         }
         EXPECT_GT(data.N.ANB_, 0);
         EXPECT_GE(data.N.ANB, data.N.ANB_);
