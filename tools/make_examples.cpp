@@ -82,9 +82,9 @@ void SmallClarifier(TData& data)
     N.NT = nt::Circular;
     N.QNB = 80;
     N.a = 1;
-    N.dNB = 9.5;
+    N.dNB = 10;
     N.dEB = 2.5;
-    N.HNB = 4.8;
+    N.HNB = 4.3;
     N.HEinl = 1.8;
     N.ISV = 100;
     N.tE = 2.5;
