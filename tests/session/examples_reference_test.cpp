@@ -1,6 +1,7 @@
 // The example calculations that come with the program, opened as the program opens them: their
 // stored results against values computed independently from the inputs they hold
-// (tests/reference/examples_reference.py), and the relations an engineer reads them by.
+// (tests/reference/examples_reference.py, which also prints these tables; relative 1e-6), and
+// the relations an engineer reads them by.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -234,7 +235,7 @@ TEST_F(ExampleCalculations, StoredResultsMatchTheIndependentReference)
     }
 }
 
-// The files hold what the program computes today: opening one and pressing OK changes nothing.
+// The files hold what the program computes today: recalculating one changes no byte.
 TEST_F(ExampleCalculations, RecalculatingChangesNothing)
 {
     for (const TExample& e : Examples) {
