@@ -465,8 +465,8 @@ TEST_F(ShippedTemplates, ShowTheExampleCalculationsFieldByField)
         CheckEveryTemplate(std::string(TOLVAR_EXAMPLES) + "/" + name);
 }
 
-// The denitrification example with the aeration in its scope for two load cases, two kinds of
-// compressor (one below its top speed) and a project name holding markup characters.
+// The denitrification example with the aeration in its scope for two load cases, its compressors
+// replaced by two kinds (one below its top speed), and a project name holding markup characters.
 TEST_F(ShippedTemplates, ShowAnAeratedPlantWithCompressorsAndMarkupInItsTexts)
 {
     TA131Session session(dir.File("templates/"));
@@ -492,6 +492,7 @@ TEST_F(ShippedTemplates, ShowAnAeratedPlantWithCompressorsAndMarkupInItsTexts)
         d.L[lc].cx = 2;
     }
     TDataSet& catalogue = session.DataModul.g;
+    while (session.dG.RecordCount() > 0) DeleteSelectedCompressor(session.dG);
     for (const int id : {4, 4, 4, 4, 4, 3}) {
         ASSERT_TRUE(catalogue.Locate("ID", id));
         AddSelectedCompressor(session.dG, catalogue);
