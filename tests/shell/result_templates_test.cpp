@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
+#include "data/test_plants.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
 #include "platform/trim.h"
@@ -305,7 +306,6 @@ void ExpectSections(const std::string& page, const TData& d, const std::string& 
               (d.F.Modus & modus::Clarifier) != 0) << where;
     EXPECT_EQ(page.find("<h2>Belüftung</h2>") != std::string::npos,
               (d.F.Modus & modus::Aeration) != 0) << where;
-    // a funnel tank's surface follows from its shape; nothing computes a required one
     EXPECT_EQ(page.find("Erforderliche Oberfläche") != std::string::npos,
               (d.F.Modus & modus::Clarifier) && d.N.NT != nt::Funnel) << where;
 }
@@ -463,6 +463,15 @@ TEST_F(ShippedTemplates, ShowTheExampleCalculationsFieldByField)
 {
     for (const char* name : {"Beispiel_20000_Denitrifikation.gde", "Beispiel_Schlammstabilisierung.gde"})
         CheckEveryTemplate(std::string(TOLVAR_EXAMPLES) + "/" + name);
+}
+
+// A funnel tank's surface follows from its shape; the page shows no required one.
+TEST_F(ShippedTemplates, ShowAFunnelClarifier)
+{
+    TData data = plants::SmallPlant();
+    ASSERT_EQ(data.N.NT, nt::Funnel);
+    data.F.Modus = modus::Clarifier | modus::Tank;
+    CheckEveryTemplate(MakeCalc("trichter.gde", data));
 }
 
 // The denitrification example with the aeration in its scope for two load cases, its compressors
