@@ -8,14 +8,15 @@ EnteredGeneral, EnteredClarifier, EnteredAeration and EnteredCompressors.
 Run: python3 tests/reference/entered_plant.py [-v] [--mode float|decimal|both] [--as-written]
                                               [--emit]
 """
-import csv
 import os
 
 import a131
 import air_balance
+import calc_file
 import plants
+from examples_reference import TEMPLATES, choose_aerator
 from expectations import REL, ABS
-from refcommon import ROOT, array_initializer, div, ln, member, num, parse_args, power, run
+from refcommon import array_initializer, member, num, parse_args, run
 
 TEST_FILE = 'tests/shell/new_calculation_test.cpp'
 AERATOR = 'Tellerbelüfter TB 9'    # chosen on the aerator page
@@ -23,33 +24,11 @@ COMPRESSORS = ('LV 250', 'RV 12/40')  # added from the compressor list, in this 
 EMIT = False
 
 
-def catalogue(name):
-    with open(os.path.join(ROOT, 'templates', name), encoding='utf-8', newline='') as f:
-        return list(csv.DictReader(f, delimiter=';'))
-
-
-def power_law(q1, y1, q2, y2):
-    """The law y = a·q^b through the points of the mean and the largest load."""
-    b = div(ln(num(y2)) - ln(num(y1)), ln(num(q2)) - ln(num(q1)))
-    return div(num(y1), power(num(q1), b)), b
-
-
-def choose_aerator(A, row):
-    """The catalogue record copied into the aeration record; a disc aerator counts one."""
-    assert row['BAUFORM'] == 'Teller'
-    A.lBel = 1
-    A.A0, A.A1 = power_law(row['qMITTEL'], row['ssotrMITTEL'], row['qMAX'], row['ssotrMAX'])
-    A.B0, A.B1 = power_law(row['qMITTEL'], row['dpMITTEL'], row['qMAX'], row['dpMAX'])
-    A.qBelMin, A.SSOTR0 = num(row['qMIN']), num(row['ssotrMIN'])
-    A.qBelMax, A.SSOTR100 = num(row['qMAX']), num(row['ssotrMAX'])
-    A.SSOTR50 = num(row['ssotrMITTEL'])
-
-
 def calculated():
     D = plants.entered_plant()
-    choose_aerator(D.A, next(r for r in catalogue('diffair.csv') if r['BEZ'] == AERATOR))
-    blowers = {r['Typ']: r for r in catalogue('comp1.dat')}
-    known = {int(r['ID']): (num(r['Q0']), num(r['Qv100'])) for r in blowers.values()}
+    choose_aerator(D.A, AERATOR)
+    blowers = {r['Typ']: r for r in calc_file.read_table(os.path.join(TEMPLATES, 'comp1.dat'))}
+    known = {int(r['ID']): (float(r['Q0']), float(r['Qv100'] or 0)) for r in blowers.values()}
     selected = [{'ID': int(blowers[t]['ID']), 'n': int(blowers[t]['nmax']),
                  'nmax': int(blowers[t]['nmax'])} for t in COMPRESSORS]
     a131.CalcAll(D)

@@ -2,6 +2,7 @@
 // clicks, saved, opened again; the numbers of the result page against values computed
 // independently of this code (tests/reference/entered_plant.py recomputes and checks the
 // tables below).
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "module/edit_float.h"
 #include "module/var_frame.h"
 #include "report/report.h"
+#include "session/aeration.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -207,9 +209,10 @@ const TCaseRow EnteredCases[] = {
     {"Max. stündlich [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
     {"Säurekapazität im Ablauf [mmol/l]", &TLoadCase::SKSan, 2, {4.99, 5.55, 4.99, 5.199999999999999, 4.99, 4.99, 4.99}},
 };
-// The aeration page's transfer grid, columns 1 to 4: load cases 2, 4, 5 and 6.
+// Only the aeration cases 2, 4, 5 and 6 have one: on the result page and in columns 1 to 4 of
+// the transfer grid on the oxygen-transfer page.
 const TCaseRow EnteredTransfer[] = {
-    {"SOTR erforderl.", &TLoadCase::SOTR_, 1, {0.0, 0.0, 629.7914023569285, 0.0, 298.5905263411009, 210.8313320635716, 472.2031225513574}},
+    {"Erforderliche Sauerstoffzufuhr SOTR [kg/h]", &TLoadCase::SOTR_, 1, {0.0, 0.0, 629.7914023569285, 0.0, 298.5905263411009, 210.8313320635716, 472.2031225513574}},
 };
 const TValueRow<TFData> EnteredGeneral[] = {
     {"Volumen des Belebungsbeckens [m³]", &TFData::VBB, 0, 11000.0},
@@ -234,6 +237,7 @@ const TValueRow<TAData> EnteredAeration[] = {
     {"Max. Luftmenge [m³/h]", &TAData::QLmax, 0, 9211.17766932347},
 };
 const TCompressorColumn EnteredCompressors[] = {
+    {"Drehzahl [1/min]", "n", 0, {3200.0, 2800.0}},
     {"Luft [m³/h]", "QLV", 0, {4082.986853694972, 5128.190815628498}},
     {"Leistung [kW]", "PkV", 1, {83.4436944373249, 112.16977212793334}},
 };
@@ -339,13 +343,12 @@ void Enter(TA131Dlg& dlg, const TStep& step)
 void ExpectTransferGrid(TA131Dlg& dlg)
 {
     auto* grid = dlg.findChild<QTableWidget*>("gridOC");
-    const int cases[] = {loadcase::MaxOxygenDemand, loadcase::MeanOxygenDemand,
-                         loadcase::MinOxygenDemand, loadcase::SpecialAeration};
     for (const TCaseRow& row : EnteredTransfer)
         for (int column = 1; column <= 4; ++column) {
-            const double value = row.Values[static_cast<std::size_t>(cases[column - 1])];
+            const int lc = AerationLoadCases[static_cast<std::size_t>(column - 1)];
             EXPECT_EQ(grid->item(4, column)->text().trimmed().toStdString(),
-                      Shown(row.Decimals, value)) << row.Row << ", column " << column;
+                      Shown(row.Decimals, row.Values[static_cast<std::size_t>(lc)]))
+                << "transfer grid, column " << column;
         }
 }
 
@@ -447,6 +450,16 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
         ASSERT_GE(cells.size(), row.Values.size());
         for (std::size_t i = 0; i < row.Values.size(); ++i)
             EXPECT_EQ(cells[i], Shown(row.Decimals, row.Values[i])) << "load case " << i;
+    }
+    for (const TCaseRow& row : EnteredTransfer) {
+        const std::vector<std::string>& cells = rows[row.Row];
+        ASSERT_GE(cells.size(), row.Values.size()) << row.Row;
+        for (std::size_t i = 0; i < row.Values.size(); ++i) {
+            const bool aerated = std::ranges::find(AerationLoadCases, static_cast<int>(i)) !=
+                                 std::end(AerationLoadCases);
+            EXPECT_EQ(cells[i], aerated ? Shown(row.Decimals, row.Values[i]) : "-")
+                << row.Row << ", load case " << i;
+        }
     }
     const auto single = [&rows](const char* label, int decimals, double value) {
         ASSERT_FALSE(rows[label].empty()) << label;
