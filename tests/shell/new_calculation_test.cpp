@@ -203,10 +203,10 @@ const TCaseRow EnteredCases[] = {
     {"Nitratstickstoff im Ablauf [mg/l]", &TLoadCase::SNO3an, 1, {8.0, 0.0, 8.0, 5.0, 8.0, 8.0, 8.0}},
     {"Zu nitrifizierender Stickstoff [mg/l]", &TLoadCase::SNH4n, 1, {41.53431456288305, 40.812454358337554, 43.34488777766367, 42.59070854899839, 43.04971520781546, 43.244159030884674, 43.684514289716375}},
     {"Denitrifizierter Stickstoff [mg/l]", &TLoadCase::SNO3d, 1, {33.53431456288305, 40.812454358337554, 35.34488777766367, 37.59070854899839, 35.04971520781546, 35.244159030884674, 35.684514289716375}},
-    {"für C-Abbau [kg/d]", &TLoadCase::OVc, 0, {3204.8643203603806, 3114.6317947921943, 4117.423166649552, 3336.913568624799, 3054.860460879239, 2734.875903088467, 3299.95732190382}},
-    {"für Nitrifikation [kg/d]", &TLoadCase::OVn, 0, {1785.975526203971, 1754.9355374085146, 2236.596209327445, 1831.4004676069308, 1666.023978542458, 1487.5990706624327, 1784.512408734914}},
-    {"Gewinn durch Denitrifikation [kg/d]", &TLoadCase::OVd, 0, {-972.4951223236083, -1183.561176391789, -1230.0020946626958, -1090.1305479209534, -914.7975669239835, -817.6644895165244, -983.1083686816861}},
-    {"Max. stündlich [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
+    {"Sauerstoffbedarf für C-Abbau [kg/d]", &TLoadCase::OVc, 0, {3204.8643203603806, 3114.6317947921943, 4117.423166649552, 3336.913568624799, 3054.860460879239, 2734.875903088467, 3299.95732190382}},
+    {"Sauerstoffbedarf für Nitrifikation [kg/d]", &TLoadCase::OVn, 0, {1785.975526203971, 1754.9355374085146, 2236.596209327445, 1831.4004676069308, 1666.023978542458, 1487.5990706624327, 1784.512408734914}},
+    {"Sauerstoffgewinn durch Denitrifikation [kg/d]", &TLoadCase::OVd, 0, {-972.4951223236083, -1183.561176391789, -1230.0020946626958, -1090.1305479209534, -914.7975669239835, -817.6644895165244, -983.1083686816861}},
+    {"Max. stündlicher Sauerstoffbedarf [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
     {"Säurekapazität im Ablauf [mmol/l]", &TLoadCase::SKSan, 2, {4.99, 5.55, 4.99, 5.199999999999999, 4.99, 4.99, 4.99}},
 };
 // Only the aeration cases 2, 4, 5 and 6 have one: on the result page and in columns 1 to 4 of
@@ -229,17 +229,17 @@ const TValueRow<TNData> EnteredClarifier[] = {
     {"Oberfläche [m²]", &TNData::ANB, 0, 879.645943005142},
     {"Erforderliche Oberfläche [m²]", &TNData::ANB_, 0, 449.1666666666667},
     {"Volumen [m³]", &TNData::VNB, 0, 4398.22971502571},
-    {"Randwassertiefe [m]", &TNData::HNB, 2, 5.0},
-    {"Erforderliche Tiefe [m]", &TNData::HNB_, 2, 3.0},
+    {"Beckentiefe [m]", &TNData::HNB, 2, 5.0},
+    {"Erforderliche Beckentiefe [m]", &TNData::HNB_, 2, 3.0},
 };
 const TValueRow<TAData> EnteredAeration[] = {
     {"Anzahl Belüfter", &TAData::nBel, 0, 1200.0},
-    {"Max. Luftmenge [m³/h]", &TAData::QLmax, 0, 9211.17766932347},
+    {"Luftmenge der Verdichter [m³N/h]", &TAData::QLmax, 0, 9211.17766932347},
 };
 const TCompressorColumn EnteredCompressors[] = {
     {"Drehzahl [1/min]", "n", 0, {3200.0, 2800.0}},
-    {"Luft [m³/h]", "QLV", 0, {4082.986853694972, 5128.190815628498}},
-    {"Leistung [kW]", "PkV", 1, {83.4436944373249, 112.16977212793334}},
+    {"Luftmenge [m³N/h]", "QLV", 0, {4082.986853694972, 5128.190815628498}},
+    {"Kupplungsleistung [kW]", "PkV", 1, {83.4436944373249, 112.16977212793334}},
 };
 // clang-format on
 
