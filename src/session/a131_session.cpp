@@ -73,6 +73,7 @@ void TA131Session::InitData()
 {
     ClearCompanions();
     DataModul.InitData(TemplateFile(DefaultsFileName));
+    KeepCompressorCount();
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (!CompanionPresent(catalogue)) return;
     if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue)) throw EUserError(*problem);
@@ -104,6 +105,7 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
     if (const auto selected = present(companion::SelectedCompressors)) {
         if (auto problem = LoadSelectedCompressors(dG, *selected)) problems.push_back(*problem);
     }
+    KeepCompressorCount();
     if (const auto journal = present(companion::JournalResult)) {
         const auto bytes = ReadFileBytes(*journal);
         if (!bytes || !DataModul.ParseDD(FirstLine(*bytes)))
@@ -126,6 +128,38 @@ std::optional<std::string> TA131Session::ReadNotes(const std::string& file)
     case TRtfStatus::Complete: Notes = std::move(*bytes); return std::nullopt;
     }
     return std::nullopt;
+}
+
+void TA131Session::AddCompressor()
+{
+    AddSelectedCompressor(dG, DataModul.g);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::DeleteCompressor()
+{
+    if (dG.IsEmpty()) return;
+    DeleteSelectedCompressor(dG);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::SetCompressor(const TCompressorSettings& settings)
+{
+    SetCompressorSettings(dG, settings);
+    FDataChanges = true;
+}
+
+// Also in the working copy, which becomes the record when the edit ends with OK. A record
+// that agrees already keeps its bytes.
+void TA131Session::KeepCompressorCount()
+{
+    CountSelectedCompressors(DlgData.A, dG);
+    TAData& a = DataModul.Data.A;
+    const double before = a.VCount;
+    CountSelectedCompressors(a, dG);
+    if (a.VCount != before) DataModul.DataToSet();
 }
 
 void TA131Session::SetNotes(std::string rtf)
@@ -204,6 +238,7 @@ void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
 
 void TA131Session::CommitEdit()
 {
+    KeepCompressorCount();
     if (SameRecord(DlgData, DataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.

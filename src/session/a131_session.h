@@ -15,6 +15,7 @@
 #include "data/record.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
+#include "session/aeration_pages_compressors.h"
 
 namespace tolvar {
 
@@ -41,7 +42,8 @@ public:
     std::uint8_t AIndex = 0;
     // The notes as RTF, kept byte for byte.
     std::string Notes;
-    // The compressors selected for the plant.
+    // The compressors selected for the plant. The record's count of them, VCount, follows
+    // their rows wherever they or the record change; change them through the session.
     TDataSet dG;
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
     std::vector<std::string> HintList;
@@ -62,13 +64,21 @@ public:
     void InitData();
     // The record, then its companions: notes, selected compressors, daily values. Those of
     // the calculation before are gone, also where a companion is missing or damaged (a
-    // damaged one is reported once the rest is read; notes cut short keep their text).
+    // damaged one is reported once the rest is read; notes cut short keep their text). The
+    // record counts the compressors read, none where their file is missing or damaged.
     // DlgData becomes the record read, and DataChanges is cleared. A record that cannot be
     // read changes nothing.
     void ReadData(const std::string& fileName);
     // The record with its JSON copy, the notes and the selected compressors, which stay
     // open. DataChanges is cleared only when every file was written.
     void SaveData(const std::string& fileName);
+
+    // The compressor list: the catalogue's current row added to the selected compressors,
+    // the current one deleted, or its speed and efficiencies set. The rows are no part of the
+    // working copy and stay when the edit is cancelled, so each change is an unsaved change.
+    void AddCompressor();
+    void DeleteCompressor();
+    void SetCompressor(const TCompressorSettings& settings);
 
     // New notes as RTF; DataChanges is set when they differ from those held.
     void SetNotes(std::string rtf);
@@ -110,6 +120,7 @@ private:
     std::vector<std::string> ReadCompanions(const std::string& fileName);
     std::optional<std::string> ReadNotes(const std::string& file);
     void NoteChange(const TData& before);
+    void KeepCompressorCount();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
     std::string FTemplPath;
