@@ -983,10 +983,17 @@ inline constexpr std::string_view ExportTitle = "Datei exportieren";
 inline constexpr std::string_view CalcFiles = "Tolvarine-Dateien";
 inline constexpr std::string_view AllFiles = "Alle Dateien";
 inline constexpr std::string_view HtmlFiles = "HTML-Dateien";
+inline constexpr std::string_view TextFiles = "Textdateien";
 inline constexpr std::string_view AskSaveText = "Vorhandene Daten speichern ?";
 inline constexpr std::string_view NotACalcFile = "Die gewählte Datei ist keine Tolvarine-Datei";
 inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durchgeführt";
 inline constexpr std::string_view ExportFailed = "Fehler beim Export";
+inline constexpr std::string_view PrintNotStarted =
+    "Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.";
+inline constexpr std::string_view PrintFailed =
+    "Fehler beim Drucken auf „%1“. Die Ergebnisse wurden nicht vollständig gedruckt.";
+inline constexpr std::string_view PrintFileFailed =
+    "Fehler beim Drucken: Die Datei „%1“ konnte nicht geschrieben werden.";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";

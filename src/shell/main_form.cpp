@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -92,18 +91,7 @@ TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
         };
     if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
     if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
-    if (!d.Print)
-        d.Print = [](QWidget* parent, QTextDocument& document) {
-            QPrinter printer;
-            printer.setFromTo(1, 9999);
-            QPrintDialog dialog(&printer, parent);
-            dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-            dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-            dialog.setMinMax(1, 9999);
-            if (dialog.exec() != QDialog::Accepted) return false;
-            document.print(&printer);
-            return true;
-        };
+    if (!d.Print) d.Print = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     return d;
 }
 

@@ -27,6 +27,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPrintDialog;
 class QScrollArea;
 class QStackedWidget;
 class QTextBrowser;
@@ -59,8 +60,8 @@ struct TMainFormDialogs {
     std::optional<TTplDialogServices> Catalogue;
     // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
     std::function<bool(QDialog& dialog)> RunModal;
-    // Prints the document after the print dialog; false when it was cancelled.
-    std::function<bool(QWidget* parent, QTextDocument& document)> Print;
+    // Runs the print dialog, which sets up the printer; false when it was cancelled.
+    std::function<bool(QPrintDialog& dialog)> Print;
 
     // The platform's modal dialogs for every hook left empty.
     static TMainFormDialogs Complete(TMainFormDialogs dialogs);
