@@ -1000,6 +1000,22 @@ inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul gelad
 }  // namespace mainform
 
 // ---------------------------------------------------------------------------------------
+// Help window, and the links that leave the program
+// ---------------------------------------------------------------------------------------
+namespace help {
+inline constexpr std::string_view Caption = "Tolvarin – Hilfe";
+inline constexpr std::string_view Back = "Zurück";
+inline constexpr std::string_view Forward = "Vor";
+inline constexpr std::string_view Home = "Inhalt";
+inline constexpr std::string_view Find = "Suchen: ";
+inline constexpr std::string_view HelpButton = "Hilfe";
+inline constexpr std::string_view BrowserNotStarted =
+    "Die Adresse %1 konnte nicht geöffnet werden: Es ließ sich kein Webbrowser starten.";
+inline constexpr std::string_view FileNotOpened =
+    "Die Datei '%1' konnte nicht geöffnet werden: Es ließ sich kein Programm dafür starten.";
+}  // namespace help
+
+// ---------------------------------------------------------------------------------------
 // Arithmetic faults of the A 131 calculation and of template expressions; they reach the
 // user's error dialog or end the template's expansion
 // ---------------------------------------------------------------------------------------

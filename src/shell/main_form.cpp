@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -27,12 +28,14 @@
 #include <QVBoxLayout>
 
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
+#include "shell/help_sections.h"
 #include "shell/program_folders.h"
 #include "shell/window_rect.h"
 
@@ -91,6 +94,7 @@ TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
         };
     if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
     if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    if (!d.OpenUrl) d.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     if (!d.Print) d.Print = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     return d;
 }
@@ -137,6 +141,10 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1, Homepage})
         action->setEnabled(haveHelp);
 
+    // F1 here and the help of every window of the program open the help window.
+    AddHelpKey(this, "MainForm");
+    SetHelpRequest([this](QWidget*, std::string_view window) { ShowHelp(HelpSection(window)); });
+
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
     // What fails here is shown; the window opens all the same, with the module's data sets
@@ -155,7 +163,13 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     UpdateActions();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    SetHelpRequest({});
+    // A module from a library may outlive the window.
+    for (TModuleEntry& module : Modules)
+        if (module.Descriptor.Dialog) module.Descriptor.Dialog->LinkHandler = nullptr;
+}
 
 void TMainForm::ConnectAction(QAction* action, void (TMainForm::*handler)())
 {

@@ -38,6 +38,7 @@ namespace tolvar {
 
 class TA131Session;
 class TDataSet;
+class THelpWindow;
 class TMainDlg;
 
 // Everything the window asks the user in a modal loop, so that tests answer instead.
@@ -60,6 +61,9 @@ struct TMainFormDialogs {
     std::optional<TTplDialogServices> Catalogue;
     // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
     std::function<bool(QDialog& dialog)> RunModal;
+    // Opens a web address in the browser or a file with its program; false when nothing
+    // could be started.
+    std::function<bool(const QUrl& url)> OpenUrl;
     // Runs the print dialog, which sets up the printer; false when it was cancelled.
     std::function<bool(QPrintDialog& dialog)> Print;
 
@@ -158,6 +162,9 @@ public:
     void MruLoad();
     void MruAdd(const std::string& fileName);
     void HelpAbout1Execute();
+    // The help window on a section of the help ("kataloge.html#belueftung").
+    void ShowHelp(const std::string& section);
+    THelpWindow* HelpWindow = nullptr;
 
     // Enables what an open calculation needs; run after every command.
     void UpdateActions();
@@ -205,6 +212,8 @@ private:
     bool Run(std::string_view command, const TCommandParam& param = {}, int mode = 0,
              int page = 0);
     std::string ScratchFile() const;
+    // A web address or file outside the program; throws EUserError when none could be opened.
+    void OpenOutside(const QUrl& url);
     // A file named in a template, the catalogue or a link: as given, else in the template folder.
     std::string TemplateFile(const std::string& name) const;
 
