@@ -47,6 +47,7 @@ THelpWindow::THelpWindow(std::string helpFolder, std::function<void(const QUrl&)
     View->setObjectName("HelpView");
     // Links are followed here: help pages in this window, the rest outside.
     View->setOpenLinks(false);
+    View->setSearchPaths({QString::fromStdString(FHelpFolder)});
     ConnectGuarded(View, &QTextBrowser::anchorClicked, this, &THelpWindow::FollowLink);
 
     auto* bar = new QToolBar(this);
@@ -98,10 +99,11 @@ QUrl THelpWindow::SectionUrl(const std::string& section) const
 
 void THelpWindow::ShowSection(const std::string& section)
 {
-    View->setSource(SectionUrl(section));
+    // Shown first, so that the page is laid out at its size before it scrolls to the section.
     show();
     raise();
     activateWindow();
+    View->setSource(SectionUrl(section));
 }
 
 void THelpWindow::FollowLink(const QUrl& link)

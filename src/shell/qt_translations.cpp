@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace tolvar {
@@ -17,6 +18,8 @@ std::unique_ptr<QTranslator> LoadQtGermanTranslations()
 
 void InstallQtGermanTranslations(QCoreApplication& app)
 {
+    // Dates and month names in Qt's windows (the file dialog's list) follow the language too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::unique_ptr<QTranslator> translator = LoadQtGermanTranslations();
     if (!translator) return;
     translator->setParent(&app);

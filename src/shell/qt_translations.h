@@ -12,7 +12,8 @@ namespace tolvar {
 // installed: the dialogs then speak English, and nothing else changes.
 std::unique_ptr<QTranslator> LoadQtGermanTranslations();
 
-// Loads them and installs them in `app`, which keeps them for the rest of the run.
+// Loads them and installs them in `app`, which keeps them for the rest of the run; Qt's own
+// dates and names of months follow the German locale.
 void InstallQtGermanTranslations(QCoreApplication& app);
 
 }  // namespace tolvar

@@ -72,6 +72,7 @@ TEST(HelpWindow, FollowsLinksGoesBackAndForthAndFindsText)
     help.ShowSection("index.html");
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(Shown(*help.View), "index.html");
+    EXPECT_TRUE(help.View->document()->toHtml().contains("#3a6ea5")) << "the help's style sheet";
     EXPECT_FALSE(help.Back->isEnabled());
 
     ClickLink(*help.View, "Das Hauptfenster");
