@@ -44,6 +44,9 @@ namespace {
 
 namespace T = texts::mainform;
 
+// The window that answers help requests: the one made last, while it lives.
+const TMainForm* HelpHost = nullptr;
+
 QString FileDialog(bool save, QWidget* parent, const QString& title, const QString& folder,
                    const QString& filter, const QString& extension)
 {
@@ -144,6 +147,7 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     // F1 here and the help of every window of the program open the help window.
     AddHelpKey(this, "MainForm");
     SetHelpRequest([this](QWidget*, std::string_view window) { ShowHelp(HelpSection(window)); });
+    HelpHost = this;
 
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
@@ -165,7 +169,10 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
 
 TMainForm::~TMainForm()
 {
-    SetHelpRequest({});
+    if (HelpHost == this) {
+        SetHelpRequest({});
+        HelpHost = nullptr;
+    }
     // A module from a library may outlive the window.
     for (TModuleEntry& module : Modules)
         if (module.Descriptor.Dialog) module.Descriptor.Dialog->LinkHandler = nullptr;

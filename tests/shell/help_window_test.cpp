@@ -147,6 +147,13 @@ TEST_F(MainFormHelp, MenuSideBarF1AndHelpButtonsOpenTheHelpWindow)
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(HelpShown(), "hauptfenster.html");
 
+    // A module dialog's help button opens the input dialog's page.
+    TMainDlg module;
+    auto* questionMark = module.findChild<QPushButton*>("BtnHelp");
+    ASSERT_NE(questionMark, nullptr);
+    questionMark->click();
+    EXPECT_EQ(HelpShown(), "eingabedialog.html");
+
     // A dialog's help button opens its section.
     TDlgPath folders(ProgramFolders, &w);
     auto* button = folders.findChild<QPushButton*>("btnHelp");
@@ -184,6 +191,16 @@ TEST_F(MainFormHelp, TheInfoWindowsOutsideLinksReachTheLinkHandler)
     info.SetLinkHandler([&](const QString& url) { w.MainDlg->LinkHandler(url); });
     info.FollowLink("https://example.org/info");
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/info"});
+}
+
+TEST_F(MainFormHelp, AWindowMadeLaterAnswersTheHelpWhileItLives)
+{
+    Start();
+    auto second = std::make_unique<TMainForm>(QStringList(), dialogs);
+    form.reset();
+    RequestHelp(nullptr, "DlgBel");
+    ASSERT_NE(second->HelpWindow, nullptr);
+    EXPECT_EQ(Shown(*second->HelpWindow->View), "kataloge.html");
 }
 
 TEST_F(MainFormHelp, WithoutTheHelpPagesTheUserIsTold)
