@@ -139,7 +139,7 @@ TEST_F(MainFormHelp, MenuSideBarF1AndHelpButtonsOpenTheHelpWindow)
     w.HelpWindow->close();
 
     // The side bar's help link.
-    w.ExecURL("help/index.html");
+    ClickLink(*w.SideBar, "Online-Handbuch");
     EXPECT_EQ(HelpShown(), "index.html");
 
     w.activateWindow();
