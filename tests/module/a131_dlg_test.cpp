@@ -135,6 +135,28 @@ TEST_F(A131Dlg, MessageLinksJumpToTheirFields)
     EXPECT_TRUE(Control<QWidget>("npNitriDeni")->isAncestorOf(dlg.FrameByName("VDV")));
 }
 
+TEST_F(A131Dlg, FocusByNameFindsTheControlOnAPageNotShownYet)
+{
+    Scope(31, 3, {0});
+    ASSERT_TRUE(dlg.OpenPage(0, 1));
+    dlg.show();
+    const struct {
+        const char* Name;
+        int Page;
+        const char* Focused;  // an input row hands the focus to its edit
+    } cases[] = {{"varvbb", 9, "VarVBB"}, {"gridOC", 23, "gridOC"}, {"EDTA", 25, "edTa"}};
+    for (const auto& c : cases) {
+        dlg.FocusByName(c.Name);
+        EXPECT_EQ(dlg.ActivePage(), c.Page) << c.Name;
+        QWidget* named = dlg.Page(c.Page)->findChild<QWidget*>(c.Focused);
+        ASSERT_NE(named, nullptr) << c.Name;
+        auto* frame = qobject_cast<TVarFrame*>(named);
+        EXPECT_EQ(dlg.focusWidget(), frame ? frame->Edit : named) << c.Name;
+    }
+    dlg.FocusByName("Unbekannt");
+    EXPECT_EQ(dlg.ActivePage(), 25);
+}
+
 TEST_F(A131Dlg, GoalBoxesCascadeIntoTheRecord)
 {
     Scope(8, 1, {});
