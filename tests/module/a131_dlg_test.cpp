@@ -185,6 +185,25 @@ TEST_F(A131Dlg, GoalBoxesCascadeIntoTheRecord)
     EXPECT_EQ(Data().F.RZ, 21) << "unticking nitrification keeps the goals built on it";
 }
 
+// A capital umlaut reaches above the font's ascent: a label only as high as its line would
+// cut off its dots ("Uberwachung").
+TEST_F(A131Dlg, GoalsPageLabelsKeepTheirTextInside)
+{
+    Scope(8, rz::Denitrification | rz::Precipitation, {});
+    ASSERT_TRUE(dlg.OpenPage(1, 1));
+    dlg.show();
+    QApplication::processEvents();
+    int checked = 0;
+    for (QLabel* label : dlg.Page(1)->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const QImage image = label->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, 0), image.pixel(0, 0)) << label->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+}
+
 TEST_F(A131Dlg, ShowingTheGoalsPageWritesWhatTheBoxesChange)
 {
     Scope(8, rz::Denitrification, {});
