@@ -7,6 +7,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -237,6 +239,64 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");
+}
+
+TEST_F(AerationPages, CatalogueAndCompressorListOpenBesideTheDialogOnTheScreen)
+{
+    Data().A.Pa = 1013;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // On the screen as far as the window's size allows.
+    const auto onScreen = [&screen](const QRect& w) {
+        return w.left() >= screen.left() && w.top() >= screen.top() &&
+               (w.right() <= screen.right() || w.left() == screen.left()) &&
+               (w.bottom() <= screen.bottom() || w.top() == screen.top());
+    };
+    const auto open = [this](bool aerators) {
+        QWidget* window = &CompressorWindow(*dlg);
+        if (aerators) {
+            dlg->EditBeluefter();
+            window = &AeratorWindow(*dlg);
+        } else {
+            dlg->EditVerdichter();
+        }
+        const QRect frame = window->frameGeometry();
+        window->close();
+        return frame;
+    };
+    // Both beside each other fit on the test's small screen.
+    dlg->resize(450, 420);
+    CompressorWindow(*dlg).resize(300, 300);
+    const auto showDialogAt = [this](int x) {
+        dlg->move(x, 40);
+        dlg->show();
+        return dlg->frameGeometry();
+    };
+
+    // The compressor list: right of the dialog, left of it where the right has no room, and
+    // on the screen where neither side has.
+    QRect anchor = showDialogAt(screen.left() + 10);
+    EXPECT_EQ(open(false).topLeft(), anchor.topRight() + QPoint(1, 0));
+    anchor = showDialogAt(screen.right() - dlg->frameGeometry().width() - 10);
+    EXPECT_EQ(open(false).topRight(), anchor.topLeft() - QPoint(1, 0));
+    dlg->setGeometry(screen);
+    anchor = dlg->frameGeometry();
+    const QRect list = open(false);
+    EXPECT_TRUE(onScreen(list));
+    EXPECT_EQ(list.top(), std::max(anchor.top(), screen.top()));
+    EXPECT_EQ(list.right(), screen.right());
+
+    // Opened from the main window's menu while the dialog is closed: in the middle of the
+    // screen, not over the menus at its top-left corner.
+    dlg->hide();
+    for (const bool aerators : {false, true}) {
+        const QRect window = open(aerators);
+        EXPECT_TRUE(onScreen(window)) << aerators;
+        EXPECT_LE(std::abs(window.center().y() - screen.center().y()), 1) << aerators;
+        EXPECT_GT(window.top(), screen.top()) << aerators;
+    }
+    // The catalogue, wider than the test's screen, still starts on it beside a dialog.
+    showDialogAt(screen.left() + 10);
+    EXPECT_TRUE(onScreen(open(true)));
 }
 
 TEST(DlgEditVerd, ShowsTheRowAndItsSpeedRange)
