@@ -533,7 +533,7 @@ inline constexpr std::string_view TabPressure = "Druck";
 inline constexpr std::string_view TabSpecific = "Spezif. Eintrag";
 inline constexpr std::string_view AxisSotr = "Sauerstoffeintrag SOTR [kg/h]";
 inline constexpr std::string_view AxisPressure = "Druckdifferenz [hPa]";
-inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag SSOTR [g/(m3*m)]";
+inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag<br>SSOTR [g/(m3*m)]";
 inline constexpr std::string_view SeriesTitles[] = {"Min. Belüfterzahl", "Gewählte Belüfterzahl",
                                                     "Max. Belüfterzahl"};
 

@@ -7,12 +7,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -239,6 +243,67 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");
+}
+
+// The texts a chart shows: visible and not transparent, grouped by the axis or title they
+// belong to.
+QMap<const QGraphicsItem*, QStringList> SeenTexts(QChartView* view)
+{
+    QApplication::processEvents();
+    view->grab();
+    QMap<const QGraphicsItem*, QStringList> texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->defaultTextColor().alpha() > 0 &&
+            !text->toPlainText().isEmpty())
+            texts[text->parentItem()] << text->toPlainText();
+    }
+    return texts;
+}
+
+TEST_F(AerationPages, ChartsAndTransferGridShowAllTheyHoldAndNothingTwice)
+{
+    dlg->show();
+    ASSERT_TRUE(dlg->OpenPage(23, 0));
+    QApplication::processEvents();
+    auto* grid = Control<QTableWidget>("gridOC");
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (grid->item(row, column) == nullptr) continue;
+            const QRect cell = grid->visualItemRect(grid->item(row, column));
+            EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << row << ' ' << column;
+            const QRect text = grid->fontMetrics().boundingRect(
+                cell.adjusted(3, 0, -3, 0), Qt::TextWordWrap, grid->item(row, column)->text());
+            EXPECT_LE(text.height(), cell.height()) << row << ' ' << column;
+        }
+    }
+
+    const auto check = [this](bool drawn) {
+        auto* tabs = Control<QTabWidget>("PageControl1");
+        for (const char* name : {"chartSSOTR", "chartDruck"}) {
+            tabs->setCurrentWidget(Control<QChartView>(name));
+            int numbers = 0;
+            for (const QStringList& texts : SeenTexts(Control<QChartView>(name))) {
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.endsWith("...")) << name << ": " << text.toStdString();
+                    bool number = false;
+                    text.toDouble(&number);
+                    if (!number && !text.contains(',')) continue;
+                    ++numbers;
+                    EXPECT_EQ(texts.count(text), 1) << name << ": " << text.toStdString();
+                }
+            }
+            EXPECT_EQ(numbers > 0, drawn) << name;
+        }
+    };
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    check(true);
+    // An aerator of the user's own, without a specific transfer: nothing to draw.
+    Data().A.BelName.Set("Eigener Belüfter");
+    Data().A.BelForm = 200;
+    Data().A.SSOTR0 = 0;
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    check(false);
 }
 
 TEST_F(AerationPages, CatalogueAndCompressorListOpenBesideTheDialogOnTheScreen)
