@@ -140,7 +140,7 @@ std::string TMainForm::ExportText() const
         const QString lines = Memo1->toPlainText().replace('\n', "\r\n");
         return Utf8ToWin1252(lines.toStdString());
     }
-    if (pcResult->currentWidget() == tsMsg) return MsgAll->text().toStdString();
+    if (pcResult->currentWidget() == tsMsg) return FMessagesHtml;
     return HtmlSource;
 }
 

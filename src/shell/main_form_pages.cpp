@@ -13,6 +13,7 @@
 
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
@@ -139,7 +140,8 @@ void TMainForm::BuildMessages()
         for (const std::string& line : MsgBuffer) h += line + "\r\n";
         h += "<hr><br>";
     }
-    MsgAll->setText(ToQString(h));
+    FMessagesHtml = h;
+    MsgAll->setText(WithPointSizes(ToQString(h)));
 }
 
 bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mode, int page)

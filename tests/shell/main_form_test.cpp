@@ -15,6 +15,7 @@
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
+#include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -246,9 +247,18 @@ TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
         expected += "<hr><br>";
     }
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(w.MsgAll->text().toStdString(), expected);
+    EXPECT_EQ(w.MessagesHtml(), expected);
     w.ViewMessages->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
+    exportName = dir.File("data/messages.htm");
+    w.FileExport->trigger();
+    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
+    // The headings' font size is read in points, not as a step that draws them giant.
+    QTextDocument shown;
+    shown.setHtml(w.MsgAll->text());
+    const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
+    EXPECT_EQ(heading.fontPointSize(), 12);
+    EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
     w.ViewResult->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
     (void)empty;
@@ -269,7 +279,7 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.ViewMessages->trigger();
     exportName = dir.File("data/messages.htm");
     w.FileExport->trigger();
-    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MsgAll->text().toStdString());
+    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MessagesHtml());
 
     // The text page as the system's single-byte text with CR LF.
     w.cbxScreenTpl->setCurrentIndex(1);
