@@ -149,7 +149,11 @@ bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mo
     return MainDlg && MainDlg->Execute(command, param, mode, page);
 }
 
-void TMainForm::ViewResultExecute() { pcResult->setCurrentWidget(tsHTM); }
+// The page that the template in use fills.
+void TMainForm::ViewResultExecute()
+{
+    pcResult->setCurrentWidget(MatchesAny(ExtensionOf(Template), TextExtensions) ? tsTEXT : tsHTM);
+}
 
 void TMainForm::ViewMessagesExecute() { pcResult->setCurrentWidget(tsMsg); }
 

@@ -304,6 +304,10 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     w.cbxScreenTpl->setCurrentIndex(1);
     w.cbxScreenTplChange();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    // The view menu's result page is the one the chosen template fills.
+    w.ViewMessages->trigger();
+    w.ViewResult->trigger();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
     const TData stored = ReadCalc(file);
     EXPECT_NE(w.Memo1->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
               std::string::npos);
