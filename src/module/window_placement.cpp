@@ -22,8 +22,6 @@ QPoint OnScreen(const QPoint& at, const QSize& size, const QRect& screen)
             Within(at.y(), size.height(), screen.y(), screen.y() + screen.height())};
 }
 
-}  // namespace
-
 QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& screen)
 {
     const int roomRight = screen.x() + screen.width() - (anchor.x() + anchor.width());
@@ -32,6 +30,8 @@ QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& scree
     const int x = right ? anchor.x() + anchor.width() : anchor.x() - size.width();
     return OnScreen({x, anchor.y()}, size, screen);
 }
+
+}  // namespace
 
 void PlaceBeside(QWidget& window, const QWidget& dialog)
 {

@@ -362,6 +362,15 @@ TEST_F(AerationPages, CatalogueAndCompressorListOpenBesideTheDialogOnTheScreen)
     // The catalogue, wider than the test's screen, still starts on it beside a dialog.
     showDialogAt(screen.left() + 10);
     EXPECT_TRUE(onScreen(open(true)));
+
+    // The dialog of a main window, closed: in the middle of the main window.
+    QWidget mainWindow;
+    mainWindow.setGeometry(screen.x() + 100, screen.y() + 120, 560, 520);
+    mainWindow.show();
+    TA131Dlg owned(*session, &mainWindow);
+    owned.EditVerdichter();
+    const QRect inMain = CompressorWindow(owned).frameGeometry();
+    EXPECT_LE((inMain.center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(DlgEditVerd, ShowsTheRowAndItsSpeedRange)
