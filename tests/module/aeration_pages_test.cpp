@@ -245,6 +245,8 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_EQ(Text("stQLvorh"), "0");
 }
 
+namespace {
+
 // The texts a chart shows: visible and not transparent, grouped by the axis or title they
 // belong to.
 QMap<const QGraphicsItem*, QStringList> SeenTexts(QChartView* view)
@@ -260,6 +262,8 @@ QMap<const QGraphicsItem*, QStringList> SeenTexts(QChartView* view)
     }
     return texts;
 }
+
+}  // namespace
 
 TEST_F(AerationPages, ChartsAndTransferGridShowAllTheyHoldAndNothingTwice)
 {
@@ -328,18 +332,18 @@ TEST_F(AerationPages, CatalogueAndCompressorListOpenBesideTheDialogOnTheScreen)
         window->close();
         return frame;
     };
-    // Both beside each other fit on the test's small screen.
-    dlg->resize(450, 420);
-    CompressorWindow(*dlg).resize(300, 300);
     const auto showDialogAt = [this](int x) {
         dlg->move(x, 40);
         dlg->show();
         return dlg->frameGeometry();
     };
+    // The dialog and the list fit beside each other on the test's small screen.
+    dlg->resize(450, 420);
+    QRect anchor = showDialogAt(screen.left() + 10);
+    CompressorWindow(*dlg).resize((screen.width() - anchor.width()) / 2, 300);
 
     // The compressor list: right of the dialog, left of it where the right has no room, and
     // on the screen where neither side has.
-    QRect anchor = showDialogAt(screen.left() + 10);
     EXPECT_EQ(open(false).topLeft(), anchor.topRight() + QPoint(1, 0));
     anchor = showDialogAt(screen.right() - dlg->frameGeometry().width() - 10);
     EXPECT_EQ(open(false).topRight(), anchor.topLeft() - QPoint(1, 0));
