@@ -197,12 +197,17 @@ int TMainDlg::PageOfControl(const QWidget* control) const
     return -1;
 }
 
+// A page holds its controls only once it is built: the pages are searched in order, each
+// built when the search reaches it.
 void TMainDlg::FocusByName(const QString& name)
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-        FocusOnPage(control);
-        return;
+    for (int page = 0; page < PageCount(); ++page) {
+        EnsurePage(page);
+        for (QWidget* control : PageControl1->widget(page)->findChildren<QWidget*>()) {
+            if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+            FocusOnPage(control);
+            return;
+        }
     }
 }
 

@@ -526,14 +526,14 @@ inline constexpr std::string_view OCNotes[] = {"Richtwert f. kommunales Abwasser
 inline constexpr std::string_view AeratorType = "Belüftertyp";
 inline constexpr std::string_view AeratorCount = "Anzahl Belüfter";
 inline constexpr std::string_view UnitPieces = "Stück";
-inline constexpr std::string_view MinimumHint = "Minimum: %1";
+inline constexpr std::string_view MinimumHint = "Minimum:%1";
 inline constexpr std::string_view PipeLoss = "Rohrleitungsverlust<br>bei max. Beaufschlagung ";
 inline constexpr std::string_view PipeLossHint = "Richtwert: 20 mbar";
 inline constexpr std::string_view TabPressure = "Druck";
 inline constexpr std::string_view TabSpecific = "Spezif. Eintrag";
 inline constexpr std::string_view AxisSotr = "Sauerstoffeintrag SOTR [kg/h]";
 inline constexpr std::string_view AxisPressure = "Druckdifferenz [hPa]";
-inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag SSOTR [g/(m3*m)]";
+inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag<br>SSOTR [g/(m3*m)]";
 inline constexpr std::string_view SeriesTitles[] = {"Min. Belüfterzahl", "Gewählte Belüfterzahl",
                                                     "Max. Belüfterzahl"};
 

@@ -144,7 +144,7 @@ std::string TMainForm::ExportText() const
 {
     if (pcResult->currentWidget() == tsTEXT)
         return Memo1->toPlainText().replace('\n', "\r\n").toStdString();
-    if (pcResult->currentWidget() == tsMsg) return MsgAll->text().toStdString();
+    if (pcResult->currentWidget() == tsMsg) return FMessagesHtml;
     return HtmlSource;
 }
 
