@@ -25,8 +25,8 @@ QLabel* HtmlLabel(QWidget* parent, const QString& html = {})
     return label;
 }
 
-// A font size in the texts is in points, as the original labels read it; Qt's rich text
-// would take size="6" as a relative step and draw the cubic metre's 3 huge.
+// A font size in the texts means points; Qt's rich text would take size="6" as a relative
+// step and draw the cubic metre's 3 huge.
 QString WithPointSizes(QString html)
 {
     static const QRegularExpression size(QStringLiteral("size=\"(\\d+)\""));
