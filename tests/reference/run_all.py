@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 SCRIPTS = ('physics.py', 'air_balance.py', 'calculation_reference.py', 'independent_reference.py',
-           'examples_reference.py')
+           'examples_reference.py', 'entered_plant.py')
 
 
 def main():
