@@ -35,7 +35,7 @@ inline constexpr std::string_view Descriptions[] = {
 // Plausibility messages
 // ---------------------------------------------------------------------------------------
 namespace checks {
-// Word for word as users know them, slips included.
+// Exactly as shown, slips included: a change here changes what the program says.
 inline constexpr std::string_view AerobicStabilisationNotAdvised =
     "Simultane aerobe Schlammstabilisierung<BR>"
     "wird bei der gegebenen Ausbaugröße nicht empfohlen.";
@@ -200,7 +200,7 @@ inline constexpr std::string_view GroupFunnel = " Trichterbecken";
 inline constexpr std::string_view GroupRectangular = " Rechteckbecken";
 inline constexpr std::string_view TankCount = "Anzahl Becken a";
 inline constexpr std::string_view TankDiameter = "Beckendurchmesser d<SUB>NB</SUB>";
-// Word for word: the inlet's diameter carries the tank's index.
+// As shown: the inlet's diameter carries the tank's index.
 inline constexpr std::string_view InletDiameter = "Durchmesser des<br>Einlaufbauwerks d<SUB>NB</SUB>";
 inline constexpr std::string_view CentreDiameter = "Durchm. des Mittelbauwerks d<SUB>MB</SUB>";
 inline constexpr std::string_view DepthCircular = "Beckentiefe auf 2/3 des<br>Fliesswegs h<SUB>ges</SUB>";
@@ -632,7 +632,7 @@ inline constexpr std::string_view Chosen = "Gewählt:";
 inline constexpr std::string_view Balance = "Bilanz:";
 inline constexpr std::string_view GroupSettings = " Vorgaben";
 inline constexpr std::string_view Result = "Ergebnis:";
-// Nitrogen balance, word for word (trailing and leading blanks included).
+// Nitrogen balance, exactly as shown (trailing and leading blanks included).
 inline constexpr std::string_view InflowKjeldahl = "Org. + Ammonium-Stickstoff im Zulauf ";
 inline constexpr std::string_view ReturnLoad = "+ Stickstoff aus Rückbelastung";
 inline constexpr std::string_view InertBound = "- an inerte Partikel gebundener Stickstoff";
@@ -733,7 +733,7 @@ inline constexpr std::string_view Temperature = "Temperatur im Belebungsbecken";
 inline constexpr std::string_view PeakFactorCarbon = "Stoßfaktor für die Kohlenstoffatmung";
 inline constexpr std::string_view PeakFactorNitrogen = "Stoßfaktor für die Ammoniumoxidation";
 inline constexpr std::string_view ReductionFactor = "Abminderungsfaktor für die Sauerstoffzehrung";
-// Rows of the operating-data frame, word for word (the slip in the first included).
+// Rows of the operating-data frame, exactly as shown (the slip in the first included).
 inline constexpr std::string_view SludgeConcentration = "Schlammtrockemasse TS<sub>BB</sub>";
 inline constexpr std::string_view DenitrificationShare = "Anteiliges Denitrifikationsvolumen";
 inline constexpr std::string_view NitrateTarget = "Nitratstickstoff im Ablauf (Sollwert)";
@@ -835,7 +835,7 @@ inline constexpr std::string_view PrimaryClarifier = "&Vorklärung";
 inline constexpr std::string_view AerobicSelector = "Aerober &Selektor";
 inline constexpr std::string_view MixingTank = "Anaerobes &Mischbecken";
 inline constexpr std::string_view PostStabilisation = "Anaerobe &Nachstabilisierung";
-// Word for word, blanks included.
+// Exactly as shown, blanks included.
 inline constexpr std::string_view PrimaryClarifierHint =
     "Über die Option \"Vorklärung\" wird nur der Parameter  fB verändert ";
 inline constexpr std::string_view MonitoringItems[] = {

@@ -314,16 +314,3 @@ TEST_F(A131Dlg, KeepsItsSizeFromPageToPage)
     }
     EXPECT_GT(Enabled().size(), 20u);
 }
-
-TEST_F(A131Dlg, DISABLED_GrabGeneralPages)
-{
-    Scope(28, 19, {0, 2, 4});
-    Data().F.Projekt.Set("Kläranlage Musterstadt");
-    dlg.resize(720, 560);
-    dlg.show();
-    for (int page = 0; page < 3; ++page) {
-        ASSERT_TRUE(dlg.OpenPage(page, 1));
-        QApplication::processEvents();
-        dlg.grab().save(QString("/tmp/dlg_page%1.png").arg(page));
-    }
-}

@@ -224,45 +224,53 @@ TEST_F(MainForm, AskSaveFollowsTheAnswer)
 
 TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
 {
-    TData data = Plant();
-    data.L[0].T = 30;  // out of the worksheet's range: a message among the load data
-    const std::string file = MakeCalc("msg.gde", data);
-    TMainForm& w = Start({QString::fromStdString(file)});
-    const TData stored = ReadCalc(file);
-    struct TGroup {
-        const char* Topics;
-        std::string_view Heading;
+    // The groups as designed, in their order: the topics asked for and the heading.
+    const std::pair<const char*, const char*> groups[] = {
+        {"RZ;VE;T", "Reinigungsziele und Verfahrensspezifikation"},
+        {"ZB;T1;T2", "Belastungsdaten"},
+        {"TTS;SF;NV;PV;PH;OV", "Belebungsbecken"},
+        {"TE;ANB;HNB;QSR", "Nachklärung"},
     };
-    std::string expected;
-    int empty = 0;
-    for (const TGroup& g : {TGroup{"RZ;VE;T", T::GroupGoals}, TGroup{"ZB;T1;T2", T::GroupLoads},
-                            TGroup{"TTS;SF;NV;PV;PH;OV", T::GroupTank},
-                            TGroup{"TE;ANB;HNB;QSR", T::GroupClarifier}}) {
-        std::vector<std::string> lines{g.Topics};
-        if (!CheckTopicLines(stored, 0, lines)) {
-            ++empty;
-            continue;
+    // As it is, the plant leaves the first two groups silent; at 30 °C, out of the
+    // worksheet's range, every group has lines.
+    for (const double temperature : {0.0, 30.0}) {
+        SCOPED_TRACE(temperature);
+        TData data = Plant();
+        if (temperature) data.L[0].T = temperature;
+        const std::string file = MakeCalc("msg.gde", data);
+        TMainForm& w = Start({QString::fromStdString(file)});
+        const TData stored = ReadCalc(file);
+        std::string expected;
+        int silent = 0;
+        for (const auto& [topics, heading] : groups) {
+            std::vector<std::string> lines{topics};
+            if (!CheckTopicLines(stored, 0, lines)) {
+                ++silent;
+                continue;
+            }
+            expected += "<font face=\"Arial\" size=\"12\"><b>" + std::string(heading) + ":</font><br>";
+            for (const std::string& line : lines) expected += line + "\r\n";
+            expected += "<hr><br>";
         }
-        expected += "<font face=\"Arial\" size=\"12\"><b>" + std::string(g.Heading) + ":</font><br>";
-        for (const std::string& line : lines) expected += line + "\r\n";
-        expected += "<hr><br>";
+        EXPECT_EQ(silent, temperature ? 0 : 2);
+        EXPECT_EQ(w.MessagesHtml(), expected);
+        w.ViewMessages->trigger();
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
+        exportName = dir.File("data/messages.htm");
+        w.FileExport->trigger();
+        EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
+        if (temperature) {
+            // The headings' font size is read in points, not as a step that draws them giant.
+            QTextDocument shown;
+            shown.setHtml(w.MsgAll->text());
+            const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
+            EXPECT_EQ(heading.fontPointSize(), 12);
+            EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
+        }
+        w.ViewResult->trigger();
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+        form.reset();
     }
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(w.MessagesHtml(), expected);
-    w.ViewMessages->trigger();
-    EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
-    exportName = dir.File("data/messages.htm");
-    w.FileExport->trigger();
-    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
-    // The headings' font size is read in points, not as a step that draws them giant.
-    QTextDocument shown;
-    shown.setHtml(w.MsgAll->text());
-    const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
-    EXPECT_EQ(heading.fontPointSize(), 12);
-    EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
-    w.ViewResult->trigger();
-    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
-    (void)empty;
 }
 
 TEST_F(MainForm, ExportWritesTheShownPage)
