@@ -15,6 +15,11 @@ namespace tolvar {
 
 inline constexpr std::string_view CompressorCatalogueTableName = "All_Blowers";
 
+// The record of a calculation file, its load cases following case 0's load mode. Throws
+// EUserError naming the file and why, when it cannot be read, is shorter than a record or
+// holds a field that no calculation can (record_check.h).
+TData ReadRecordFile(const std::string& fileName);
+
 class TDataModul {
 public:
     // `templPath` is the module's template folder, shown as field PATH. Writes the field-name
@@ -73,9 +78,11 @@ public:
     // calculation file could not be written: DataChanges then stays set and an existing file
     // keeps its bytes. A JSON copy that cannot be written is not reported.
     bool SaveData(const std::string& fileName);
-    // Reads a calculation file, lets the load cases follow case 0's load mode, refreshes the
-    // data sets and empties the daily values. False for a file that cannot be read or is
-    // shorter than a record: Data and the data sets then stay as they were.
+    // Makes `data` the current record: refreshes the data sets, empties the daily values and
+    // clears DataChanges.
+    void TakeData(const TData& data);
+    // ReadRecordFile, then TakeData. False where ReadRecordFile refuses the file: Data and
+    // the data sets then stay as they were.
     bool ReadData(const std::string& fileName);
     // The record at position 0 of the stream; PopData of a short stream takes what is there.
     void PushData(TMemoryStream& stream) const;

@@ -58,7 +58,8 @@ void TMainForm::OpenCalcFile(const std::string& fileName)
         return;
     }
     SetMainMode(p / 4);
-    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    // No "InitData" first: the module reads and checks the whole file before anything of the
+    // calculation open changes, and a refused file must leave that calculation as it was.
     if (!Run("ReadData", fileName)) return;
     FileFlag = true;
     SetFileId(fileName);

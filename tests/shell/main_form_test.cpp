@@ -1,6 +1,9 @@
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QComboBox>
+#include <QMenu>
 #include <QUrl>
 #include <QLabel>
 #include <QListWidget>
@@ -333,6 +336,92 @@ TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
     EXPECT_FALSE(w.pcResult->isHidden());
     EXPECT_TRUE(w.FileSave->isEnabled());
     EXPECT_TRUE(questions.empty());
+}
+
+// A file that cannot be opened leaves the calculation open exactly as it was, on every road
+// a file comes in by: saving afterwards writes that calculation, not defaults.
+TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
+{
+    namespace fs = std::filesystem;
+    ProgramFolders.IniFileName = dir.File("tolvarine.ini");
+    const std::string good = dir.File("data/good.gde");
+    fs::copy_file(std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde", good);
+    const std::string notes = "{\\rtf1 Notizen der Anlage}";
+    ASSERT_TRUE(WriteFileAtomically(dir.File("data/good.gdx"), notes));
+    const std::string example = ReadFileBytes(good).value();
+
+    std::string random(RecordSize, '\0');
+    std::uint32_t state = 22;
+    for (char& b : random) b = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    random[0] = 1;
+    struct TBad {
+        const char* Name;
+        std::string Record;
+        std::string Notes;  // written beside it when not empty
+        const char* Why;
+    };
+    const TBad bad[] = {
+        {"cut.gde", example.substr(0, 5000), "", "enthält 5000 statt 13168 Bytes"},
+        {"random.gde", random, "", "beschädigt: das Feld '"},
+        {"notes.gde", example, "{\\rtf1 Anfang", "notes.gdx' sind unvollständig"},
+    };
+    for (const TBad& b : bad) {
+        ASSERT_TRUE(WriteFileAtomically(dir.File(std::string("data/") + b.Name), b.Record));
+        if (b.Notes.empty()) continue;
+        const fs::path notesFile = fs::path(dir.File(std::string("data/") + b.Name)).replace_extension(".gdx");
+        ASSERT_TRUE(WriteFileAtomically(notesFile.string(), b.Notes));
+    }
+
+    TMainForm& w = Start();
+    openName = good;
+    w.FileOpen->trigger();
+    ASSERT_EQ(w.FileId(), good);
+    TMemoryStream stream;
+    ASSERT_TRUE(w.MainDlg->Execute("PushData", &stream));
+    const std::string record = stream.Data();
+    const std::string caption = w.windowTitle().toStdString();
+    const std::string page = ResultText();
+
+    struct TRoad {
+        const char* Name;
+        std::function<void(const std::string& file)> Open;
+    };
+    const TRoad roads[] = {
+        {"open dialog", [&](const std::string& file) { openName = file; w.FileOpen->trigger(); }},
+        {"dropped", [&](const std::string& file) {
+             w.FilesDropped({QUrl::fromLocalFile(QString::fromStdString(file))});
+         }},
+        {"recent files", [&](const std::string& file) {
+             w.MruAdd(file);
+             w.RecentFiles->actions().at(0)->trigger();
+         }},
+        {"FILEOPEN link", [&](const std::string& file) {
+             w.SideBar->setHtml(QString::fromStdString("<a href=\"FILEOPEN " + file + "\">Öffnen</a>"));
+             ClickLink(*w.SideBar, "Öffnen");
+         }},
+    };
+    for (const TRoad& road : roads) {
+        for (const TBad& b : bad) {
+            SCOPED_TRACE(std::string(road.Name) + ": " + b.Name);
+            errors.clear();
+            const std::string file = dir.File(std::string("data/") + b.Name);
+            road.Open(file);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(file.substr(0, file.size() - 4)), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(b.Why), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("nicht geöffnet"), std::string::npos) << errors[0];
+            EXPECT_EQ(w.FileId(), good);
+            EXPECT_EQ(w.windowTitle().toStdString(), caption);
+            EXPECT_FALSE(w.pcResult->isHidden());
+            EXPECT_EQ(ResultText(), page);
+            TMemoryStream now;
+            ASSERT_TRUE(w.MainDlg->Execute("PushData", &now));
+            EXPECT_TRUE(now.Data() == record);
+        }
+    }
+    w.FileSave->trigger();
+    EXPECT_TRUE(ReadFileBytes(good).value() == record) << "the record open before is saved";
+    EXPECT_EQ(ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
