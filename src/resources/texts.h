@@ -918,6 +918,9 @@ inline constexpr std::string_view SettingsNotWritten =
     "Die Verzeichnisse gelten nur bis zum Programmende.";
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
+inline constexpr std::string_view TemplateFolderUnreadable =
+    "Der Vorlagenordner „%1“ kann nicht gelesen werden. Es werden die Vorlagen in „%2“ "
+    "verwendet.";
 }  // namespace shell
 
 // ---------------------------------------------------------------------------------------------

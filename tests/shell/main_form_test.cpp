@@ -21,6 +21,7 @@
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "report/report.h"
 #include "shell/dlg_tpl2.h"
 #include "resources/texts.h"
@@ -422,6 +423,47 @@ TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
     w.FileSave->trigger();
     EXPECT_TRUE(ReadFileBytes(good).value() == record) << "the record open before is saved";
     EXPECT_EQ(ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
+}
+
+// A second user on the machine, whose shared settings file beside the program names another
+// user's folders and recent files, starts with a whole side bar, folders of the user's own
+// and one message.
+TEST_F(MainForm, AStartWithAnotherUsersSettingsUsesTheUsersOwnFolders)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.File("opt"));
+    fs::copy(TOLVAR_TEMPLATES, dir.File("opt/templates"), fs::copy_options::recursive);
+    // A folder inside a file can be neither read nor made, whoever runs the test.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("privat"), "kein Ordner"));
+    ASSERT_TRUE(WriteFileAtomically(
+        dir.File("opt/tolvarine.ini"),
+        "[Templates]\r\nPath=" + dir.File("privat/vorlagen/") + "\r\n[Data]\r\nPath=" +
+            dir.File("privat/daten/") + "\r\n[Files]\r\n0=" + dir.File("privat/daten/a.gde") + "\r\n"));
+    ProgramFolders = StartProgramFolders(dir.File("opt/tolvarine"), TEnvironment{dir.File("home"), "", ""});
+    std::string openedIn;
+    dialogs.OpenFile = [&](QWidget*, const QString&, const QString& folder, const QString&,
+                           const QString&) {
+        openedIn = folder.toStdString();
+        return QString();
+    };
+
+    TMainForm& w = Start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(informed.size(), 1u);
+    EXPECT_NE(informed[0].find("Der Vorlagenordner „" + dir.File("privat/vorlagen") + "“"),
+              std::string::npos) << informed[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+    EXPECT_TRUE(w.RecentFiles->actions().isEmpty());
+    w.FileOpen->trigger();
+    EXPECT_EQ(openedIn, dir.File("home/Documents/Tolvar4"));
+    EXPECT_TRUE(fs::is_directory(openedIn));
+
+    w.setGeometry(30, 40, 600, 500);
+    ASSERT_TRUE(w.close());
+    const TIniFile own(dir.File("home/.config/Tolvar4/tolvarine.ini"));
+    EXPECT_EQ(own.ReadString("Templates", "Path", ""), dir.File("home/.local/share/Tolvar4/"));
+    EXPECT_EQ(own.ReadString("Window", "MainFormRect", ""), "1E00000028000000760200001C020000");
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
