@@ -1,6 +1,7 @@
 #pragma once
 // The data module of the A 131 calculation: the current record, the defaults record, and the
 // record shown as named data sets for templates, the import and the JSON copy.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +55,15 @@ public:
     bool Mapped = false;
 
     // Builds DataTpl from the built-in defaults overlaid by the defaults file `templateFile`,
-    // and makes a copy of it, dated today, the current record. Empties the daily values.
-    void InitData(const std::string& templateFile);
+    // and makes a copy of it, dated today, the current record. Empties the daily values. The
+    // answer is ReadDataTpl's.
+    std::optional<std::string> InitData(const std::string& templateFile);
 
     // Overlays DataTpl with the first bytes of `fileName`, as many as the file holds up to one
-    // record. A missing or unreadable file, or an empty name, changes nothing.
-    void ReadDataTpl(const std::string& fileName);
+    // record. A missing or unreadable file, or an empty name, changes nothing; so does a file
+    // that would make the record unsound (record_check.h), whose first such field is the
+    // answer.
+    std::optional<std::string> ReadDataTpl(const std::string& fileName);
 
     // Gives the load cases of Data their fixed names and descriptions.
     void InitLoadCaseNames();

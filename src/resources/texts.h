@@ -613,6 +613,9 @@ inline constexpr std::string_view NotesNotSaved =
 inline constexpr std::string_view JournalResultNotRead =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
     "werden.";
+inline constexpr std::string_view DefaultsUnsound =
+    "Die Standardwerte in der Datei '%1' sind beschädigt: das Feld %2 enthält einen Wert, den "
+    "keine Berechnung haben kann. Es gelten die eingebauten Standardwerte.";
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";

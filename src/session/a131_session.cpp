@@ -84,11 +84,15 @@ void TA131Session::ClearCompanions()
 void TA131Session::InitData()
 {
     ClearCompanions();
-    DataModul.InitData(TemplateFile(DefaultsFileName));
+    std::vector<std::string> problems;
+    const std::string defaults = TemplateFile(DefaultsFileName);
+    if (const auto field = DataModul.InitData(defaults))
+        problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
-    if (!CompanionPresent(catalogue)) return;
-    if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
-        throw EUserError(*problem + " " + std::string(texts::aeration::CompressorTableLeftEmpty));
+    if (CompanionPresent(catalogue))
+        if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
+            problems.push_back(*problem + " " + std::string(texts::aeration::CompressorTableLeftEmpty));
+    RaiseAll(problems);
 }
 
 void TA131Session::ReadData(const std::string& fileName)

@@ -58,8 +58,9 @@ public:
     const std::vector<std::string>& VarNames() const { return FVarNames; }
 
     // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
-    // file is there (a damaged one is reported and leaves the catalogue empty). A new
-    // calculation has no notes, selected compressors or daily values.
+    // file is there. A new calculation has no notes, selected compressors or daily values.
+    // Once all that is done, EUserError tells of an unsound defaults file (the built-in
+    // defaults then hold) and of a damaged catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. DlgData becomes the record read, and DataChanges is

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "module/guard.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
 #include "platform/codec.h"
@@ -99,7 +100,11 @@ void TMainForm::FileNewExecute()
 {
     if (!AskSave()) return;
     SetFileId({});
-    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    // A damaged defaults file or catalogue is told, and the new calculation starts from what
+    // could be read.
+    bool initialised = true;
+    RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
+    if (!initialised) return;
     FileFlag = EditModule(0, 1, {});
 }
 

@@ -466,6 +466,32 @@ TEST_F(MainForm, AStartWithAnotherUsersSettingsUsesTheUsersOwnFolders)
     EXPECT_EQ(own.ReadString("Window", "MainFormRect", ""), "1E00000028000000760200001C020000");
 }
 
+// A defaults file that no calculation can come from is told once; the start still shows its
+// pages and a new calculation starts from the built-in defaults.
+TEST_F(MainForm, ADamagedDefaultsFileIsToldAndNewStillStarts)
+{
+    TData damaged = Plant();
+    damaged.N.H3 = 1e300;
+    const std::string defaults = dir.File("templates/Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(defaults, RecordBytes(damaged)));
+    TMainForm& w = Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(defaults), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'H3' (Nachklärung)"), std::string::npos) << errors[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+
+    errors.clear();
+    std::string project = "-";
+    editor = [&](TMainDlg& dlg, const std::string&, int, int) {
+        project = dlg.GetData("Projekt");
+        return false;
+    };
+    w.FileNew->trigger();
+    EXPECT_EQ(edits, std::vector<int>{1}) << "the wizard runs";
+    EXPECT_EQ(project, "") << "built-in defaults, not the damaged file's project";
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
 {
     TMainForm& w = Start();
