@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +155,19 @@ TOpenState StateOf(TA131Session& s)
             Rows(s.DataModul.d).front()};
 }
 
+// Reading `file` is refused, and the message says each of `said` and that nothing was opened.
+void ExpectRefused(TA131Session& s, const std::string& file, std::initializer_list<std::string> said)
+{
+    try {
+        s.ReadData(file);
+        ADD_FAILURE() << "no error";
+    } catch (const EUserError& e) {
+        const std::string message = e.what();
+        for (const std::string& part : said) EXPECT_NE(message.find(part), std::string::npos) << message;
+        EXPECT_NE(message.find("nicht geöffnet"), std::string::npos) << message;
+    }
+}
+
 // A file is read and checked whole before the calculation open changes: a companion that
 // cannot be used refuses the file, naming the companion and why.
 TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
@@ -192,15 +206,7 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
         fs::remove(bad);
         if (c.asFolder) fs::create_directory(bad);
         else ASSERT_TRUE(WriteFileAtomically(bad, c.content));
-        try {
-            session.ReadData(file);
-            ADD_FAILURE() << "no error";
-        } catch (const EUserError& e) {
-            const std::string said = e.what();
-            EXPECT_NE(said.find(bad), std::string::npos) << said;
-            EXPECT_NE(said.find(c.message), std::string::npos) << said;
-            EXPECT_NE(said.find("nicht geöffnet"), std::string::npos) << said;
-        }
+        ExpectRefused(session, file, {bad, c.message});
         EXPECT_EQ(StateOf(session), before);
         fs::remove_all(bad);
         ASSERT_TRUE(WriteFileAtomically(bad, good));
@@ -234,14 +240,7 @@ TEST_F(A131Session, UnreadableOrUnsoundCalculationChangesNothing)
             ASSERT_TRUE(WriteFileAtomically(file, *c.bytes));
         }
         ASSERT_TRUE(WriteFileAtomically(fs::path(file).replace_extension(".gdx").string(), OtherNotes));
-        try {
-            session.ReadData(file);
-            ADD_FAILURE() << "no error";
-        } catch (const EUserError& e) {
-            const std::string said = e.what();
-            EXPECT_NE(said.find(file), std::string::npos) << said;
-            EXPECT_NE(said.find(c.why), std::string::npos) << said;
-        }
+        ExpectRefused(session, file, {file, c.why});
         EXPECT_EQ(StateOf(session), before);
     }
 }
