@@ -11,6 +11,7 @@
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "platform/trim.h"
+#include "report/html_text.h"
 #include "report/report.h"
 #include "report/template_text.h"
 #include "resources/texts.h"
@@ -182,9 +183,11 @@ std::string TReport::FormatValue(std::string_view name, int width, int decimals)
         switch (field.DataType()) {
         case TFieldType::String: {
             const std::string text = FieldText(field, ref->Row);
-            if (decimals == 0) return std::string(TrimBlanks(text));
-            return std::string(SubChars(text, static_cast<std::size_t>(decimals - 1),
-                                        static_cast<std::size_t>(width)));
+            const std::string_view shown =
+                decimals == 0 ? TrimBlanks(text)
+                              : SubChars(text, static_cast<std::size_t>(decimals - 1),
+                                         static_cast<std::size_t>(width));
+            return HtmlOutput ? EscapeHtml(shown) : std::string(shown);
         }
         case TFieldType::SmallInt:
         case TFieldType::Integer: return FormatFixed(FieldNumber(field, ref->Row), width, 0);

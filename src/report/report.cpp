@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 #include "platform/trim.h"
+#include "report/html_text.h"
 #include "report/template_text.h"
 #include "resources/texts.h"
 
@@ -141,6 +142,7 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
     const std::string text = DecodeText(input.Remaining());
     if (input.Position() < input.Size()) input.Seek(input.Size());
     IncludeCost = 0;
+    HtmlOutput = IsHtmlTemplate(fileName);
     ExecuteText(text, output, fileName);
 }
 

@@ -15,6 +15,7 @@
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "report/html_text.h"
 #include "resources/texts.h"
 #include "shell/file_name_parts.h"
 #include "shell/main_form.h"
@@ -38,7 +39,6 @@ constexpr std::array<TMessageGroup, 4> MessageGroups{{
     {"TE;ANB;HNB;QSR", T::GroupClarifier},
 }};
 
-constexpr std::array<std::string_view, 5> HtmlExtensions{".htm", ".html", ".gst", ".gpt", ".gxt"};
 constexpr std::array<std::string_view, 2> TextExtensions{".txt", ".csv"};
 
 template <std::size_t N>
@@ -105,7 +105,7 @@ void TMainForm::RefreshResult()
     ReportBuilder.SetDefaultIndex(Idx);
     ReportBuilder.Execute(SScreen, SResult, Template);
     const std::string x = ExtensionOf(Template);
-    if (MatchesAny(x, HtmlExtensions) || x == ".rtf") {
+    if (IsHtmlTemplate(Template) || x == ".rtf") {
         HTPanel1->setSearchPaths({QString::fromStdString(FolderOf(Template)),
                                   QString::fromStdString(ProgramFolders.TplPath)});
         HTPanel1->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
