@@ -119,6 +119,10 @@ int TMainForm::SetMainMode(int aMode)
     const TModuleDescriptor& descriptor = Modules[static_cast<std::size_t>(MainMode)].Descriptor;
     ProgramFolders.ModulePath = descriptor.Path;
     MainDlg = descriptor.Dialog;
+    MainDlg->LinkHandler = [this](const QString& url) {
+        ExecURL(url);
+        UpdateActions();
+    };
     // The steps go on when one fails: the module still needs its data, and the window its
     // pages. The first failure is told at the end.
     std::exception_ptr failure;
@@ -133,7 +137,6 @@ int TMainForm::SetMainMode(int aMode)
     };
     const bool listLoaded = step([this] { LoadTemplateList("Templates.csv"); });
     for (TDataSet* set : MainDlg->DataSets) AddDataSet(set);
-    TMainDlg::SetApplicationHelpFile(QString::fromStdString(ProgramFolders.HelpPath + "index.html"));
     ReportBuilder.Tables = DataSets;
     step([this] { MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv"); });
     if (FileExists(f)) step([&] { MainDlg->Execute("ReadData", f); });
