@@ -46,15 +46,10 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     return false;
 }
 
-// A damaged companion is reported once the rest is read; the pages follow the record read.
+// A file refused changes nothing, so the pages stay as they are.
 void TA131Dlg::ReadData(const std::string& fileName)
 {
-    try {
-        FSession.ReadData(fileName);
-    } catch (...) {
-        UpdatePages();
-        throw;
-    }
+    FSession.ReadData(fileName);
     UpdatePages();
 }
 

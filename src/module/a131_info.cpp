@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "module/info_window.h"
+#include "module/window_placement.h"
 
 namespace tolvar {
 
@@ -20,7 +21,7 @@ void TA131Dlg::ShowInfo(const std::string& key)
         info = window.release();
     }
     info->ShowKey(key);
-    if (!info->isVisible()) info->move(frameGeometry().topRight());
+    if (!info->isVisible()) PlaceBeside(*info, *this);
     info->show();
     info->raise();
 }

@@ -89,7 +89,7 @@ QWidget* BalancePanel(QWidget* parent, std::span<const TBalanceLine> lines, int 
     return panel;
 }
 
-// A page of a notebook, named as the form names it.
+// A page of a notebook, under the object name by which it is looked up.
 QWidget* NotebookPage(QStackedWidget* notebook, std::string_view name)
 {
     auto* page = new QWidget(notebook);

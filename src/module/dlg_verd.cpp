@@ -15,6 +15,7 @@
 #include "module/help_request.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
+#include "module/window_placement.h"
 #include "resources/texts.h"
 #include "session/compressor_tables.h"
 
@@ -155,6 +156,7 @@ void AddVerdExecute(TA131Dlg& dlg)
         dlg.Session().AddCompressor();
         dlg.InputChanged();
     };
+    if (!window.isVisible()) PlaceBeside(window, dlg);
     window.show();
     window.Refresh();
     window.raise();

@@ -209,6 +209,14 @@ void TEditFloat::focusOutEvent(QFocusEvent* event)
     }
 }
 
+// Tab leaves the field also where no other field takes the focus, as on a page with one input.
+bool TEditFloat::focusNextPrevChild(bool next)
+{
+    const bool moved = QLineEdit::focusNextPrevChild(next);
+    if (hasFocus()) ValidateText();
+    return moved;
+}
+
 void TEditFloat::ValidateText()
 {
     if (const auto number = TryStrToFloat(text().toStdString())) FValue = *number;

@@ -105,22 +105,33 @@ void TJournalRun::Finish()
     ApplyToFrame(Dlg.AFrame, dD, FLoadCase);
 }
 
-void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase)
+TJournalDialogs StandardJournalDialogs()
+{
+    TJournalDialogs dialogs;
+    dialogs.Overwrite = [](QWidget* parent) {
+        return QMessageBox::question(parent, ToQString(texts::a131::Title), ToQString(t::Overwrite),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    dialogs.ChooseJournal = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, ToQString(t::OpenTitle), folder,
+                                            ToQString(t::OpenFilter));
+    };
+    dialogs.Wait = [](QProgressDialog& progress) { progress.exec(); };
+    return dialogs;
+}
+
+void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase, const TJournalDialogs& dialogs)
 {
     const TA131Session& session = dlg.Session();
     const std::string result = JournalResultFile(session.FileName(), session.TemplPath());
-    if (FileExists(result) &&
-        QMessageBox::question(&dlg, ToQString(texts::a131::Title), ToQString(t::Overwrite),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    const QString journal = QFileDialog::getOpenFileName(
-        &dlg, ToQString(t::OpenTitle), ToQString(dlg.DataPath()), ToQString(t::OpenFilter));
+    if (FileExists(result) && !dialogs.Overwrite(&dlg)) return;
+    const QString journal = dialogs.ChooseJournal(&dlg, ToQString(dlg.DataPath()));
     if (journal.isEmpty()) return;
     TJournalRun run(dlg, loadCase,
                     QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName),
                     result);
     run.Start(journal.toStdString());
-    if (run.Process().state() != QProcess::NotRunning) run.Progress().exec();
+    if (run.Process().state() != QProcess::NotRunning) dialogs.Wait(run.Progress());
     run.Finish();
 }
 

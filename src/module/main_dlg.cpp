@@ -27,8 +27,8 @@ QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPi
     return new QAction(StandardIcon(icon), ToQString(caption), parent);
 }
 
-// A flat button that, like a speed button, never takes the focus from the field being
-// edited, and follows its action's caption, hint, state and visibility.
+// A flat button that never takes the focus: the field being edited keeps it, for the action
+// to confirm its value. The button follows its action's caption, hint, state and visibility.
 QPushButton* FlatButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -197,12 +197,17 @@ int TMainDlg::PageOfControl(const QWidget* control) const
     return -1;
 }
 
+// A page holds its controls only once it is built: the pages are searched in order, each
+// built when the search reaches it.
 void TMainDlg::FocusByName(const QString& name)
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-        FocusOnPage(control);
-        return;
+    for (int page = 0; page < PageCount(); ++page) {
+        EnsurePage(page);
+        for (QWidget* control : PageControl1->widget(page)->findChildren<QWidget*>()) {
+            if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+            FocusOnPage(control);
+            return;
+        }
     }
 }
 

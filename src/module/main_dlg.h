@@ -50,8 +50,8 @@ public:
     virtual std::string GetData(const std::string& aName);
 
     // Shows the page of the named control (no page change is run) and focuses it; a float
-    // input row hands the focus to its edit. Names match without regard to case; only pages
-    // already built are searched.
+    // input row hands the focus to its edit. Names match without regard to case; a page not
+    // built yet is built for the search.
     void FocusByName(const QString& name);
 
     // The help the module offers for the shown page, on F1 and the "?" button. The base asks

@@ -15,7 +15,10 @@ constexpr qint64 MaxDescriptorBytes = 64 * 1024;
 
 }  // namespace
 
-TUpdateCheck::TUpdateCheck(QObject* parent) : QObject(parent) {}
+TUpdateCheck::TUpdateCheck(QObject* parent, QNetworkAccessManager* network)
+    : QObject(parent), Manager(network)
+{
+}
 
 void TUpdateCheck::Start(const QUrl& descriptor, std::chrono::milliseconds timeout,
                          std::vector<int> current)

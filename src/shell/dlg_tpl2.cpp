@@ -35,6 +35,7 @@
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
+#include "shell/file_name_parts.h"
 
 namespace tolvar {
 namespace {
@@ -272,9 +273,11 @@ void TDlgTpl2::AddTemplateFile(const QString& path)
     UpdateButtons();
 }
 
+// The file dialog starts in the catalogue's folder, where the templates are.
 void TDlgTpl2::btnAddClick()
 {
-    const QString file = FServices.ChooseFile(this, Text(txt::ChooseTemplateTitle), Text(txt::TemplateFilter), {});
+    const QString folder = QString::fromStdString(FolderOf(FFileName));
+    const QString file = FServices.ChooseFile(this, Text(txt::ChooseTemplateTitle), Text(txt::TemplateFilter), folder);
     if (!file.isEmpty()) AddTemplateFile(file);
 }
 

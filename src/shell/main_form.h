@@ -134,6 +134,9 @@ public:
     void LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile);
     void RefreshResult();
     void BuildMessages();
+    // The message page as built, which the export writes; its label reads the font sizes in it
+    // as points.
+    const std::string& MessagesHtml() const { return FMessagesHtml; }
     std::string Template;
 
     // File commands.
@@ -229,6 +232,7 @@ private:
     bool HaveScreen = false;
     // The result page's HTML as the template made it, for the export.
     std::string HtmlSource;
+    std::string FMessagesHtml;
     // The open dialog starts where the last file was picked.
     std::string OpenFolder;
     std::uint8_t Idx = 0;

@@ -12,6 +12,7 @@
 
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "report/html_text.h"
@@ -138,7 +139,8 @@ void TMainForm::BuildMessages()
         for (const std::string& line : MsgBuffer) h += line + "\r\n";
         h += "<hr><br>";
     }
-    MsgAll->setText(ToQString(h));
+    FMessagesHtml = h;
+    MsgAll->setText(WithPointSizes(ToQString(h)));
 }
 
 bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mode, int page)
@@ -146,7 +148,11 @@ bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mo
     return MainDlg && MainDlg->Execute(command, param, mode, page);
 }
 
-void TMainForm::ViewResultExecute() { pcResult->setCurrentWidget(tsHTM); }
+// The page that the template in use fills.
+void TMainForm::ViewResultExecute()
+{
+    pcResult->setCurrentWidget(MatchesAny(ExtensionOf(Template), TextExtensions) ? tsTEXT : tsHTM);
+}
 
 void TMainForm::ViewMessagesExecute() { pcResult->setCurrentWidget(tsMsg); }
 

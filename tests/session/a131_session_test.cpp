@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,8 +139,42 @@ TEST_F(A131Session, MissingCompanionsLeaveTheirContentEmpty)
     EXPECT_EQ(session.FileName(), second);
 }
 
-// A companion that cannot be used is reported once the rest is read, naming its file.
-TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
+// What the session holds, to see that a refused file changed none of it.
+struct TOpenState {
+    std::string FileName;
+    std::string Record;
+    std::string WorkingCopy;
+    std::string Notes;
+    std::vector<std::string> Selected;
+    std::vector<std::string> Daily;
+    std::string Shown;  // the general data set, as the result pages see it
+    bool operator==(const TOpenState&) const = default;
+};
+
+TOpenState StateOf(TA131Session& s)
+{
+    return {s.FileName(),        std::string(RecordBytes(s.DataModul.Data)),
+            std::string(RecordBytes(s.DlgData)), s.Notes,
+            Rows(s.dG),          Rows(s.DataModul.dD),
+            Rows(s.DataModul.d).front()};
+}
+
+// Reading `file` is refused, and the message says each of `said` and that nothing was opened.
+void ExpectRefused(TA131Session& s, const std::string& file, std::initializer_list<std::string> said)
+{
+    try {
+        s.ReadData(file);
+        ADD_FAILURE() << "no error";
+    } catch (const EUserError& e) {
+        const std::string message = e.what();
+        for (const std::string& part : said) EXPECT_NE(message.find(part), std::string::npos) << message;
+        EXPECT_NE(message.find("nicht geöffnet"), std::string::npos) << message;
+    }
+}
+
+// A file is read and checked whole before the calculation open changes: a companion that
+// cannot be used refuses the file, naming the companion and why.
+TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
 {
     struct Case {
         const char* ext;
@@ -147,66 +182,70 @@ TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
         std::string content;
         const char* message;  // what the report says beside the file's name
     };
-    const std::string cut = SomeNotes.substr(0, 20);
     const Case cases[] = {
-        {".vda", false, "no header, no table", ""},
-        {".vda", false, std::string("\x01\x00binary", 8), ""},
+        {".vda", false, "no header, no table", "keine Verdichtertabelle"},
+        {".vda", false, std::string("\x01\x00binary", 8), "keine Verdichtertabelle"},
         {".gdx", true, "", "konnten nicht gelesen werden"},
         {".gdx", false, "Notizen ohne Format", "keine Notizen im RTF-Format"},
-        {".gdx", false, cut, "unvollständig"},
-        {".gdd", false, "{not json", ""},
-        {".gdd", true, "", ""},
+        {".gdx", false, SomeNotes.substr(0, 20), "unvollständig"},
+        {".gdd", false, "{not json", "Betriebstagebuch"},
+        {".gdd", true, "", "Betriebstagebuch"},
     };
+    TA131Session writer{dir.Folder().string()};
+    writer.InitData();
+    const std::string file = SaveWithCompanions(writer, "plant");
+    session.Notes = OtherNotes;
+    Select(session.dG, 1, "Südwind", 50);
+    session.DataModul.Data.F.Projekt.Set("Bisherige Anlage");
+    session.SaveData(dir.File("open.gde"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("open.gdd"), "[{\"Id\":9}]"));
+    session.ReadData(dir.File("open.gde"));
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 777;
+    const TOpenState before = StateOf(session);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
-        TA131Session writer{dir.Folder().string()};
-        writer.InitData();
-        const std::string file = SaveWithCompanions(writer, "plant");
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
+        const std::string good = Bytes(bad);
         fs::remove(bad);
         if (c.asFolder) fs::create_directory(bad);
         else ASSERT_TRUE(WriteFileAtomically(bad, c.content));
-
-        TA131Session reader{dir.Folder().string()};
-        reader.InitData();
-        reader.Notes = OtherNotes;
-        try {
-            reader.ReadData(file);
-            ADD_FAILURE() << "no error";
-        } catch (const EUserError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(reader.FileName(), file);
-        TData expected = writer.DataModul.Data;
-        if (std::string(c.ext) == ".vda") expected.A.VCount = 0;  // no compressor was read
-        EXPECT_TRUE(SameRecord(reader.DataModul.Data, expected));
-        EXPECT_TRUE(SameRecord(reader.DlgData, expected));
-        EXPECT_EQ(reader.GetData("Projekt"), "Kläranlage Nord");
-        const std::string notes = std::string(c.ext) != ".gdx" ? SomeNotes
-                                  : c.content == cut             ? cut
-                                                                 : "";
-        EXPECT_EQ(reader.Notes, notes);
-        EXPECT_EQ(reader.dG.RecordCount(), std::string(c.ext) == ".vda" ? 0u : 1u);
-        EXPECT_EQ(reader.DataModul.dD.RecordCount(), std::string(c.ext) == ".gdd" ? 0u : 2u);
+        ExpectRefused(session, file, {bad, c.message});
+        EXPECT_EQ(StateOf(session), before);
         fs::remove_all(bad);
+        ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
+    session.ReadData(file);
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "sound again, the file opens";
 }
 
-TEST_F(A131Session, UnreadableCalculationChangesNothing)
+// Short, missing and unsound records: nothing changes, and the message names the file and why.
+TEST_F(A131Session, UnreadableOrUnsoundCalculationChangesNothing)
 {
     const std::string first = SaveWithCompanions(session, "first");
     session.ReadData(first);
-    const TData before = session.DataModul.Data;
-    const std::string shortFile = dir.File("short.gde");
-    ASSERT_TRUE(WriteFileAtomically(shortFile, std::string(100, '\1')));
-    ASSERT_TRUE(WriteFileAtomically(dir.File("short.gdx"), OtherNotes));
-
-    for (const std::string& file : {shortFile, dir.File("missing.gde")}) {
-        EXPECT_THROW(session.ReadData(file), EUserError) << file;
-        EXPECT_EQ(session.FileName(), first);
-        EXPECT_TRUE(SameRecord(session.DataModul.Data, before));
-        EXPECT_EQ(session.Notes, SomeNotes);
+    const TOpenState before = StateOf(session);
+    TData unsound = session.DataModul.Data;
+    unsound.L[2].QD = 1e100;
+    struct Case {
+        std::string name;
+        std::optional<std::string> bytes;  // none: the file is missing
+        const char* why;
+    };
+    const Case cases[] = {
+        {"short.gde", std::string(100, '\1'), "enthält 100 statt 13168 Bytes"},
+        {"missing.gde", std::nullopt, "konnte nicht gelesen werden"},
+        {"unsound.gde", std::string(RecordBytes(unsound)), "'QD' (Lastfall 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *c.bytes));
+        }
+        ASSERT_TRUE(WriteFileAtomically(fs::path(file).replace_extension(".gdx").string(), OtherNotes));
+        ExpectRefused(session, file, {file, c.why});
+        EXPECT_EQ(StateOf(session), before);
     }
 }
 
@@ -562,13 +601,13 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
              s.ReadData(file);
          },
          0, false},
-        {"opened with a damaged compressor file",
+        {"refused to open with a damaged compressor file",
          [&](TA131Session& s) {
              open(s);
              companion("\"ID\";\"Hersteller\"\r\n\"4");
              EXPECT_THROW(s.ReadData(file), EUserError);
          },
-         0, false},
+         3, false},
         {"opened with the compressor file of another calculation",
          [&](TA131Session& s) {
              open(s);
@@ -632,3 +671,20 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
 }
 
 }  // namespace
+
+// A value no plant reaches, typed in or computed, is not written: the file would not open.
+TEST_F(A131Session, UnsoundRecordIsNotSaved)
+{
+    const std::string file = SaveWithCompanions(session, "plant");
+    const std::string saved = Bytes(file);
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 1e16;
+    session.DataModul.Data = session.DlgData;
+    try {
+        session.SaveData(file);
+        ADD_FAILURE() << "saved";
+    } catch (const EUserError& e) {
+        EXPECT_NE(std::string(e.what()).find("'QD' (Lastfall 1)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(file), saved);
+}
