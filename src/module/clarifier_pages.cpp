@@ -94,6 +94,8 @@ public:
         for (const std::string_view type : t::TankTypes) cbxNT->addItem(ToQString(type));
         cbxRT = new QComboBox(this);
         cbxRT->setObjectName("cbxRT");
+        // Refilled by tank type, also after it was first shown empty.
+        cbxRT->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         QWidget* general = AddGroup(t::GroupGeneral);
         RTBlock = Captioned(general, t::ScraperType, cbxRT);
         Grid(general, {Captioned(general, t::TankType, cbxNT), RTBlock, Rows->Frame("VarQZN")}, 3);

@@ -67,6 +67,8 @@ TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
     FMsg = qobject_cast<QLabel*>(FMsgBox->widget());
     FMsg->setText(ToQString(tx::Messages));
     column->addWidget(FMsgBox, 1);
+    // Without messages the free height stays below the groups.
+    column->addStretch();
 }
 
 TData& TFrameBetr::FieldData() { return FState.Data(); }
