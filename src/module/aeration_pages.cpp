@@ -30,6 +30,7 @@
 #include "module/dlg_bel.h"
 #include "module/dlg_verd.h"
 #include "module/edit_float.h"
+#include "module/grid_fit.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
@@ -176,6 +177,8 @@ const TFieldSpec Page23Fields[] = {
     {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases},
 };
 
+constexpr int OCColumnWidths[] = {110, 49, 49, 49, 49, 34, 260};
+
 class TPage23 : public TA131Page {
 public:
     TPage23(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
@@ -230,10 +233,7 @@ private:
                 gridOC->setItem(row, i + 1, item);
             }
         }
-        gridOC->resizeRowsToContents();
-        gridOC->resizeColumnsToContents();
-        gridOC->setColumnWidth(0, 110);
-        for (int c = 1; c <= 4; ++c) gridOC->setColumnWidth(c, 70);
+        FitGrid(gridOC, OCColumnWidths);
     }
 
     // Rows from `firstRow` to 4 of the active cases' columns, all colours.

@@ -10,11 +10,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 
 #include "../data/temp_dir.h"
 #include "data/record.h"
@@ -131,6 +133,12 @@ protected:
                 EXPECT_TRUE(w->parentWidget()->rect().contains(inParent))
                     << Where(text) << " cut off by " << Where(w->parentWidget());
             }
+        }
+
+        // A grid of fixed rows shows all its cells; only a list of records may scroll.
+        for (QTableWidget* grid : Shown<QTableWidget>(page)) {
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << Where(grid) << " scrolls";
+            EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << Where(grid) << " scrolls";
         }
 
         // A group that holds nothing growing keeps its height; the page's free height goes
