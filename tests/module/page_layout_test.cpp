@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 
@@ -82,6 +83,69 @@ bool InsideScrolledPart(const QWidget* widget)
     return false;
 }
 
+// Every entry of a list fits its text field, not only the one chosen now.
+void ExpectListsWideEnough(QWidget* page)
+{
+    for (QComboBox* combo : Shown<QComboBox>(page))
+        for (int item = 0; item < combo->count(); ++item)
+            EXPECT_GE(TextWidth(combo),
+                      combo->fontMetrics().horizontalAdvance(combo->itemText(item)))
+                << Where(combo) << ": " << combo->itemText(item).toStdString();
+}
+
+// Labels and buttons are not squeezed below their text, nor cut by a panel they lie in.
+void ExpectTextsWhole(QWidget* page)
+{
+    std::vector<QWidget*> texts;
+    for (QLabel* label : Shown<QLabel>(page)) texts.push_back(label);
+    for (QAbstractButton* button : Shown<QAbstractButton>(page)) texts.push_back(button);
+    for (QWidget* text : texts) {
+        const QSize least = LeastSize(text);
+        EXPECT_GE(text->width(), least.width()) << Where(text) << " squeezed";
+        EXPECT_GE(text->height(), least.height()) << Where(text) << " squeezed";
+        if (InsideScrolledPart(text)) continue;
+        for (const QWidget* w = text; w != page; w = w->parentWidget()) {
+            const QRect inParent(w->mapTo(w->parentWidget(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(w->parentWidget()->rect().contains(inParent))
+                << Where(text) << " cut off by " << Where(w->parentWidget());
+        }
+    }
+}
+
+// A grid of fixed rows shows all its cells; only a list of records may scroll.
+void ExpectGridsWhole(QWidget* page)
+{
+    for (QTableWidget* grid : Shown<QTableWidget>(page)) {
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << Where(grid) << " scrolls";
+        EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << Where(grid) << " scrolls";
+    }
+}
+
+// A group that holds nothing growing keeps its height; the page's free height goes to the
+// message area, or stays below the groups.
+void ExpectFreeHeightForMessages(QWidget* page)
+{
+    for (QWidget* group : Shown<QWidget>(page)) {
+        if (group->objectName() != "Group") continue;
+        if (group->layout()->expandingDirections() & Qt::Vertical) continue;
+        EXPECT_LE(group->height(), group->sizeHint().height()) << Where(group) << " spread";
+    }
+    const int bottom = page->height() - page->layout()->contentsMargins().bottom();
+    for (QScrollArea* box : Shown<QScrollArea>(page)) {
+        if (!box->objectName().startsWith("MsgBox")) continue;
+        const int boxBottom = box->mapTo(page, QPoint(0, box->height())).y();
+        EXPECT_GE(boxBottom, bottom) << Where(box) << " leaves the free height empty";
+    }
+}
+
+void ExpectLaidOut(QWidget* page)
+{
+    ExpectListsWideEnough(page);
+    ExpectTextsWhole(page);
+    ExpectGridsWhole(page);
+    ExpectFreeHeightForMessages(page);
+}
+
 class PageLayout : public ::testing::Test {
 protected:
     TempDir dir;
@@ -112,49 +176,6 @@ protected:
         return dlg->Page(page);
     }
 
-    // Every check on the page as it is shown.
-    static void ExpectLaidOut(QWidget* page)
-    {
-        for (QComboBox* combo : Shown<QComboBox>(page))
-            for (int item = 0; item < combo->count(); ++item)
-                EXPECT_GE(TextWidth(combo), combo->fontMetrics().horizontalAdvance(combo->itemText(item)))
-                    << Where(combo) << ": " << combo->itemText(item).toStdString();
-
-        std::vector<QWidget*> texts;
-        for (QLabel* label : Shown<QLabel>(page)) texts.push_back(label);
-        for (QAbstractButton* button : Shown<QAbstractButton>(page)) texts.push_back(button);
-        for (QWidget* text : texts) {
-            const QSize least = LeastSize(text);
-            EXPECT_GE(text->width(), least.width()) << Where(text) << " squeezed";
-            EXPECT_GE(text->height(), least.height()) << Where(text) << " squeezed";
-            if (InsideScrolledPart(text)) continue;
-            for (const QWidget* w = text; w != page; w = w->parentWidget()) {
-                const QRect inParent(w->mapTo(w->parentWidget(), QPoint(0, 0)), w->size());
-                EXPECT_TRUE(w->parentWidget()->rect().contains(inParent))
-                    << Where(text) << " cut off by " << Where(w->parentWidget());
-            }
-        }
-
-        // A grid of fixed rows shows all its cells; only a list of records may scroll.
-        for (QTableWidget* grid : Shown<QTableWidget>(page)) {
-            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << Where(grid) << " scrolls";
-            EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << Where(grid) << " scrolls";
-        }
-
-        // A group that holds nothing growing keeps its height; the page's free height goes
-        // to the message area, or stays below the groups.
-        for (QWidget* group : Shown<QWidget>(page)) {
-            if (group->objectName() != "Group") continue;
-            if (group->layout()->expandingDirections() & Qt::Vertical) continue;
-            EXPECT_LE(group->height(), group->sizeHint().height()) << Where(group) << " spread";
-        }
-        const int bottom = page->height() - page->layout()->contentsMargins().bottom();
-        for (QScrollArea* box : Shown<QScrollArea>(page)) {
-            if (!box->objectName().startsWith("MsgBox")) continue;
-            const int boxBottom = box->mapTo(page, QPoint(0, box->height())).y();
-            EXPECT_GE(boxBottom, bottom) << Where(box) << " leaves the free height empty";
-        }
-    }
 };
 
 TEST_F(PageLayout, EveryPageShowsAllItsTextAndGivesItsFreeHeightToTheMessages)
@@ -165,6 +186,8 @@ TEST_F(PageLayout, EveryPageShowsAllItsTextAndGivesItsFreeHeightToTheMessages)
     }
 }
 
+// The funnel tank first: its page has no scraper list, which is filled only when the next
+// tank type is shown.
 TEST_F(PageLayout, ClarifierPagesOfEveryTankType)
 {
     for (const std::uint8_t type : {nt::Funnel, nt::Circular, nt::Rectangular}) {
