@@ -297,9 +297,12 @@ private:
         return group;
     }
 
+    // Set apart from the input row beside it, whose caption starts level with its own.
     QWidget* CountBlock(QWidget* group, const TSheet& sheet)
     {
-        return Captioned(group, t::TankCount, sheet.Count, t::Prompt);
+        QWidget* block = Captioned(group, t::TankCount, sheet.Count, t::Prompt);
+        block->layout()->setContentsMargins(0, 0, 10, 0);
+        return block;
     }
 
     // A message area holding the drawing over its message label.
