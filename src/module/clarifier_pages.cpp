@@ -301,7 +301,7 @@ private:
     QWidget* CountBlock(QWidget* group, const TSheet& sheet)
     {
         QWidget* block = Captioned(group, t::TankCount, sheet.Count, t::Prompt);
-        block->layout()->setContentsMargins(0, 0, 10, 0);
+        block->layout()->setContentsMargins(0, 0, 6, 0);
         return block;
     }
 
