@@ -13,6 +13,9 @@ void TA131Dlg::ShowInfo(const std::string& key)
     if (!info) {
         // A file that cannot be read leaves no window behind: the next request tries again.
         auto window = std::make_unique<TFrmInfo>(this);
+        window->SetLinkHandler([this](const QString& url) {
+            if (LinkHandler) LinkHandler(url);
+        });
         window->Init((std::filesystem::path(Session().TemplPath()) / InfoFileName).string(), false);
         info = window.release();
     }

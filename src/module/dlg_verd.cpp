@@ -12,6 +12,7 @@
 #include "module/data_set_model.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
@@ -49,6 +50,7 @@ TDlgVerd::TDlgVerd(TDataSet& catalogue, QWidget* parent)
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
+    AddHelpKey(this, "DlgVerd");
     FGrid->setObjectName("DBGrid1");
     FGrid->setModel(FModel);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);

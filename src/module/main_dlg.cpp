@@ -2,19 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "session/page_navigation.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
@@ -23,8 +21,6 @@
 
 namespace tolvar {
 namespace {
-
-QString ApplicationHelpFile;
 
 QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPixmap icon)
 {
@@ -140,13 +136,7 @@ void TMainDlg::ShowPage() {}
 
 void TMainDlg::RefreshPage() {}
 
-void TMainDlg::ShowHelp()
-{
-    if (!HelpFile.isEmpty() && QFileInfo::exists(HelpFile))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
-}
-
-void TMainDlg::SetApplicationHelpFile(const QString& fileName) { ApplicationHelpFile = fileName; }
+void TMainDlg::ShowHelp() { RequestHelp(this, "MainDlg"); }
 
 int TMainDlg::AddPage(QWidget* page) { return PageControl1->addWidget(page); }
 
@@ -227,7 +217,6 @@ void TMainDlg::FocusOnPage(QWidget* control)
 
 void TMainDlg::showEvent(QShowEvent* event)
 {
-    HelpFile = ApplicationHelpFile;
     SetActivePage(APage);
     QDialog::showEvent(event);
 }

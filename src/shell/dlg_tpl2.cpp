@@ -29,6 +29,7 @@
 #endif
 
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -135,6 +136,7 @@ TDlgTpl2::TDlgTpl2(QWidget* parent, TTplDialogServices services)
     columns->addLayout(EntryList(), 2);
     columns->addLayout(EntryFields(), 3);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(NewHelpButton(this, "DlgTpl2"));
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
     buttons->addWidget(CancelBtn);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -164,15 +163,5 @@ void TMainForm::SetTemplatesExecute()
     dialog.Init(ProgramFolders.TplPath + std::string(TemplateCatalogueName));
     if (Dialogs.RunModal(dialog)) LoadTemplateList(std::string(TemplateCatalogueName));
 }
-
-void TMainForm::HelpContents1Execute()
-{
-    const std::string index = ProgramFolders.HelpPath + "index.html";
-    if (!FileExists(index))
-        throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(index)).toStdString());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(index)));
-}
-
-void TMainForm::HomepageExecute() { HelpContents1Execute(); }
 
 }  // namespace tolvar

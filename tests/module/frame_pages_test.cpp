@@ -4,9 +4,12 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include "data/calculation.h"
 #include "module/a131_dlg.h"
@@ -227,6 +230,37 @@ TEST_F(FramePages, TakingOverTheDesignInflowActsOnTheLoadFrameShownLast)
     EXPECT_EQ(Edit(frame, "edQD")->text(), "7777");
     EXPECT_EQ(dlg.AFrame, frame);
     EXPECT_TRUE(errors.empty());
+}
+
+// The menu that a click on "≡" opens, read and closed as soon as it shows.
+QStringList MenuOnClick(QWidget* label, Qt::MouseButton button)
+{
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) items << action->text();
+            menu->close();
+        }
+    });
+    if (button == Qt::LeftButton) {
+        QTest::mouseClick(label, button);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &event);
+    }
+    return items;
+}
+
+TEST_F(FramePages, ThePageMenuOpensOnALeftAndARightClick)
+{
+    dlg.show();
+    ASSERT_NE(Open<TFrameLoad>(10, "FrameL1"), nullptr);
+    QLabel* label = dlg.findChild<QLabel*>("HMenu1");
+    ASSERT_NE(label, nullptr);
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        const QStringList items = MenuOnClick(label, button);
+        EXPECT_EQ(items.size(), 3) << items.join('|').toStdString();
+    }
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ TEST_F(DlgTpl2Test, CommandsOnMissingOrEmptyFilesTellTheUserOrDoNothing)
 TEST_F(DlgTpl2Test, ShowInFolderHandsTheFullNameToTheFileManager)
 {
     WriteFileAtomically(Dir.File("Ergebnis.html"), "<html>");
-    EXPECT_EQ(Dlg.PopupMenu1->actions().at(1)->text(), "im Explorer anzeigen");
-    EXPECT_EQ(Dlg.PopupMenu2->actions().at(1)->text(), "im Explorer anzeigen...");
+    EXPECT_EQ(Dlg.PopupMenu1->actions().at(1)->text(), "im Dateimanager anzeigen");
+    EXPECT_EQ(Dlg.PopupMenu2->actions().at(1)->text(), "im Dateimanager anzeigen...");
     Dlg.PopupMenu1->actions().at(1)->trigger();
     EXPECT_EQ(Shown, std::vector<std::string>{Dir.File("Ergebnis.html")});
 }

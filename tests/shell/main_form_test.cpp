@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <QComboBox>
@@ -271,15 +272,21 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.FileExport->trigger();
     EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MsgAll->text().toStdString());
 
-    // The text page as the system's single-byte text with CR LF.
+    EXPECT_EQ(exportFilter, "HTML-Dateien (*.htm *.html);;Alle Dateien (*)");
+    EXPECT_EQ(exportExtension, "htm");
+
+    // The text page as text in UTF-8 with CR LF, offered as a text file.
     w.cbxScreenTpl->setCurrentIndex(1);
     w.cbxScreenTplChange();
     exportName = dir.File("data/page.txt");
     w.FileExport->trigger();
+    EXPECT_EQ(exportFilter, "Textdateien (*.txt);;Alle Dateien (*)");
+    EXPECT_EQ(exportExtension, "txt");
     const std::string text = ReadFileBytes(exportName).value_or("");
-    EXPECT_NE(text.find("\xDC" "berschussschlamm"), std::string::npos);
+    EXPECT_NE(text.find("Überschussschlamm"), std::string::npos);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
 
     exportName = dir.File("no/such/folder/page.htm");
     w.FileExport->trigger();
