@@ -174,8 +174,9 @@ void TA131Session::DeleteCompressor()
 
 void TA131Session::SetCompressor(const TCompressorSettings& settings)
 {
+    const TCompressorSettings before = CompressorSettings(dG);
     SetCompressorSettings(dG, settings);
-    FDataChanges = true;
+    FDataChanges = FDataChanges || CompressorSettings(dG) != before;
 }
 
 // Also in the working copy, which becomes the record when the edit ends with OK. A record

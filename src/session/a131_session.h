@@ -77,7 +77,8 @@ public:
 
     // The compressor list: the catalogue's current row added to the selected compressors,
     // the current one deleted, or its speed and efficiencies set. The rows are no part of the
-    // working copy and stay when the edit is cancelled, so each change is an unsaved change.
+    // working copy and stay when the edit is cancelled, so each change is an unsaved change
+    // at once.
     void AddCompressor();
     void DeleteCompressor();
     void SetCompressor(const TCompressorSettings& settings);

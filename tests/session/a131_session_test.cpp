@@ -564,6 +564,20 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
 }
 
+// The selected compressors are no part of the working copy: a change of a compressor's
+// settings is unsaved at once, one that changes nothing is not.
+TEST_F(A131Session, CompressorSettingsChangedAreUnsavedChanges)
+{
+    session.AddCompressor();
+    session.SaveData(dir.File("plant.gde"));
+    const TCompressorSettings stored = CompressorSettings(session.dG);
+    session.SetCompressor(stored);
+    EXPECT_FALSE(session.DataChanges());
+    session.SetCompressor({stored.n + 100, stored.EtaMot, stored.EtaFU});
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(CompressorSettings(session.dG).n, stored.n + 100);
+}
+
 // Result pages show as many compressor rows as the record's count says, so the count follows
 // the selected rows wherever either changes. Each case starts from the large example (three
 // compressors, aerated) or from a new calculation, with the shipped compressor catalogue.
