@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -228,7 +230,7 @@ TEST(AboutBox, AsksTheServerOverHttp)
 
 TEST(AboutBox, TheAddressesComeFromTheSettingsFile)
 {
-    const std::string ini = (fs::temp_directory_path() / "tolvar_about_test.ini").string();
+    const std::string ini = (fs::temp_directory_path() / ("tolvar_about_test_" + std::to_string(::getpid()) + ".ini")).string();
     ASSERT_TRUE(WriteFileAtomically(ini, "[Internet]\r\nHomepage=https://tolvarin.example/\r\nUpdate=https://tolvarin.example/update.txt\r\n"));
     const TAboutSettings settings = ReadAboutSettings(ini, "");
     EXPECT_EQ(settings.Homepage, "https://tolvarin.example/");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ class Mru : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ini = (fs::temp_directory_path() / "tolvar_mru_test.ini").string();
+        Ini = (fs::temp_directory_path() / ("tolvar_mru_test_" + std::to_string(::getpid()) + ".ini")).string();
         ASSERT_TRUE(WriteFileAtomically(Ini, "[Templates]\r\nPath=/t/\r\n[Data]\r\nPath=/d/\r\n"));
     }
     void TearDown() override { fs::remove(Ini); }

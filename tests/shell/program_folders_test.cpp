@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         Root = (fs::temp_directory_path() /
-                ("tolvar_folders_" +
+                ("tolvar_folders_" + std::to_string(::getpid()) + "_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                    .string();
         RemoveTree();
