@@ -15,7 +15,7 @@
 #include "data/record.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 
