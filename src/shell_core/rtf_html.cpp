@@ -1,4 +1,4 @@
-#include "shell/rtf_html.h"
+#include "shell_core/rtf_html.h"
 
 #include "data/rtf.h"
 #include "report/html_text.h"
