@@ -79,13 +79,15 @@ bool TA131Dlg::FocusField(const std::string& field)
     return true;
 }
 
+// A cancelled edit may leave changes too: the compressor list is changed in place.
 bool TA131Dlg::EditFinish(bool ok)
 {
-    if (!ok) return false;
-    FSession.CommitEdit();
-    if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    if (ok) {
+        FSession.CommitEdit();
+        if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    }
     DataChanges = FSession.DataChanges();
-    return true;
+    return ok;
 }
 
 std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }

@@ -88,6 +88,7 @@ void TA131Session::InitData()
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (const auto field = DataModul.InitData(defaults))
         problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
+    KeepCompressorCount();
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
         if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
@@ -114,6 +115,7 @@ void TA131Session::ReadData(const std::string& fileName)
     dG.TakeRows(read.Selected);
     FFileName = fileName;
     DlgData = DataModul.Data;
+    KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
 }
@@ -153,6 +155,39 @@ std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std:
     case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
     }
     return std::nullopt;
+}
+
+void TA131Session::AddCompressor()
+{
+    AddSelectedCompressor(dG, DataModul.g);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::DeleteCompressor()
+{
+    if (dG.IsEmpty()) return;
+    DeleteSelectedCompressor(dG);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::SetCompressor(const TCompressorSettings& settings)
+{
+    const TCompressorSettings before = CompressorSettings(dG);
+    SetCompressorSettings(dG, settings);
+    FDataChanges = FDataChanges || CompressorSettings(dG) != before;
+}
+
+// Also in the working copy, which becomes the record when the edit ends with OK. A record
+// that agrees already keeps its bytes.
+void TA131Session::KeepCompressorCount()
+{
+    CountSelectedCompressors(DlgData.A, dG);
+    TAData& a = DataModul.Data.A;
+    const double before = a.VCount;
+    CountSelectedCompressors(a, dG);
+    if (a.VCount != before) DataModul.DataToSet();
 }
 
 void TA131Session::SetNotes(std::string rtf)
@@ -234,6 +269,7 @@ void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
 
 void TA131Session::CommitEdit()
 {
+    KeepCompressorCount();
     if (SameRecord(DlgData, DataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.

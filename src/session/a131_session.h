@@ -16,6 +16,7 @@
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
 #include "data/compressor_tables.h"
+#include "session/aeration_pages_compressors.h"
 
 namespace tolvar {
 
@@ -42,7 +43,8 @@ public:
     std::uint8_t AIndex = 0;
     // The notes as RTF, kept byte for byte.
     std::string Notes;
-    // The compressors selected for the plant.
+    // The compressors selected for the plant. The record's count of them, VCount, follows
+    // their rows wherever they or the record change; change them through the session.
     TDataSet dG;
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
     std::vector<std::string> HintList;
@@ -63,14 +65,23 @@ public:
     // defaults then hold) and of a damaged catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
-    // companion leaves its content empty. DlgData becomes the record read, and DataChanges is
-    // cleared. A record that cannot be read, is short or unsound (record_check.h), or a
-    // companion that cannot be read or is damaged, is refused with EUserError naming each
-    // file and why; nothing of the calculation held then changes.
+    // companion leaves its content empty. The record counts the compressors read, none where
+    // their file is missing. DlgData becomes the record read, and DataChanges is cleared. A
+    // record that cannot be read, is short or unsound (record_check.h), or a companion that
+    // cannot be read or is damaged, is refused with EUserError naming each file and why;
+    // nothing of the calculation held then changes.
     void ReadData(const std::string& fileName);
     // The record with its JSON copy, the notes and the selected compressors, which stay
     // open. DataChanges is cleared only when every file was written.
     void SaveData(const std::string& fileName);
+
+    // The compressor list: the catalogue's current row added to the selected compressors,
+    // the current one deleted, or its speed and efficiencies set. The rows are no part of the
+    // working copy and stay when the edit is cancelled, so each change is an unsaved change
+    // at once.
+    void AddCompressor();
+    void DeleteCompressor();
+    void SetCompressor(const TCompressorSettings& settings);
 
     // New notes as RTF; DataChanges is set when they differ from those held.
     void SetNotes(std::string rtf);
@@ -118,6 +129,7 @@ private:
     std::vector<std::string> ReadCompanions(const std::string& fileName, TCompanions& read) const;
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
+    void KeepCompressorCount();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
     std::string FTemplPath;

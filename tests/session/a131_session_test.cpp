@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -61,7 +62,10 @@ protected:
     std::string SaveWithCompanions(TA131Session& s, const std::string& name)
     {
         s.Notes = SomeNotes;
+        // Chosen in the input dialog, which counts the compressors when it ends.
+        s.BeginEdit();
         Select(s.dG, 7, "Nordwind", 123.4);
+        s.CommitEdit();
         s.DataModul.Data.F.Projekt.Set("Kläranlage Nord");
         // Captions as a record read back has them.
         s.DataModul.DataToSet();
@@ -558,6 +562,126 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
     EXPECT_THROW((void)session.Import(file), EUserError);
     EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
+}
+
+// The selected compressors are no part of the working copy: a change of a compressor's
+// settings is unsaved at once, one that changes nothing is not.
+TEST_F(A131Session, CompressorSettingsChangedAreUnsavedChanges)
+{
+    session.AddCompressor();
+    session.SaveData(dir.File("plant.gde"));
+    const TCompressorSettings stored = CompressorSettings(session.dG);
+    session.SetCompressor(stored);
+    EXPECT_FALSE(session.DataChanges());
+    session.SetCompressor({stored.n + 100, stored.EtaMot, stored.EtaFU});
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(CompressorSettings(session.dG).n, stored.n + 100);
+}
+
+// Result pages show as many compressor rows as the record's count says, so the count follows
+// the selected rows wherever either changes. Each case starts from the large example (three
+// compressors, aerated) or from a new calculation, with the shipped compressor catalogue.
+TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
+{
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("anlage.gde");
+    const auto open = [&](TA131Session& s) {
+        for (const char* ext : {".gde", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext),
+                          fs::path(file).replace_extension(ext), fs::copy_options::overwrite_existing);
+        s.ReadData(file);
+    };
+    const auto companion = [&](const std::string& bytes) {
+        ASSERT_TRUE(WriteFileAtomically(fs::path(file).replace_extension(".vda").string(), bytes));
+    };
+    const auto withoutAerators = [](TA131Session& s) {
+        s.BeginEdit();
+        s.DlgData.F.Modus |= modus::Aeration;
+        s.DlgData.A.nBel = 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TA131Session&)> act;
+        std::size_t rows;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"opened with its compressors", open, 3, false},
+        {"opened without its compressor file",
+         [&](TA131Session& s) {
+             open(s);
+             fs::remove(fs::path(file).replace_extension(".vda"));
+             s.ReadData(file);
+         },
+         0, false},
+        {"refused to open with a damaged compressor file",
+         [&](TA131Session& s) {
+             open(s);
+             companion("\"ID\";\"Hersteller\"\r\n\"4");
+             EXPECT_THROW(s.ReadData(file), EUserError);
+         },
+         3, false},
+        {"opened with the compressor file of another calculation",
+         [&](TA131Session& s) {
+             open(s);
+             const auto other = ReadFileBytes(
+                 fs::path(TOLVAR_EXAMPLES).append("Beispiel_Schlammstabilisierung.vda").string());
+             companion(other.value_or(""));
+             s.ReadData(file);
+         },
+         2, false},
+        {"compressor added, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+         },
+         4, true},
+        {"compressor deleted, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.DeleteCompressor();
+         },
+         2, true},
+        {"compressor added without aerators, OK",
+         [&](TA131Session& s) {
+             open(s);
+             withoutAerators(s);
+             s.AddCompressor();
+             s.Calculate();  // as the aeration pages do
+             s.CommitEdit();
+         },
+         4, true},
+        {"new calculation, compressor added without aerators, OK",
+         [&](TA131Session& s) {
+             withoutAerators(s);
+             s.AddCompressor();
+             s.Calculate();
+             s.CommitEdit();
+         },
+         1, true},
+        {"new calculation after one with compressors, from defaults that count some",
+         [&](TA131Session& s) {
+             open(s);
+             ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(s.DataModul.Data)));
+             s.InitData();
+             fs::remove(dir.File("Tolvar4.gdv"));
+         },
+         0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TA131Session s{dir.Folder().string()};
+        s.InitData();
+        c.act(s);
+        EXPECT_EQ(s.dG.RecordCount(), c.rows);
+        EXPECT_EQ(s.DataModul.Data.A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.DlgData.A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.GetData("VCount"), std::to_string(c.rows)) << "what the templates read";
+        EXPECT_EQ(s.DataChanges(), c.unsaved);
+    }
 }
 
 }  // namespace
