@@ -40,10 +40,10 @@
 #include "platform/format_settings.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {

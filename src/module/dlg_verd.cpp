@@ -17,7 +17,7 @@
 #include "module/var_frame.h"
 #include "module/window_placement.h"
 #include "resources/texts.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {

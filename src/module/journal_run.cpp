@@ -20,7 +20,7 @@
 #include "resources/texts.h"
 #include "session/companion_files.h"
 #include "session/journal_evaluation.h"
-#include "session/journal_filter.h"
+#include "data/journal_filter.h"
 
 namespace tolvar {
 namespace {

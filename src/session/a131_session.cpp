@@ -13,11 +13,11 @@
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/companion_files.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 #include "session/field_query.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 namespace tolvar {
 namespace {

@@ -15,8 +15,8 @@
 #include "data/record.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
+#include "data/compressor_tables.h"
 #include "session/aeration_pages_compressors.h"
-#include "session/compressor_tables.h"
 
 namespace tolvar {
 

@@ -14,8 +14,8 @@
 #include "platform/ini_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "shell/about_box_descriptor.h"
 #include "shell/about_box_update.h"
+#include "shell_core/about_box_descriptor.h"
 
 namespace tolvar {
 namespace {

@@ -5,7 +5,7 @@
 #include <QNetworkRequest>
 
 #include "module/guard.h"
-#include "shell/about_box_descriptor.h"
+#include "shell_core/about_box_descriptor.h"
 
 namespace tolvar {
 namespace {

@@ -35,7 +35,7 @@
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "shell/file_name_parts.h"
+#include "shell_core/file_name_parts.h"
 
 namespace tolvar {
 namespace {

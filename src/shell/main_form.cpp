@@ -37,9 +37,9 @@
 #include "platform/ini_file.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/help_sections.h"
-#include "shell/program_folders.h"
-#include "shell/window_rect.h"
+#include "shell_core/help_sections.h"
+#include "shell_core/program_folders.h"
+#include "shell_core/window_rect.h"
 
 namespace tolvar {
 namespace {

@@ -15,10 +15,10 @@
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/calc_file_check.h"
 #include "shell/main_form.h"
 #include "shell/print_page.h"
-#include "shell/program_folders.h"
+#include "shell_core/calc_file_check.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/text_format.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/links.h"
 #include "shell/main_form.h"
+#include "shell_core/links.h"
 
 namespace tolvar {
 

@@ -5,15 +5,14 @@
 #include <QLibrary>
 
 #include "module/a131_dlg.h"
-#include "platform/ascii_case.h"
 #include "platform/error.h"
-#include "platform/text_format.h"
-#include "resources/texts.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
-#include "shell/file_name_parts.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/file_name_parts.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 namespace {
@@ -46,17 +45,6 @@ std::string ModuleTemplateFolder(const std::string& language)
 }
 
 }  // namespace
-
-std::string ModuleShortCut(const std::string& fileName)
-{
-    const std::string name = NameOf(fileName);
-    return UpperAscii(name.substr(0, name.find('.')));
-}
-
-std::string UpperExtension(const std::string& fileName)
-{
-    return UpperAscii(ExtensionOf(fileName));
-}
 
 int TMainForm::LoadModule(const std::string& fileName)
 {

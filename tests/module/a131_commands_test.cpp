@@ -25,7 +25,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/aerator_catalogue.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

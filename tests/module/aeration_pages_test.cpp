@@ -29,10 +29,10 @@
 #include "module/guard.h"
 #include "module/var_frame.h"
 #include "platform/display_format.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 using namespace tolvar;
 

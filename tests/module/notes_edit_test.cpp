@@ -12,7 +12,7 @@
 #include <QUrl>
 
 #include "module/notes_edit.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

@@ -14,8 +14,8 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
-#include "session/compressor_tables.h"
-#include "session/rtf.h"
+#include "data/compressor_tables.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

@@ -16,7 +16,7 @@
 #include "module/guard.h"
 #include "session/a131_session.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

@@ -25,7 +25,7 @@
 #include "module/edit_float.h"
 #include "module/var_frame.h"
 #include "report/report.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;

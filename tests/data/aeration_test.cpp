@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/aeration.h"
+#include "data/compressor_tables.h"
 #include "data/data_module.h"
 #include "data/physics.h"
-#include "session/aeration.h"
-#include "session/compressor_tables.h"
 #include "platform/data_set.h"
 
 using namespace tolvar;

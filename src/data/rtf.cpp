@@ -1,4 +1,4 @@
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "session/info_table.h"
+#include "data/info_table.h"
 
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"

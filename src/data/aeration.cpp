@@ -1,11 +1,11 @@
-#include "session/aeration.h"
+#include "data/aeration.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "data/compressor_tables.h"
 #include "data/physics.h"
-#include "session/compressor_tables.h"
 #include "platform/data_set.h"
 
 namespace tolvar {

@@ -1,4 +1,4 @@
-#include "session/journal_filter.h"
+#include "data/journal_filter.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "shell/rtf_html.h"
+#include "shell_core/rtf_html.h"
 
+#include "data/rtf.h"
 #include "report/html_text.h"
-#include "session/rtf.h"
 
 namespace tolvar {
 

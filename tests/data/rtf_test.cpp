@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

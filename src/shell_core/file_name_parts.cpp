@@ -1,4 +1,6 @@
-#include "shell/file_name_parts.h"
+#include "shell_core/file_name_parts.h"
+
+#include "platform/ascii_case.h"
 
 namespace tolvar {
 
@@ -19,6 +21,17 @@ std::string ExtensionOf(const std::string& fileName)
     const std::string name = NameOf(fileName);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ModuleShortCut(const std::string& fileName)
+{
+    const std::string name = NameOf(fileName);
+    return UpperAscii(name.substr(0, name.find('.')));
+}
+
+std::string UpperExtension(const std::string& fileName)
+{
+    return UpperAscii(ExtensionOf(fileName));
 }
 
 }  // namespace tolvar

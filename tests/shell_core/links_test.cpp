@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "shell/links.h"
+#include "shell_core/links.h"
 
 using namespace tolvar;
 

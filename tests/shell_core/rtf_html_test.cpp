@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/rtf_html.h"
+#include "shell_core/rtf_html.h"
 
 using namespace tolvar;
 

@@ -1,4 +1,4 @@
-#include "shell/window_rect.h"
+#include "shell_core/window_rect.h"
 
 #include <algorithm>
 #include <array>

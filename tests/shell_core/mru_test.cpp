@@ -8,7 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
-#include "shell/mru.h"
+#include "shell_core/mru.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/help_sections.h"
+#include "shell_core/help_sections.h"
 
 #include <array>
 #include <utility>

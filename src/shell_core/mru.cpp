@@ -1,4 +1,4 @@
-#include "shell/mru.h"
+#include "shell_core/mru.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/about_box_descriptor.h"
+#include "shell_core/about_box_descriptor.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 #include <cstdlib>
 #include <filesystem>

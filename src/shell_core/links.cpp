@@ -1,4 +1,4 @@
-#include "shell/links.h"
+#include "shell_core/links.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/info_table.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
-#include "session/info_table.h"
 
 namespace tolvar {
 namespace {

@@ -5,11 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include <QCoreApplication>
-
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
@@ -246,7 +244,7 @@ TEST(ExecutableFileTest, IsTheRunningProgramWhateverTheCurrentFolder)
     const std::string file = ExecutableFile();
     EXPECT_TRUE(fs::path(file).is_absolute());
     EXPECT_EQ(fs::canonical(file).string(), file);  // no link left in it
-    EXPECT_EQ(file, QCoreApplication::applicationFilePath().toStdString());
+    EXPECT_EQ(file, fs::canonical(TOLVAR_TEST_PROGRAM).string());
 
     const fs::path saved = fs::current_path();
     fs::current_path(fs::temp_directory_path());

@@ -1,9 +1,9 @@
-#include "shell/calc_file_check.h"
+#include "shell_core/calc_file_check.h"
 
 #include <string_view>
 
 #include "platform/ascii_case.h"
-#include "shell/file_name_parts.h"
+#include "shell_core/file_name_parts.h"
 
 namespace tolvar {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "data/compressor_tables.h"
 #include "data/data_module.h"
-#include "session/compressor_tables.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 

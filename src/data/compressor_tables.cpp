@@ -1,4 +1,4 @@
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 #include <utility>
 #include <variant>
