@@ -41,8 +41,8 @@ protected:
         layout->addWidget(First = new TEditFloat);
         layout->addWidget(Second = new TEditFloat);
         Window.show();
-        Window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        QApplication::setActiveWindow(&Window);
+        ASSERT_TRUE(Window.isActiveWindow());
         First->setFocus();
         ASSERT_TRUE(First->hasFocus());
     }
