@@ -375,7 +375,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StoreRect();
+    RunGuarded(this, [this] { StoreRect(); });
     event->accept();
 }
 
@@ -424,7 +424,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             const QString link = view->anchorAt(mouse->position().toPoint());
             if (link.isEmpty()) continue;
             RunGuarded(this, [&] { ExecURL(link); });
-            UpdateActions();
+            RunGuarded(this, [this] { UpdateActions(); });
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -437,7 +437,9 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    });
 }
 
 bool TMainForm::FilesDropped(const QList<QUrl>& urls)
