@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QUrl>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/failing_mime_data.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -362,6 +364,21 @@ TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
     EXPECT_FALSE(w.pcResult->isHidden());
     EXPECT_TRUE(w.FileSave->isEnabled());
     EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(MainForm, DroppedFilesWhoseListCannotBeReadAreReportedAndTheWindowGoesOn)
+{
+    TMainForm& w = Start();
+    test::TFailingMimeData mime;
+    // Entering looks at the kinds of data only; the drop reads the files.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(errors, std::vector<std::string>{test::kOutOfMemory});
+    EXPECT_TRUE(w.FileId().empty());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)
