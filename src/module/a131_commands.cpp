@@ -6,6 +6,7 @@
 #include "module/a131_dlg.h"
 
 #include "module/dlg_bel.h"
+#include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -96,15 +97,19 @@ void TA131Dlg::ShowHelp() { ShowInfo(FInfoKey); }
 
 void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFiles(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (!DroppedFiles(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+    });
 }
 
 void TA131Dlg::dropEvent(QDropEvent* event)
 {
-    const QStringList files = DroppedFiles(*event->mimeData());
-    if (files.isEmpty() || !Memo1()) return;
-    Memo1()->AppendFileLinks(files);
-    event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        const QStringList files = DroppedFiles(*event->mimeData());
+        if (files.isEmpty() || !Memo1()) return;
+        Memo1()->AppendFileLinks(files);
+        event->acceptProposedAction();
+    });
 }
 
 }  // namespace tolvar

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
@@ -279,7 +278,7 @@ bool TA131Dlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<TEditFloat*>(watched))
-            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            SingleShotGuarded(0, edit, [edit] { edit->selectAll(); });
     }
     return TMainDlg::eventFilter(watched, event);
 }

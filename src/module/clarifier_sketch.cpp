@@ -149,15 +149,17 @@ TClarifierSketch::TClarifierSketch(TTankSketch kind, const std::array<const char
 
 void TClarifierSketch::paintEvent(QPaintEvent*)
 {
-    const TSketch sketch = SketchOf(FKind);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const TLine& line : sketch.Lines) {
-        painter.setPen(PenOf(line.Pen));
-        painter.drawLine(line.From, line.To);
-    }
-    painter.setPen(Qt::black);
-    for (const TText& text : sketch.Texts) painter.drawText(text.At, ToQString(text.Text));
+    FGuard.Run(this, [this] {
+        const TSketch sketch = SketchOf(FKind);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const TLine& line : sketch.Lines) {
+            painter.setPen(PenOf(line.Pen));
+            painter.drawLine(line.From, line.To);
+        }
+        painter.setPen(Qt::black);
+        for (const TText& text : sketch.Texts) painter.drawText(text.At, ToQString(text.Text));
+    });
 }
 
 }  // namespace tolvar

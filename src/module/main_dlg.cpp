@@ -222,7 +222,7 @@ void TMainDlg::FocusOnPage(QWidget* control)
 
 void TMainDlg::showEvent(QShowEvent* event)
 {
-    SetActivePage(APage);
+    RunGuarded(this, [this] { SetActivePage(APage); });
     QDialog::showEvent(event);
 }
 

@@ -24,7 +24,6 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -369,7 +368,7 @@ void TMainForm::showEvent(QShowEvent* event)
     pcResult->setCurrentWidget(tsHTM);
     // Told over the window, once it is there.
     if (!ProgramFolders.StartNotice.empty())
-        QTimer::singleShot(0, this, [this] {
+        SingleShotGuarded(0, this, [this] {
             const std::string notice = std::exchange(ProgramFolders.StartNotice, {});
             if (!notice.empty()) Dialogs.Inform(this, ToQString(notice));
         });
@@ -383,7 +382,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StoreRect();
+    RunGuarded(this, [this] { StoreRect(); });
     event->accept();
 }
 
@@ -433,7 +432,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             const QString link = view->anchorAt(mouse->position().toPoint());
             if (link.isEmpty()) continue;
             RunGuarded(this, [&] { ExecURL(link); });
-            UpdateActions();
+            RunGuarded(this, [this] { UpdateActions(); });
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -446,7 +445,9 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    });
 }
 
 bool TMainForm::FilesDropped(const QList<QUrl>& urls)

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/failing_mime_data.h"
+#include "common/shown_errors.h"
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
@@ -352,6 +354,32 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
     EXPECT_TRUE(dlg.Memo1()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
         << "links again when the notes are shown again";
+}
+
+TEST_F(A131Commands, DroppedFilesWhoseListCannotBeReadAreReportedAndTheNotesStay)
+{
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    dlg.Memo1()->setPlainText(QStringLiteral("Unterlagen:"));
+    test::TShownErrors errors;
+    test::TFailingMimeData failing;
+    QDragEnterEvent failingEnter(QPoint(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &failingEnter);
+    EXPECT_FALSE(failingEnter.isAccepted());
+    // A drop goes where the drag last entered and was accepted.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/daten/Plan B.pdf"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &drop);
+    ASSERT_EQ(errors.Shown.size(), 2u);
+    for (const test::TShownError& shown : errors.Shown) {
+        EXPECT_EQ(shown.Window, &dlg);
+        EXPECT_EQ(shown.Message, test::kOutOfMemory);
+    }
+    EXPECT_EQ(dlg.Memo1()->toPlainText(), QStringLiteral("Unterlagen:"));
+    EXPECT_FALSE(dlg.Memo1()->NotesModified());
 }
 
 // The pages are built when first needed: the notes page built in the middle of an edit shows

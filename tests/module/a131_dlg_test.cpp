@@ -294,7 +294,6 @@ TEST_F(A131Dlg, ValueTypedBeforeLeavingThePageStaysWithItsPage)
     EXPECT_TRUE(IsActive(Data().L[4]));
 }
 
-// Pictures of the general pages for a look by eye: run with --gtest_also_run_disabled_tests.
 // The pages are built as they are first shown; the dialog keeps its size from page to page
 // and every page gets at least the room it needs.
 TEST_F(A131Dlg, KeepsItsSizeFromPageToPage)

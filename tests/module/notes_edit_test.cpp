@@ -4,13 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/failing_mime_data.h"
+#include "common/shown_errors.h"
 #include "module/notes_edit.h"
 #include "data/rtf.h"
 
@@ -101,6 +105,24 @@ TEST_F(NotesLinks, AClickThatEndsASelectionOpensNothing)
     // A release without the press that would clear the selection: the end of a drag.
     QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, edit.cursorRect(inside).center());
     EXPECT_TRUE(catcher.Opened.empty());
+}
+
+TEST(NotesPaste, FilesWhoseListCannotBeReadAreReportedAndTheNotesStay)
+{
+    test::TShownErrors errors;
+    QWidget window;
+    auto* edit = new TNotesEdit(&window);
+    edit->setPlainText("Unterlagen:");
+    edit->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setMimeData(new test::TFailingMimeData);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_EQ(errors.Shown.size(), 1u);
+    EXPECT_EQ(errors.Shown[0].Window, &window);
+    EXPECT_EQ(errors.Shown[0].Message, test::kOutOfMemory);
+    EXPECT_EQ(edit->toPlainText(), "Unterlagen:");
+    QTest::keyClicks(edit, " Plan");
+    EXPECT_EQ(edit->toPlainText(), "Unterlagen: Plan");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -123,8 +124,8 @@ TEST_F(MainFormHelp, MenuSideBarF1AndHelpButtonsOpenTheHelpWindow)
     ClickLink(*w.SideBar, "Online-Handbuch");
     EXPECT_EQ(HelpShown(), "index.html");
 
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(w.isActiveWindow());
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(HelpShown(), "hauptfenster.html");
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMenu>
 #include <QUrl>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/failing_mime_data.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -366,6 +368,21 @@ TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
     EXPECT_FALSE(w.pcResult->isHidden());
     EXPECT_TRUE(w.FileSave->isEnabled());
     EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(MainForm, DroppedFilesWhoseListCannotBeReadAreReportedAndTheWindowGoesOn)
+{
+    TMainForm& w = Start();
+    test::TFailingMimeData mime;
+    // Entering looks at the kinds of data only; the drop reads the files.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(errors, std::vector<std::string>{test::kOutOfMemory});
+    EXPECT_TRUE(w.FileId().empty());
+    EXPECT_TRUE(w.isVisible());
 }
 
 // A file that cannot be opened leaves the calculation open exactly as it was, on every road
