@@ -26,10 +26,7 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
 {
     using C = TModuleCommand;
     switch (command) {
-    case C::InitData:
-        FSession.InitData();
-        ReadAeratorCatalogue(*this);
-        return true;
+    case C::InitData: InitData(); return true;
     case C::ReadData: ReadData(args.Text); return true;
     case C::SaveData: FSession.SaveData(args.Text); return true;
     case C::EditParams: EditParams(); return true;
@@ -44,6 +41,19 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     case C::EditVerdichter: EditVerdichter(); return true;
     }
     return false;
+}
+
+// The catalogue window shows the aerators read, also when the compressor catalogue after them
+// was damaged.
+void TA131Dlg::InitData()
+{
+    try {
+        FSession.InitData();
+    } catch (...) {
+        ReloadAeratorWindow(*this);
+        throw;
+    }
+    ReloadAeratorWindow(*this);
 }
 
 // A damaged companion is reported once the rest is read; the pages follow the record read.

@@ -73,6 +73,7 @@ void TA131Session::InitData()
 {
     ClearCompanions();
     DataModul.InitData(TemplateFile(DefaultsFileName));
+    (void)Aerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (!CompanionPresent(catalogue)) return;
     if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue)) throw EUserError(*problem);

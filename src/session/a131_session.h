@@ -15,6 +15,7 @@
 #include "data/record.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
+#include "session/aerator_catalogue.h"
 
 namespace tolvar {
 
@@ -43,6 +44,8 @@ public:
     std::string Notes;
     // The compressors selected for the plant.
     TDataSet dG;
+    // The aerators that the aeration page offers and its window edits; read by InitData.
+    TAeratorCatalogue Aerators;
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
     std::vector<std::string> HintList;
 
@@ -56,7 +59,8 @@ public:
     // The field names of DataSets, in the same order.
     const std::vector<std::string>& VarNames() const { return FVarNames; }
 
-    // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
+    // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
+    // whose problems the catalogue keeps for its window; the compressor catalogue when the
     // file is there (a damaged one is reported and leaves the catalogue empty). A new
     // calculation has no notes, selected compressors or daily values.
     void InitData();

@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
+#include "session/aerator_catalogue.h"
 #include "session/compressor_tables.h"
 #include "session/rtf.h"
 
@@ -468,6 +469,25 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
     EXPECT_THROW(session.InitData(), EUserError);
     EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5) << "the defaults are read all the same";
+}
+
+TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWindow)
+{
+    TAeratorCatalogue& aerators = session.Aerators;
+    EXPECT_TRUE(aerators.Table().IsEmpty());
+    EXPECT_EQ(aerators.FileName(), dir.File("diffair.csv"));
+    const auto missing = aerators.TakeReadMessage();
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->find("diffair.csv"), std::string::npos) << *missing;
+
+    // Read before the compressor catalogue, which cannot stop it.
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "diffair.csv", dir.File("diffair.csv"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(session.InitData(), EUserError);
+    TDataSet shipped("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(shipped, dir.File("diffair.csv")));
+    EXPECT_EQ(Rows(aerators.Table()), Rows(shipped));
+    EXPECT_FALSE(aerators.TakeReadMessage());
 }
 
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
