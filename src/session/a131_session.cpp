@@ -7,6 +7,8 @@
 
 #include "data/calculation.h"
 #include "data/checks.h"
+#include "data/journal_result.h"
+#include "data/record_data_sets.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_format.h"
@@ -158,6 +160,19 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
         if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
     return problems;
+}
+
+bool TA131Session::ReadJournalResult(const std::string& resultFile)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(resultFile);
+    if (!bytes) return false;
+    const std::string_view line = FirstLine(*bytes);
+    // Tried on a scratch table first: a result that does not read leaves the old rows.
+    TDataSet check("dD", DailyValueFields());
+    if (!ParseDD(line, check)) return false;
+    DataModul.dD.Open();
+    DataModul.dD.EmptyDataSet();
+    return DataModul.ParseDD(line);
 }
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)

@@ -89,6 +89,10 @@ public:
     // field; the lines before stay. The data sets go back into Data only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
+    // The result a journal evaluation left in `resultFile` replaces the daily values; false,
+    // changing nothing, when the file cannot be read or holds no result.
+    [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
+
     // Recalculates the working copy, with the aeration when the calculation scope has it.
     void Calculate();
     // The working copy starts as the stored record.

@@ -490,6 +490,36 @@ TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWind
     EXPECT_FALSE(aerators.TakeReadMessage());
 }
 
+TEST_F(A131Session, JournalResultReplacesTheDailyValues)
+{
+    TDataSet& dD = session.DataModul.dD;
+    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":99}]"));
+    const std::string result = dir.File("Anlage.gdd");
+    ASSERT_TRUE(WriteFileAtomically(result, Journal));
+    ASSERT_TRUE(session.ReadJournalResult(result));
+    ASSERT_EQ(dD.RecordCount(), 2u) << "the rows before are gone";
+    EXPECT_EQ(dD.FieldByName("Id").AsIntegerAt(0), 1);
+    EXPECT_EQ(dD.FieldByName("Temp").AsFloatAt(1), 14);
+
+    const std::vector<std::string> kept = Rows(dD);
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+    } failures[] = {
+        {"no result", std::nullopt},
+        {"cut short", "[{\"Id\":5},{\"Id\""},
+        {"no JSON", "Fehler\r\n[{\"Id\":5}]"},
+    };
+    for (const auto& failure : failures) {
+        const std::string file = dir.File(std::string(failure.what) + ".gdd");
+        if (failure.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *failure.bytes));
+        }
+        EXPECT_FALSE(session.ReadJournalResult(file)) << failure.what;
+        EXPECT_EQ(Rows(dD), kept) << failure.what;
+    }
+}
+
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
 {
     TParam params = session.DataModul.Data.P;
