@@ -121,6 +121,8 @@ QWidget* TDlgBel::CreateForm()
         for (std::size_t k = 0; k < 3; ++k) {
             TEditFloat*& edit = FPoints[3 * g + k];
             edit = new TEditFloat(group);
+            // Room for the value when a longer unit of another type narrows the column.
+            edit->setMinimumWidth(70);
             edit->setObjectName(ToQString(f::PointFields[3 * g + k]));
             grid->addWidget(RichLabel(group, captions[k]), static_cast<int>(k), 0);
             grid->addWidget(edit, static_cast<int>(k), 1);
@@ -167,7 +169,6 @@ QWidget* TDlgBel::CreateNavigator()
 
 void TDlgBel::Reload()
 {
-    FFormChanged = false;
     FModel->Reload();
     ShowRecord();
 }
@@ -182,10 +183,7 @@ void TDlgBel::Navigate(TNavigate action)
     case Next: dB.MoveBy(1); break;
     case Last: dB.MoveBy(static_cast<long>(dB.RecordCount())); break;
     case Insert: FCatalogue.Insert(); break;
-    case Delete:
-        if (dB.IsEmpty()) return;
-        FCatalogue.Delete();
-        break;
+    case Delete: FCatalogue.Delete(); break;
     case Post:
     case NavigateCount: break;
     }
@@ -231,7 +229,7 @@ void TDlgBel::PostRecord()
     FFormChanged = false;
     TAeratorEntry entry;
     entry.Designation = edBEZ->text().toStdString();
-    // A type the list does not know stays as it is until another is chosen.
+    // None for a type the list does not know, which then stays.
     if (DBComboBox1->currentIndex() >= 0) entry.Type = DBComboBox1->currentIndex();
     for (std::size_t i = 0; i < FDimensions.size(); ++i) {
         FDimensions[i]->Validate();
