@@ -43,8 +43,7 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     return false;
 }
 
-// The catalogue window shows the aerators read, also when the compressor catalogue after them
-// was damaged.
+// The catalogue window shows the aerators read, also when a problem is reported after them.
 void TA131Dlg::InitData()
 {
     try {
@@ -56,15 +55,10 @@ void TA131Dlg::InitData()
     ReloadAeratorWindow(*this);
 }
 
-// A damaged companion is reported once the rest is read; the pages follow the record read.
+// A file refused changes nothing, so the pages stay as they are.
 void TA131Dlg::ReadData(const std::string& fileName)
 {
-    try {
-        FSession.ReadData(fileName);
-    } catch (...) {
-        UpdatePages();
-        throw;
-    }
+    FSession.ReadData(fileName);
     UpdatePages();
 }
 
@@ -94,13 +88,15 @@ bool TA131Dlg::FocusField(const std::string& field)
     return true;
 }
 
+// A cancelled edit may leave changes too: the compressor list is changed in place.
 bool TA131Dlg::EditFinish(bool ok)
 {
-    if (!ok) return false;
-    FSession.CommitEdit();
-    if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    if (ok) {
+        FSession.CommitEdit();
+        if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    }
     DataChanges = FSession.DataChanges();
-    return true;
+    return ok;
 }
 
 std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }

@@ -30,6 +30,7 @@
 #include "module/data_set_model.h"
 #include "module/dlg_verd.h"
 #include "module/edit_float.h"
+#include "module/grid_fit.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
@@ -202,6 +203,8 @@ const TFieldSpec Page23Fields[] = {
     {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases},
 };
 
+constexpr int OCColumnWidths[] = {110, 49, 49, 49, 49, 34, 260};
+
 class TPage23 : public TA131Page {
 public:
     TPage23(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
@@ -256,17 +259,7 @@ private:
                 gridOC->setItem(row, i + 1, item);
             }
         }
-        // The whole grid is seen without scrolling: the notes take the width that is left,
-        // wrapped where it is narrow, and the grid is as high as its rows.
-        gridOC->setColumnWidth(0, 110);
-        for (int c = 1; c <= 4; ++c) gridOC->setColumnWidth(c, 70);
-        gridOC->resizeColumnToContents(5);
-        gridOC->horizontalHeader()->setStretchLastSection(true);
-        gridOC->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        gridOC->setWordWrap(true);
-        gridOC->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        gridOC->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        gridOC->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        FitGrid(gridOC, OCColumnWidths);
     }
 
     // Rows from `firstRow` to 4 of the active cases' columns, all colours.

@@ -205,6 +205,8 @@ void ComputeAerationSOTR(TData& data)
 void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogue)
 {
     TAData& a = data.A;
+    // Counted also where the balance is skipped for want of aerators.
+    CountSelectedCompressors(a, selected);
     const double S = ToDouble(Real(a.nBel) * a.lBel);
     const bool anyActive = SummariseRequirements(data);
 
@@ -228,7 +230,6 @@ void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogu
     if (!selected.Active()) selected.Open();
     a.QL = 0;
     a.Pk = 0;
-    a.VCount = static_cast<double>(selected.RecordCount());
     for (selected.First(); !selected.Eof(); selected.Next())
         BalanceCompressor(a, selected, catalogue, S, pSite);
 

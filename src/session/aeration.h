@@ -44,7 +44,9 @@ void ComputeAerationSOTR(TData& data);
 // the mean and the highest requirement, and the operating point of every selected
 // compressor (`QLV`, `PkV` written into its row of `selected`), found with `Q0` and `Qv100`
 // of the catalogue row of the same `ID` (a compressor missing there delivers nothing).
-// Uses the `_SOTR` values as they stand; opens `selected` when it is closed.
+// Without aerators the air volumes and the compressor balance are skipped; the count of the
+// selected compressors is written all the same. Uses the `_SOTR` values as they stand;
+// opens `selected` when it is closed.
 void ComputeAirBalance(TData& data, TDataSet& selected, const TDataSet& catalogue);
 
 }  // namespace tolvar

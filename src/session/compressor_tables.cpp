@@ -128,6 +128,11 @@ void DefineCatalogueFields(TDataSet& catalogue, const TCsvRow& header)
 
 std::span<const TFieldDef> SelectedBlowersFields() { return SelectedFields; }
 
+void CountSelectedCompressors(TAData& a, const TDataSet& selected)
+{
+    a.VCount = static_cast<double>(selected.RecordCount());
+}
+
 std::optional<std::string> LoadSelectedCompressors(TDataSet& selected, const std::string& path)
 {
     EmptyAndOpen(selected);

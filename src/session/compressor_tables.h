@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/record.h"
 #include "platform/data_set.h"
 
 namespace tolvar {
@@ -32,6 +33,10 @@ inline constexpr std::string_view Qv100 = "Qv100";
 
 // The fields of the selected compressors, in their order.
 std::span<const TFieldDef> SelectedBlowersFields();
+
+// The record's count of selected compressors, VCount, is the number of their rows: result
+// templates cannot count rows and show as many compressors as VCount says.
+void CountSelectedCompressors(TAData& a, const TDataSet& selected);
 
 // Replaces the rows of `selected` with those of a ".vda" file and opens the table. A file
 // that is no such table (an old binary table file, text without the header row) or that is

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,12 +19,12 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
 #include "shell/help_sections.h"
@@ -365,6 +367,12 @@ void TMainForm::showEvent(QShowEvent* event)
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
     pcResult->setCurrentWidget(tsHTM);
+    // Told over the window, once it is there.
+    if (!ProgramFolders.StartNotice.empty())
+        QTimer::singleShot(0, this, [this] {
+            const std::string notice = std::exchange(ProgramFolders.StartNotice, {});
+            if (!notice.empty()) Dialogs.Inform(this, ToQString(notice));
+        });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -390,10 +398,10 @@ void TMainForm::UpdateActions()
 
 void TMainForm::RestoreRect()
 {
-    QSettings settings("ZEV", "Tolvar4");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const auto rect = DecodeWindowRect(settings.value("MainFormRect").toByteArray().toStdString());
+    const auto rect = WindowRectFromText(
+        TIniFile(ProgramFolders.IniFileName).ReadString(WindowRectSection, WindowRectKey, ""));
     if (rect) {
         const TWindowRect fitted = ClampWindowRect(
             *rect, {available.left(), available.top(), available.right() + 1,
@@ -409,10 +417,11 @@ void TMainForm::RestoreRect()
 void TMainForm::StoreRect() const
 {
     const QRect g = geometry();
-    QSettings settings("ZEV", "Tolvar4");
-    const std::string bytes =
-        EncodeWindowRect({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-    settings.setValue("MainFormRect", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    TIniFile settings(ProgramFolders.IniFileName);
+    settings.WriteString(WindowRectSection, WindowRectKey,
+                         WindowRectText({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}));
+    // A rectangle that cannot be kept is not worth a message when the program ends.
+    (void)settings.UpdateFile();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

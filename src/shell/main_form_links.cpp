@@ -41,8 +41,7 @@ bool TMainForm::ExecCommand(const std::string& command)
         FileNewExecute();
         break;
     case TLinkCommand::FileOpen:
-        pcResult->hide();
-        pcResult->setCurrentWidget(tsHTM);
+        // The result pages stay until a file opens; a refused one must leave them as they were.
         if (argument.empty()) FileOpenExecute();
         // A named file replaces the open calculation too: its changes are not dropped unasked.
         else if (AskSave()) OpenCalcFile(argument);

@@ -123,19 +123,25 @@ int TMainForm::SetMainMode(int aMode)
         ExecURL(url);
         UpdateActions();
     };
-    // The steps go on when the catalogue is missing: the module still needs its data.
-    std::exception_ptr catalogueError;
-    try {
-        LoadTemplateList("Templates.csv");
-    } catch (...) {
-        catalogueError = std::current_exception();
-    }
+    // The steps go on when one fails: the module still needs its data, and the window its
+    // pages. The first failure is told at the end.
+    std::exception_ptr failure;
+    const auto step = [&failure](auto&& run) {
+        try {
+            run();
+            return true;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+            return false;
+        }
+    };
+    const bool listLoaded = step([this] { LoadTemplateList("Templates.csv"); });
     for (TDataSet* set : MainDlg->DataSets) AddDataSet(set);
     ReportBuilder.Tables = DataSets;
-    MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv");
-    if (FileExists(f)) MainDlg->Execute("ReadData", f);
-    if (catalogueError) std::rethrow_exception(catalogueError);
-    cbxScreenTplChange();
+    step([this] { MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv"); });
+    if (FileExists(f)) step([&] { MainDlg->Execute("ReadData", f); });
+    if (listLoaded) cbxScreenTplChange();
+    if (failure) std::rethrow_exception(failure);
     return MainMode;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "platform/text_format.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -80,14 +82,12 @@ std::string FolderPart(const std::string& fileName)
     return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
-std::string NamePart(const std::string& fileName)
-{
-    return fileName.substr(FolderPart(fileName).size());
-}
+constexpr const char* kSettingsName = "tolvarine.ini";
 
-void ReadSettings(TProgramFolders& folders)
+// The folders a settings file names; a key it lacks keeps the value before.
+void ReadSettings(const std::string& file, TProgramFolders& folders)
 {
-    const TIniFile ini(folders.IniFileName);
+    const TIniFile ini(file);
     folders.TplPath = ini.ReadString("Templates", "Path", folders.TplPath);
     folders.TplDir = ExcludeTrailingPathDelimiter(folders.TplPath);
     folders.AppDataPath = ini.ReadString("Data", "Path", folders.AppDataPath);
@@ -102,46 +102,28 @@ bool WriteSettings(const TProgramFolders& folders)
     return ini.UpdateFile();
 }
 
-bool ReadOrCreateSettings(TProgramFolders& folders)
+// Files an administrator puts beside the program or into the installation; only read. The
+// one beside the program is read last, so that it wins.
+std::vector<std::string> SharedSettingsFiles(const std::string& exePath)
 {
-    if (FileExists(folders.IniFileName)) {
-        ReadSettings(folders);
-        return true;
-    }
-    return WriteSettings(folders);
+    return {exePath + "../share/tolvar4/" + kSettingsName, exePath + kSettingsName};
 }
 
-// The settings are written into a new file beside the old one that then takes its name, so
-// the folder must take new files, and the file itself (or the one a link names) be writable.
-bool SettingsWritable(const std::string& file, const TWritable& writable)
-{
-    std::error_code ec;
-    fs::path target = fs::weakly_canonical(file, ec);
-    if (ec) target = file;
-    return writable(target.parent_path().string()) &&
-           (!fs::exists(target, ec) || writable(target.string()));
-}
-
-std::optional<std::string> UserSettingsFile(const std::string& besideProgram,
-                                            const TEnvironment& env)
+std::optional<std::string> UserSettingsFile(const TEnvironment& env)
 {
     const auto config = BaseFolder(env.ConfigHome, env.Home, ".config");
     if (!config) return std::nullopt;
     const std::string folder = IncludeTrailingPathDelimiter(*config) + kFolderName;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return folder + kDelimiter + NamePart(besideProgram);
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    return folder + kDelimiter + kSettingsName;
 }
 
-void OpenSettings(TProgramFolders& folders, const TEnvironment& env, const TWritable& writable)
+bool Readable(const std::string& folder)
 {
-    if (SettingsWritable(folders.IniFileName, writable) && ReadOrCreateSettings(folders)) return;
-    // A file the administrator put beside the program gives what the user's own file does not.
-    if (FileExists(folders.IniFileName)) ReadSettings(folders);
-    if (const auto own = UserSettingsFile(folders.IniFileName, env)) {
-        folders.IniFileName = *own;
-        ReadOrCreateSettings(folders);
-    }
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), R_OK | X_OK) == 0;
 }
 
 // Copies the shipped folder under a temporary name first, so that an interrupted copy is
@@ -169,6 +151,34 @@ std::string ShippedFolder(const std::string& exePath, const std::string& name)
     return exePath + name;
 }
 
+// The template folder named, made again from the shipped templates when it is missing. One
+// that cannot be read gives way to the user's own default folder, which is told once.
+void SettleTemplateFolder(TProgramFolders& folders, const std::string& shipped,
+                          const TProgramFolders& defaults)
+{
+    FillTemplateFolder(shipped, folders.TplDir);
+    if (Readable(folders.TplDir) || folders.TplDir == defaults.TplDir) return;
+    folders.StartNotice =
+        FormatText(texts::shell::TemplateFolderUnreadable, {folders.TplDir, defaults.TplDir});
+    folders.TplDir = defaults.TplDir;
+    folders.TplPath = defaults.TplPath;
+    FillTemplateFolder(shipped, folders.TplDir);
+}
+
+// The data folder is made when missing, so that the file dialogs start there; one that cannot
+// be made or read gives way to the user's own default folder.
+void SettleDataFolder(TProgramFolders& folders, const TProgramFolders& defaults)
+{
+    for (const TProgramFolders* source : {static_cast<const TProgramFolders*>(&folders), &defaults}) {
+        std::error_code ec;
+        if (IsAbsolute(source->AppDataDir)) fs::create_directories(source->AppDataDir, ec);
+        if (!Readable(source->AppDataDir)) continue;
+        folders.AppDataDir = source->AppDataDir;
+        folders.AppDataPath = source->AppDataPath;
+        return;
+    }
+}
+
 }  // namespace
 
 std::string IncludeTrailingPathDelimiter(const std::string& path)
@@ -194,8 +204,7 @@ TEnvironment ProcessEnvironment()
     return {Variable("HOME"), Variable("XDG_CONFIG_HOME"), Variable("XDG_DATA_HOME")};
 }
 
-TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env,
-                                    const TWritable& writable)
+TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env)
 {
     TProgramFolders folders;
     folders.ExePath = FolderPart(programFile);
@@ -205,12 +214,20 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     folders.HelpPath = ShippedFolder(folders.ExePath, "help") + kDelimiter;
     folders.TplDir = IncludeTrailingPathDelimiter(SharedDataFolder(env)) + kFolderName;
     folders.TplPath = folders.TplDir + kDelimiter;
-    folders.IniFileName = fs::path(programFile).replace_extension(".ini").string();
+    const TProgramFolders defaults = folders;
 
-    const std::string defaultTplPath = folders.TplPath;
-    OpenSettings(folders, env, writable);
-    if (folders.TplPath == defaultTplPath)
-        FillTemplateFolder(ShippedFolder(folders.ExePath, "templates"), folders.TplDir);
+    for (const std::string& shared : SharedSettingsFiles(folders.ExePath))
+        if (FileExists(shared)) ReadSettings(shared, folders);
+    const std::optional<std::string> own = UserSettingsFile(env);
+    const bool ownExists = own && FileExists(*own);
+    if (ownExists) ReadSettings(*own, folders);
+    folders.IniFileName = own.value_or("");
+
+    SettleTemplateFolder(folders, ShippedFolder(folders.ExePath, "templates"), defaults);
+    SettleDataFolder(folders, defaults);
+    // A new user's file starts with the folders in effect, so that it names no folder of
+    // another user's that could not be used.
+    if (own && !ownExists) WriteSettings(folders);
     return folders;
 }
 

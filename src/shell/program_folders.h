@@ -2,10 +2,7 @@
 // The program's folders and its settings file, computed once at start: program folder,
 // data folder, template folder, help folder, the active module's folder and the language.
 // Every value named ...Path ends with "/" and file names are formed by appending to it.
-#include <functional>
 #include <string>
-
-#include "platform/file_io.h"
 
 namespace tolvar {
 
@@ -19,6 +16,8 @@ struct TProgramFolders {
     std::string HelpPath;     // "help/" beside the program
     std::string IniFileName;  // the settings file
     std::string LangCode = "DE";
+    // What the user is to be told once the main window shows; empty when all went well.
+    std::string StartNotice;
 };
 
 // The values every part of the shell reads; set at start, changed by the folders dialog
@@ -38,19 +37,16 @@ TEnvironment ProcessEnvironment();
 // EUserError when the system does not tell.
 std::string ExecutableFile();
 
-// Whether this user may write the file, or create files in the folder, at that path.
-using TWritable = std::function<bool(const std::string& path)>;
-
-// Computes the folders for the program file (absolute) and reads the settings file, or
-// creates it with the default folders. The settings file is "<program>.ini" beside the
-// program when this user can write it there: the folder and, when it exists, the file.
-// Otherwise it is the user's own "<config>/Tolvar4/<program>.ini", so that users do not share
-// one file they cannot change; a file beside the program then gives the folders that the
-// user's file does not name, and those a new user's file starts with. Where no settings
-// file can be made, the folders hold for this run. A default template folder that does not
-// exist yet is filled from the "templates" folder shipped beside the program.
-TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env,
-                                    const TWritable& writable = MayWrite);
+// Computes the folders for the program file (absolute) and reads the settings. Settings are
+// per user, in "<config>/Tolvar4/tolvarine.ini" (XDG_CONFIG_HOME, else ~/.config), made with
+// the folders in effect at a user's first start. A "tolvarine.ini" beside the program or in
+// the installation's "share/tolvar4/" is only read, as the shared defaults of the folders
+// that the user's own file does not name. A template folder that is missing is made from the
+// "templates" folder shipped with the program; one that cannot be read gives way to the
+// user's default template folder, and StartNotice says so. The data folder is made when
+// missing, and one that cannot be made or read gives way to the default. Without a config
+// folder there is no settings file (IniFileName empty) and the folders hold for this run.
+TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvironment& env);
 
 // The folders dialog's OK: takes the typed folders and writes them into the settings file
 // when it exists. False when that file could not be written.

@@ -45,6 +45,37 @@ std::optional<TWindowRect> DecodeWindowRect(std::string_view bytes)
     return TWindowRect{GetInt(bytes, 0), GetInt(bytes, 4), GetInt(bytes, 8), GetInt(bytes, 12)};
 }
 
+std::string WindowRectText(const TWindowRect& rect)
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char byte : EncodeWindowRect(rect)) {
+        const auto b = static_cast<unsigned char>(byte);
+        text += digits[b >> 4];
+        text += digits[b & 0x0F];
+    }
+    return text;
+}
+
+std::optional<TWindowRect> WindowRectFromText(std::string_view text)
+{
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (text.size() != 32) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]);
+        const int low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return DecodeWindowRect(bytes);
+}
+
 TWindowRect ClampWindowRect(const TWindowRect& rect, const TWindowRect& screen)
 {
     std::int64_t left = rect.Left, right = rect.Right, top = rect.Top, bottom = rect.Bottom;

@@ -161,14 +161,13 @@ TEST_F(A131Commands, OpeningWithoutCompanionsLeavesNoneOfTheCalculationBefore)
     EXPECT_TRUE(dlg.Memo1()->document()->isEmpty());
 }
 
-// The calculation opens; what could not be used is named in German with its file.
-TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
+// A damaged companion refuses the file, named in German with its file; the dialog keeps the
+// calculation it held.
+TEST_F(A131Commands, DamagedCompanionRefusesTheFile)
 {
     module.Data().F.Projekt.Set("Beschädigt");
     const std::string file = File("plant.gde");
     ASSERT_TRUE(dlg.Execute("SaveData", file));
-    TModule clean(dir.Folder().string());
-    ASSERT_TRUE(clean.dlg.Execute("ReadData", file));
     struct Case {
         const char* ext;
         std::string content;
@@ -184,6 +183,9 @@ TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
         SCOPED_TRACE(c.ext);
         TModule reader(dir.Folder().string());
         reader.session.Notes = "{\\rtf1 vorher}";
+        reader.Data().F.Projekt.Set("Vorher");
+        reader.session.DataModul.DataToSet();
+        const TData before = reader.Data();
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
         const std::string good = ReadFileBytes(bad).value_or("");
         ASSERT_TRUE(WriteFileAtomically(bad, c.content));
@@ -193,14 +195,11 @@ TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
         } catch (const EUserError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_EQ(reader.dlg.GetData("Projekt"), "Beschädigt");
-        EXPECT_TRUE(SameRecord(reader.Data(), clean.Data()));
-        EXPECT_TRUE(SameRecord(reader.session.DlgData, reader.Data()));
+        EXPECT_EQ(reader.dlg.GetData("Projekt"), "Vorher");
+        EXPECT_TRUE(SameRecord(reader.Data(), before));
         EXPECT_FALSE(reader.dlg.DataChanges);
-        EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1)) << "the dialog opens on the record read";
-        if (std::string(c.message) == "unvollständig") {
-            EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("Anfang"));
-        }
+        EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1));
+        EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("vorher"));
         ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
 }

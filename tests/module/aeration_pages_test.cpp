@@ -238,10 +238,13 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     const TDataSet& dG = session->dG;
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
+    EXPECT_EQ(session->DataModul.Data.A.VCount, 4) << "the stored record counts them at once";
+    EXPECT_TRUE(session->DataChanges()) << "the rows stay even if the edit is cancelled";
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);
     EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(session->DataModul.Data.A.VCount, 0);
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");

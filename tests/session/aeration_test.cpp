@@ -542,6 +542,7 @@ TEST(ComputeAirBalance, AmbientPressureAndAeratorGuards)
     EXPECT_EQ(data.A.QL, 7);
     EXPECT_EQ(data.A.QLmax, 7);
     EXPECT_TRUE(comp.selected.FieldByName("QLV").IsNullAt(0));
+    EXPECT_EQ(data.A.VCount, 1) << "the compressors are counted all the same";
 }
 
 TEST(ComputeAirBalance, CompressorInternalLossAndMissingCatalogueEntry)

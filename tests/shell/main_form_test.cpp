@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QComboBox>
+#include <QMenu>
 #include <QUrl>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +23,7 @@
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "report/report.h"
 #include "shell/dlg_tpl2.h"
 #include "resources/texts.h"
@@ -362,6 +366,159 @@ TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
     EXPECT_FALSE(w.pcResult->isHidden());
     EXPECT_TRUE(w.FileSave->isEnabled());
     EXPECT_TRUE(questions.empty());
+}
+
+// A file that cannot be opened leaves the calculation open exactly as it was, on every road
+// a file comes in by: saving afterwards writes that calculation, not defaults.
+TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
+{
+    namespace fs = std::filesystem;
+    ProgramFolders.IniFileName = dir.File("tolvarine.ini");
+    const std::string good = dir.File("data/good.gde");
+    fs::copy_file(std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde", good);
+    const std::string notes = "{\\rtf1 Notizen der Anlage}";
+    ASSERT_TRUE(WriteFileAtomically(dir.File("data/good.gdx"), notes));
+    const std::string example = ReadFileBytes(good).value();
+
+    std::string random(RecordSize, '\0');
+    std::uint32_t state = 22;
+    for (char& b : random) b = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    random[0] = 1;
+    struct TBad {
+        const char* Name;
+        std::string Record;
+        std::string Notes;  // written beside it when not empty
+        const char* Why;
+    };
+    const TBad bad[] = {
+        {"cut.gde", example.substr(0, 5000), "", "enthält 5000 statt 13168 Bytes"},
+        {"random.gde", random, "", "beschädigt: das Feld '"},
+        {"notes.gde", example, "{\\rtf1 Anfang", "notes.gdx' sind unvollständig"},
+    };
+    for (const TBad& b : bad) {
+        ASSERT_TRUE(WriteFileAtomically(dir.File(std::string("data/") + b.Name), b.Record));
+        if (b.Notes.empty()) continue;
+        const fs::path notesFile = fs::path(dir.File(std::string("data/") + b.Name)).replace_extension(".gdx");
+        ASSERT_TRUE(WriteFileAtomically(notesFile.string(), b.Notes));
+    }
+
+    TMainForm& w = Start();
+    openName = good;
+    w.FileOpen->trigger();
+    ASSERT_EQ(w.FileId(), good);
+    TMemoryStream stream;
+    ASSERT_TRUE(w.MainDlg->Execute("PushData", &stream));
+    const std::string record = stream.Data();
+    const std::string caption = w.windowTitle().toStdString();
+    const std::string page = ResultText();
+
+    struct TRoad {
+        const char* Name;
+        std::function<void(const std::string& file)> Open;
+    };
+    const TRoad roads[] = {
+        {"open dialog", [&](const std::string& file) { openName = file; w.FileOpen->trigger(); }},
+        {"dropped", [&](const std::string& file) {
+             w.FilesDropped({QUrl::fromLocalFile(QString::fromStdString(file))});
+         }},
+        {"recent files", [&](const std::string& file) {
+             w.MruAdd(file);
+             w.RecentFiles->actions().at(0)->trigger();
+         }},
+        {"FILEOPEN link", [&](const std::string& file) {
+             w.SideBar->setHtml(QString::fromStdString("<a href=\"FILEOPEN " + file + "\">Öffnen</a>"));
+             ClickLink(*w.SideBar, "Öffnen");
+         }},
+    };
+    for (const TRoad& road : roads) {
+        for (const TBad& b : bad) {
+            SCOPED_TRACE(std::string(road.Name) + ": " + b.Name);
+            errors.clear();
+            const std::string file = dir.File(std::string("data/") + b.Name);
+            road.Open(file);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(file.substr(0, file.size() - 4)), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(b.Why), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("nicht geöffnet"), std::string::npos) << errors[0];
+            EXPECT_EQ(w.FileId(), good);
+            EXPECT_EQ(w.windowTitle().toStdString(), caption);
+            EXPECT_FALSE(w.pcResult->isHidden());
+            EXPECT_EQ(ResultText(), page);
+            TMemoryStream now;
+            ASSERT_TRUE(w.MainDlg->Execute("PushData", &now));
+            EXPECT_TRUE(now.Data() == record);
+        }
+    }
+    w.FileSave->trigger();
+    EXPECT_TRUE(ReadFileBytes(good).value() == record) << "the record open before is saved";
+    EXPECT_EQ(ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
+}
+
+// A second user on the machine, whose shared settings file beside the program names another
+// user's folders and recent files, starts with a whole side bar, folders of the user's own
+// and one message.
+TEST_F(MainForm, AStartWithAnotherUsersSettingsUsesTheUsersOwnFolders)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.File("opt"));
+    fs::copy(TOLVAR_TEMPLATES, dir.File("opt/templates"), fs::copy_options::recursive);
+    // A folder inside a file can be neither read nor made, whoever runs the test.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("privat"), "kein Ordner"));
+    ASSERT_TRUE(WriteFileAtomically(
+        dir.File("opt/tolvarine.ini"),
+        "[Templates]\r\nPath=" + dir.File("privat/vorlagen/") + "\r\n[Data]\r\nPath=" +
+            dir.File("privat/daten/") + "\r\n[Files]\r\n0=" + dir.File("privat/daten/a.gde") + "\r\n"));
+    ProgramFolders = StartProgramFolders(dir.File("opt/tolvarine"), TEnvironment{dir.File("home"), "", ""});
+    std::string openedIn;
+    dialogs.OpenFile = [&](QWidget*, const QString&, const QString& folder, const QString&,
+                           const QString&) {
+        openedIn = folder.toStdString();
+        return QString();
+    };
+
+    TMainForm& w = Start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(informed.size(), 1u);
+    EXPECT_NE(informed[0].find("Der Vorlagenordner „" + dir.File("privat/vorlagen") + "“"),
+              std::string::npos) << informed[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+    EXPECT_TRUE(w.RecentFiles->actions().isEmpty());
+    w.FileOpen->trigger();
+    EXPECT_EQ(openedIn, dir.File("home/Documents/Tolvar4"));
+    EXPECT_TRUE(fs::is_directory(openedIn));
+
+    w.setGeometry(30, 40, 600, 500);
+    ASSERT_TRUE(w.close());
+    const TIniFile own(dir.File("home/.config/Tolvar4/tolvarine.ini"));
+    EXPECT_EQ(own.ReadString("Templates", "Path", ""), dir.File("home/.local/share/Tolvar4/"));
+    EXPECT_EQ(own.ReadString("Window", "MainFormRect", ""), "1E00000028000000760200001C020000");
+}
+
+// A defaults file that no calculation can come from is told once; the start still shows its
+// pages and a new calculation starts from the built-in defaults.
+TEST_F(MainForm, ADamagedDefaultsFileIsToldAndNewStillStarts)
+{
+    TData damaged = Plant();
+    damaged.N.H3 = 1e300;
+    const std::string defaults = dir.File("templates/Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(defaults, RecordBytes(damaged)));
+    TMainForm& w = Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(defaults), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'H3' (Nachklärung)"), std::string::npos) << errors[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+
+    errors.clear();
+    std::string project = "-";
+    editor = [&](TMainDlg& dlg, const std::string&, int, int) {
+        project = dlg.GetData("Projekt");
+        return false;
+    };
+    w.FileNew->trigger();
+    EXPECT_EQ(edits, std::vector<int>{1}) << "the wizard runs";
+    EXPECT_EQ(project, "") << "built-in defaults, not the damaged file's project";
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include <QCoreApplication>
@@ -61,7 +60,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramFoldersTest, FirstStartCreatesTheSettingsFileWithTheDefaults)
+TEST_F(ProgramFoldersTest, FirstStartCreatesTheUsersSettingsFileWithTheDefaults)
 {
     const TProgramFolders f = StartProgramFolders(Program, Env);
     EXPECT_EQ(f.ExePath, Root + "/opt/tolvar/");
@@ -71,11 +70,13 @@ TEST_F(ProgramFoldersTest, FirstStartCreatesTheSettingsFileWithTheDefaults)
     EXPECT_EQ(f.AppDataPath, Root + "/home/Documents/Tolvar4/");
     EXPECT_EQ(f.TplDir, Root + "/home/.local/share/Tolvar4");
     EXPECT_EQ(f.TplPath, Root + "/home/.local/share/Tolvar4/");
-    EXPECT_EQ(f.IniFileName, Root + "/opt/tolvar/tolvarine.ini");
+    EXPECT_EQ(f.IniFileName, Own);
     EXPECT_EQ(f.LangCode, "DE");
-    EXPECT_EQ(Read(f.IniFileName), "[Templates]\r\nPath=" + f.TplPath + "\r\n[Data]\r\nPath=" +
-                                       f.AppDataPath + "\r\n");
-    EXPECT_FALSE(fs::exists(f.AppDataDir));  // start-up creates no data folder
+    EXPECT_EQ(f.StartNotice, "");
+    EXPECT_EQ(Read(Own), "[Templates]\r\nPath=" + f.TplPath + "\r\n[Data]\r\nPath=" +
+                             f.AppDataPath + "\r\n");
+    EXPECT_FALSE(FileExists(Beside)) << "nothing is written beside the program";
+    EXPECT_TRUE(fs::is_directory(f.AppDataDir)) << "the file dialogs start there";
 
     const TProgramFolders again = StartProgramFolders(Program, Env);
     EXPECT_EQ(again.TplPath, f.TplPath);
@@ -92,124 +93,118 @@ TEST_F(ProgramFoldersTest, XdgFoldersAreHonoured)
     TProgramFolders f = StartProgramFolders(Root + "/opt/tolvar/Tolvar4.bin", Env);
     EXPECT_EQ(f.AppDataDir, Root + "/home/Dokumente/Tolvar4");
     EXPECT_EQ(f.TplDir, Root + "/data/Tolvar4");
-    EXPECT_EQ(f.IniFileName, Root + "/opt/tolvar/Tolvar4.ini");
+    EXPECT_EQ(f.IniFileName, Root + "/cfg/Tolvar4/tolvarine.ini");
 
-    // Relative XDG folders do not count; without HOME the folders are "n/a".
+    // Relative XDG folders do not count; without HOME the folders are "n/a" and there is no
+    // settings file.
     Env = {"", "relative/cfg", "relative/data"};
     f = StartProgramFolders(Root + "/opt/tolvar/other", Env);
     EXPECT_EQ(f.AppDataPath, "n/a/Tolvar4/");
     EXPECT_EQ(f.TplPath, "n/a/Tolvar4/");
+    EXPECT_EQ(f.IniFileName, "");
 }
 
 TEST_F(ProgramFoldersTest, StoredFoldersAreUsedExactlyAsStored)
 {
-    const std::string ini = "[Templates]\r\nPath=/srv/V\r\n[Files]\r\n0=/a.gde\r\n";
-    Write(Root + "/opt/tolvar/tolvarine.ini", ini);
+    fs::create_directories(Root + "/V");
+    const std::string ini = "[Templates]\r\nPath=" + Root + "/V\r\n[Files]\r\n0=/a.gde\r\n";
+    Write(Own, ini);
     TProgramFolders f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.TplPath, "/srv/V");
-    EXPECT_EQ(f.TplDir, "/srv/V");
+    EXPECT_EQ(f.TplPath, Root + "/V");
+    EXPECT_EQ(f.TplDir, Root + "/V");
     EXPECT_EQ(f.AppDataPath, Root + "/home/Documents/Tolvar4/");  // missing key: default
     EXPECT_EQ(f.HelpPath, Root + "/opt/tolvar/help/");
-    EXPECT_EQ(Read(f.IniFileName), ini);  // nothing is added
+    EXPECT_EQ(Read(Own), ini);  // nothing is added
 
-    Write(Root + "/opt/tolvar/tolvarine.ini", "[Templates]\nPath=/srv/V/\n[Data]\nPath=\n");
+    Write(Own, "[Templates]\nPath=" + Root + "/V/\n[Data]\nPath=" + Root + "/D/\n");
     f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.TplPath, "/srv/V/");
-    EXPECT_EQ(f.TplDir, "/srv/V");
-    EXPECT_EQ(f.AppDataPath, "");
-    EXPECT_EQ(f.AppDataDir, "");
+    EXPECT_EQ(f.TplPath, Root + "/V/");
+    EXPECT_EQ(f.TplDir, Root + "/V");
+    EXPECT_EQ(f.AppDataPath, Root + "/D/");
+    EXPECT_EQ(f.AppDataDir, Root + "/D");
 }
 
-TEST_F(ProgramFoldersTest, UnwritableProgramFolderFallsBackToTheConfigFolder)
+// Files beside the program and in the installation give the folders that the user's own file
+// does not name, and are never written.
+TEST_F(ProgramFoldersTest, SharedSettingsAreOnlyReadAsDefaultsOfTheFolders)
 {
-    // A program folder whose parent is a file cannot hold a settings file, even for root.
-    Write(Root + "/usr", "kein Ordner");
-    Program = Root + "/usr/bin/tolvarine";
-    TProgramFolders f = StartProgramFolders(Program, Env);
-    const std::string fallback = Root + "/home/.config/Tolvar4/tolvarine.ini";
-    EXPECT_EQ(f.IniFileName, fallback);
-    EXPECT_EQ(f.ExePath, Root + "/usr/bin/");
-    EXPECT_EQ(TIniFile(fallback).ReadString("Data", "Path", ""), f.AppDataPath);
-
-    TIniFile edited(fallback);
-    edited.WriteString("Data", "Path", "/daten/");
-    ASSERT_TRUE(edited.UpdateFile());
-    f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.AppDataPath, "/daten/");
-
-    // No config folder either: the defaults hold.
-    Write(Root + "/cfgfile", "kein Ordner");
-    Env.ConfigHome = Root + "/cfgfile";
-    f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.AppDataPath, Root + "/home/Documents/Tolvar4/");
-    EXPECT_FALSE(FileExists(f.IniFileName));
-}
-
-TEST_F(ProgramFoldersTest, SettingsFileBesideTheProgramOnlyWhereTheUserCanWriteIt)
-{
-    // Permission bits do not stop root, so the check is told what is not writable.
-    struct TCase {
-        const char* What;
-        bool FileExists;
-        std::set<std::string> NotWritable;
-        bool Beside;
-    };
-    const std::string folder = Root + "/opt/tolvar";
-    const TCase cases[] = {
-        {"no file yet, writable folder", false, {}, true},
-        {"writable file, writable folder", true, {}, true},
-        {"no file yet, folder not writable", false, {folder}, false},
-        // The file is replaced through a new one beside it, which the folder would refuse.
-        {"writable file, folder not writable", true, {folder}, false},
-        {"read-only file, writable folder", true, {Beside}, false},
-    };
-    const std::string shared = "[Templates]\r\nPath=/srv/vorlagen/\r\n";
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        fs::remove(Beside);
-        fs::remove_all(Root + "/home/.config");
-        if (c.FileExists) Write(Beside, shared);
-        const TWritable writable = [&c](const std::string& path) {
-            return c.NotWritable.count(path) == 0;
-        };
-        const TProgramFolders f = StartProgramFolders(Program, Env, writable);
-
-        EXPECT_EQ(f.IniFileName, c.Beside ? Beside : Own);
-        EXPECT_EQ(FileExists(Own), !c.Beside);
-        if (c.FileExists) {
-            EXPECT_EQ(Read(Beside), shared);  // never changed
-        } else {
-            EXPECT_EQ(FileExists(Beside), c.Beside);
-        }
-        // A file beside the program names the folders wherever the settings are kept.
-        const std::string defaultTplPath = Root + "/home/.local/share/Tolvar4/";
-        EXPECT_EQ(f.TplPath, c.FileExists ? "/srv/vorlagen/" : defaultTplPath);
-        EXPECT_EQ(TIniFile(f.IniFileName).ReadString("Templates", "Path", "-"), f.TplPath);
-    }
-}
-
-TEST_F(ProgramFoldersTest, ReadOnlySharedFileGivesWhatTheUsersOwnDoesNotSay)
-{
-    // A file without any write permission is left alone even by root.
-    Write(Beside, "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
-    fs::permissions(Beside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    Write(Own, "[Data]\r\nPath=/home/u/daten/\r\n");
+    const std::string installed = Root + "/opt/share/tolvar4/tolvarine.ini";
+    const std::string installedText = "[Templates]\r\nPath=" + Root + "/srv/vorlagen/\r\n[Data]\r\nPath=" +
+                                      Root + "/srv/daten/\r\n";
+    const std::string besideText = "[Data]\r\nPath=" + Root + "/srv/neben/\r\n[Files]\r\n0=/x.gde\r\n";
+    Write(installed, installedText);
+    Write(Beside, besideText);
+    fs::create_directories(Root + "/srv/vorlagen");
 
     TProgramFolders f = StartProgramFolders(Program, Env);
     EXPECT_EQ(f.IniFileName, Own);
-    EXPECT_EQ(f.TplPath, "/srv/vorlagen/");
-    EXPECT_EQ(f.AppDataPath, "/home/u/daten/");
+    EXPECT_EQ(f.TplPath, Root + "/srv/vorlagen/");
+    EXPECT_EQ(f.AppDataPath, Root + "/srv/neben/") << "the file beside the program wins";
+    EXPECT_EQ(Read(Own), "[Templates]\r\nPath=" + f.TplPath + "\r\n[Data]\r\nPath=" + f.AppDataPath + "\r\n")
+        << "a new user's file starts with the folders in effect, without others' recent files";
+
+    Write(Own, "[Data]\r\nPath=" + Root + "/home/u/daten/\r\n");
+    f = StartProgramFolders(Program, Env);
+    EXPECT_EQ(f.TplPath, Root + "/srv/vorlagen/");
+    EXPECT_EQ(f.AppDataPath, Root + "/home/u/daten/");
     ASSERT_TRUE(StoreFolders(f, "/home/u/neu", "/home/u/vorlagen"));
     EXPECT_EQ(Read(Own), "[Data]\r\nPath=/home/u/neu/\r\n[Templates]\r\nPath=/home/u/vorlagen/\r\n");
-    EXPECT_EQ(Read(Beside), "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
+    EXPECT_EQ(Read(installed), installedText);
+    EXPECT_EQ(Read(Beside), besideText);
 
     // Without a config folder the shared folders hold; a change holds for this run only.
     Write(Root + "/cfgfile", "kein Ordner");
     Env.ConfigHome = Root + "/cfgfile";
     f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.AppDataPath, "/srv/daten/");
+    EXPECT_EQ(f.AppDataPath, Root + "/srv/neben/");
+    EXPECT_EQ(f.IniFileName, "");
     EXPECT_TRUE(StoreFolders(f, "/x", "/y"));
-    EXPECT_EQ(Read(Beside), "[Templates]\r\nPath=/srv/vorlagen/\r\n[Data]\r\nPath=/srv/daten/\r\n");
+    EXPECT_EQ(Read(Beside), besideText);
+}
+
+// Another user's folders, named in a shared file: a template folder that is missing is made
+// from the shipped templates; one that cannot be read gives way to this user's own, told
+// once; so does a data folder that cannot be made.
+TEST_F(ProgramFoldersTest, FoldersThatCannotBeUsedGiveWayToTheUsersOwn)
+{
+    Write(Root + "/opt/tolvar/templates/Templates.csv", "1;Ergebnis\r\n");
+    // A folder inside a file can be neither read nor made, whoever runs the test.
+    Write(Root + "/privat", "kein Ordner");
+    const std::string ownTemplates = Root + "/home/.local/share/Tolvar4";
+    const std::string ownData = Root + "/home/Documents/Tolvar4";
+    struct TCase {
+        const char* What;
+        std::string Templates, Data;  // as the shared file names them
+        std::string TplDir, AppDataDir;
+        bool Told;
+    };
+    const TCase cases[] = {
+        {"missing, can be made", Root + "/weg/vorlagen/", Root + "/weg/daten/", Root + "/weg/vorlagen",
+         Root + "/weg/daten", false},
+        {"cannot be read or made", Root + "/privat/vorlagen/", Root + "/privat/daten/", ownTemplates,
+         ownData, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(Root + "/home");
+        fs::remove_all(Root + "/weg");
+        Write(Beside, "[Templates]\r\nPath=" + c.Templates + "\r\n[Data]\r\nPath=" + c.Data +
+                          "\r\n[Files]\r\n0=/home/a/geheim.gde\r\n");
+        const TProgramFolders f = StartProgramFolders(Program, Env);
+        EXPECT_EQ(f.TplDir, c.TplDir);
+        EXPECT_EQ(f.TplPath, c.TplDir + "/");
+        EXPECT_EQ(Read(f.TplPath + "Templates.csv"), "1;Ergebnis\r\n");
+        EXPECT_EQ(f.AppDataDir, c.AppDataDir);
+        EXPECT_TRUE(fs::is_directory(f.AppDataDir));
+        if (c.Told) {
+            EXPECT_EQ(f.StartNotice, "Der Vorlagenordner „" + Root + "/privat/vorlagen“ kann nicht gelesen "
+                                     "werden. Es werden die Vorlagen in „" + ownTemplates + "“ verwendet.");
+        } else {
+            EXPECT_EQ(f.StartNotice, "");
+        }
+        EXPECT_EQ(TIniFile(Own).ReadString("Templates", "Path", ""), f.TplPath);
+        EXPECT_TRUE(TIniFile(Own).ReadSection("Files").empty());
+    }
 }
 
 TEST_F(ProgramFoldersTest, WritableCheckAgreesWithTheSettingsWriter)
@@ -282,16 +277,6 @@ TEST_F(ProgramFoldersTest, TemplateFolderThatCannotBeLocatedIsNotMade)
     EXPECT_FALSE(fs::exists(Root + "/n/a"));
 }
 
-TEST_F(ProgramFoldersTest, ChosenTemplateFolderIsNotFilled)
-{
-    Write(Root + "/opt/tolvar/templates/Templates.csv", "1;Ergebnis\r\n");
-    Write(Root + "/opt/tolvar/tolvarine.ini", "[Templates]\r\nPath=" + Root + "/eigene/\r\n");
-    const TProgramFolders f = StartProgramFolders(Program, Env);
-    EXPECT_EQ(f.TplPath, Root + "/eigene/");
-    EXPECT_FALSE(fs::exists(Root + "/eigene"));
-    EXPECT_FALSE(fs::exists(Root + "/home/.local/share/Tolvar4"));
-}
-
 TEST_F(ProgramFoldersTest, StoringTypedFoldersAddsTheDelimiter)
 {
     TProgramFolders f = StartProgramFolders(Program, Env);
@@ -303,7 +288,7 @@ TEST_F(ProgramFoldersTest, StoringTypedFoldersAddsTheDelimiter)
     EXPECT_EQ(Read(f.IniFileName), "[Templates]\r\nPath=/vorlagen/\r\n[Data]\r\nPath=/daten/E/\r\n");
 
     // Without a settings file the folders hold for this run only.
-    fs::remove(f.IniFileName);
+    f.IniFileName.clear();
     EXPECT_TRUE(StoreFolders(f, "/x", "/y"));
     EXPECT_EQ(f.AppDataPath, "/x/");
     EXPECT_FALSE(FileExists(f.IniFileName));

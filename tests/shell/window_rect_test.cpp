@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QSettings>
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
 
 #include "shell/calc_file_check.h"
 #include "module/a131_dlg.h"
@@ -21,6 +22,12 @@ TEST(WindowRect, SixteenBytesLittleEndianEachEdge)
     EXPECT_EQ(DecodeWindowRect(bytes), rect);
     EXPECT_EQ(DecodeWindowRect(bytes + "x"), std::nullopt);
     EXPECT_EQ(DecodeWindowRect(bytes.substr(0, 15)), std::nullopt);
+
+    // In the settings file the bytes are hexadecimal digits.
+    EXPECT_EQ(WindowRectText(rect), "F8FFFFFF14000000E8030000BC020000");
+    EXPECT_EQ(WindowRectFromText("f8ffffff14000000e8030000bc020000"), rect);
+    for (const char* bad : {"", "F8FFFFFF14000000E8030000BC0200", "F8FFFFFF14000000E8030000BC0200XY"})
+        EXPECT_EQ(WindowRectFromText(bad), std::nullopt) << bad;
 }
 
 TEST(WindowRect, ComesBackOnTheScreen)
@@ -55,16 +62,16 @@ TEST(CalcFileCheck, ExtensionWithinGdeAndFirstByte)
 
 class MainFormRect : public MainFormFixture {};
 
+// The one per-user settings file keeps the rectangle beside the recent files.
 TEST_F(MainFormRect, KeptInTheSettingsAcrossRuns)
 {
+    const std::string& settings = ProgramFolders.IniFileName;
+    ASSERT_TRUE(WriteFileAtomically(settings, "[Files]\r\n0=/daten/a.gde\r\n"));
     Start();
-    EXPECT_FALSE(QSettings("ZEV", "Tolvar4").contains("MainFormRect"));
     form->setGeometry(40, 60, 500, 400);
     ASSERT_TRUE(form->close());
-    const auto stored = DecodeWindowRect(
-        QSettings("ZEV", "Tolvar4").value("MainFormRect").toByteArray().toStdString());
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, (TWindowRect{40, 60, 540, 460}));
+    EXPECT_EQ(ReadFileBytes(settings).value_or(""),
+              "[Files]\r\n0=/daten/a.gde\r\n[Window]\r\nMainFormRect=280000003C0000001C020000CC010000\r\n");
     Start();
     EXPECT_EQ(form->geometry(), QRect(40, 60, 500, 400));
 }
@@ -82,7 +89,7 @@ TEST_F(MainFormRect, CancelInTheSaveQuestionKeepsTheWindowOpen)
     ASSERT_TRUE(form->FileFlag);
     answers = {QMessageBox::Cancel};
     EXPECT_FALSE(form->close());
-    EXPECT_FALSE(QSettings("ZEV", "Tolvar4").contains("MainFormRect"));
+    EXPECT_FALSE(FileExists(ProgramFolders.IniFileName));
     answers = {QMessageBox::No};
     EXPECT_TRUE(form->close());
     EXPECT_EQ(questions.size(), 2u);
