@@ -27,10 +27,7 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
 {
     using C = TModuleCommand;
     switch (command) {
-    case C::InitData:
-        FSession.InitData();
-        ReadAeratorCatalogue(*this);
-        return true;
+    case C::InitData: InitData(); return true;
     case C::ReadData: ReadData(args.Text); return true;
     case C::SaveData: FSession.SaveData(args.Text); return true;
     case C::EditParams: EditParams(); return true;
@@ -45,6 +42,18 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     case C::EditVerdichter: EditVerdichter(); return true;
     }
     return false;
+}
+
+// The catalogue window shows the aerators read, also when a problem is reported after them.
+void TA131Dlg::InitData()
+{
+    try {
+        FSession.InitData();
+    } catch (...) {
+        ReloadAeratorWindow(*this);
+        throw;
+    }
+    ReloadAeratorWindow(*this);
 }
 
 // A file refused changes nothing, so the pages stay as they are.

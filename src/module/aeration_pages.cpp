@@ -28,7 +28,6 @@
 
 #include "module/a131_dlg.h"
 #include "module/data_set_model.h"
-#include "module/dlg_bel.h"
 #include "module/dlg_verd.h"
 #include "module/edit_float.h"
 #include "module/grid_fit.h"
@@ -336,7 +335,7 @@ public:
         Body()->addWidget(tabs, 1);
 
         ConnectGuarded(cbxBel, &QComboBox::activated, this, [this](int item) {
-            ChooseAerator(Dlg.DlgData().A, AeratorWindow(Dlg).Catalogue(), item);
+            ChooseAerator(Dlg.DlgData().A, Dlg.Session().Aerators.Table(), item);
             Dlg.InputChanged();
         });
     }
@@ -344,7 +343,7 @@ public:
     void Show() override
     {
         TAData& a = Dlg.DlgData().A;
-        const TDataSet& catalogue = AeratorWindow(Dlg).Catalogue();
+        const TDataSet& catalogue = Dlg.Session().Aerators.Table();
         FillAeratorList(catalogue);
         // The entry is found by its name, so a reordered catalogue still gives this aerator.
         const std::optional<int> row = ChosenAeratorRow(a, catalogue);

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/journal_result.h"
-#include "data/record_data_sets.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/frame_load.h"
@@ -18,7 +16,6 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
-#include "session/companion_files.h"
 #include "session/journal_evaluation.h"
 #include "data/journal_filter.h"
 
@@ -93,16 +90,8 @@ void TJournalRun::Finish()
     if (FProcess.error() == QProcess::FailedToStart || FProcess.exitStatus() != QProcess::NormalExit ||
         FProcess.exitCode() != 0)
         Fail();
-    const std::optional<std::string> bytes = ReadFileBytes(FResultFile);
-    if (!bytes) Fail();
-    const std::string_view line = FirstLine(*bytes);
-    // Tried on a scratch table first: a result that does not read leaves the old rows.
-    TDataSet check("dD", DailyValueFields());
-    if (!ParseDD(line, check)) Fail();
-    TDataSet& dD = Dlg.Session().DataModul.dD;
-    dD.EmptyDataSet();
-    Dlg.Session().DataModul.ParseDD(line);
-    ApplyToFrame(Dlg.AFrame, dD, FLoadCase);
+    if (!Dlg.Session().ReadJournalResult(FResultFile)) Fail();
+    ApplyToFrame(Dlg.AFrame, Dlg.Session().DataModul.dD, FLoadCase);
 }
 
 TJournalDialogs StandardJournalDialogs()

@@ -516,10 +516,10 @@ inline constexpr std::string_view SpecificTransfer = "Spez. Sauerstoffeintrag";
 inline constexpr std::string_view PressureLoss = "Druckverlust";
 inline constexpr std::string_view UnitSpecificTransfer = "g/(m<SUP>3</SUP>*m)";
 inline constexpr std::string_view UnitHpa = "hPa";
-// The specific air flow's unit of each type.
-inline constexpr std::string_view AirFlowUnits[] = {
-    "m<SUP>3</SUP>/(m*h)",         "m<SUP>3</SUP>/(Stck*h)",      "m<SUP>3</SUP>/(Stck*h)",
-    "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m*h)"};
+// The units of the specific air flow: per metre, per aerator, per square metre.
+inline constexpr std::string_view AirFlowPerMetre = "m<SUP>3</SUP>/(m*h)";
+inline constexpr std::string_view AirFlowPerPiece = "m<SUP>3</SUP>/(Stck*h)";
+inline constexpr std::string_view AirFlowPerArea = "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)";
 inline constexpr std::string_view NavigatorHints[] = {
     "Erster Datensatz", "Vorheriger Datensatz", "Nächster Datensatz", "Letzter Datensatz",
     "Datensatz einfügen", "Datensatz löschen", "Daten übernehmen"};

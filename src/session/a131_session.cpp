@@ -9,6 +9,7 @@
 #include "data/checks.h"
 #include "data/journal_result.h"
 #include "data/record_check.h"
+#include "data/record_data_sets.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_format.h"
@@ -89,6 +90,7 @@ void TA131Session::InitData()
     if (const auto field = DataModul.InitData(defaults))
         problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
     KeepCompressorCount();
+    (void)Aerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
         if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
@@ -222,6 +224,18 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
         if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
     return problems;
+}
+
+bool TA131Session::ReadJournalResult(const std::string& resultFile)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(resultFile);
+    if (!bytes) return false;
+    // Read into a table of its own first: a result that does not read leaves the old rows.
+    TDataSet read("dD", DailyValueFields());
+    if (!ParseDD(FirstLine(*bytes), read)) return false;
+    DataModul.dD.Open();
+    DataModul.dD.TakeRows(read);
+    return true;
 }
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)

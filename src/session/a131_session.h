@@ -17,6 +17,7 @@
 #include "platform/data_set.h"
 #include "data/compressor_tables.h"
 #include "session/aeration_pages_compressors.h"
+#include "session/aerator_catalogue.h"
 
 namespace tolvar {
 
@@ -46,6 +47,8 @@ public:
     // The compressors selected for the plant. The record's count of them, VCount, follows
     // their rows wherever they or the record change; change them through the session.
     TDataSet dG;
+    // The aerators that the aeration page offers and its window edits; read by InitData.
+    TAeratorCatalogue Aerators;
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
     std::vector<std::string> HintList;
 
@@ -59,10 +62,11 @@ public:
     // The field names of DataSets, in the same order.
     const std::vector<std::string>& VarNames() const { return FVarNames; }
 
-    // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
+    // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
+    // whose problems the catalogue keeps for its window; the compressor catalogue when the
     // file is there. A new calculation has no notes, selected compressors or daily values.
     // Once all that is done, EUserError tells of an unsound defaults file (the built-in
-    // defaults then hold) and of a damaged catalogue (left empty).
+    // defaults then hold) and of a damaged compressor catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. The record counts the compressors read, none where
@@ -97,6 +101,10 @@ public:
     // lies outside its field's range or codes) raises EUserError naming the file, line and
     // field; the lines before stay. The data sets go back into Data only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
+
+    // The result a journal evaluation left in `resultFile` replaces the daily values; false,
+    // changing nothing, when the file cannot be read or holds no result.
+    [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
     void Calculate();

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -434,12 +436,20 @@ TEST(NotesDocument, RtfModelThroughTheTextDocument)
 
 TEST_F(A131Commands, InitDataReadsTheAeratorCatalogueOfTheTemplateFolderAgain)
 {
-    // At creation the folder held no catalogue; a new calculation reads the one now there.
-    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), 0u);
+    // At creation the folder held no catalogue; a new calculation reads the one now there, and
+    // the open window shows it, also when the compressor catalogue after it is damaged.
+    const TDataSet& aerators = session.Aerators.Table();
+    EXPECT_EQ(aerators.RecordCount(), 0u);
+    const QAbstractItemModel* grid = AeratorWindow(dlg).findChild<QTableView*>("DBGrid1")->model();
+    EXPECT_EQ(grid->rowCount(), 0);
     std::filesystem::copy_file(TOLVAR_TEMPLATES "/diffair.csv", File("diffair.csv"));
-    ASSERT_TRUE(dlg.Execute("InitData", std::string()));
+    ASSERT_TRUE(WriteFileAtomically(File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(dlg.Execute("InitData", std::string()), EUserError);
     TDataSet shipped{"dB", AeratorCatalogueFields()};
     ASSERT_FALSE(LoadAeratorCatalogue(shipped, File("diffair.csv")));
     EXPECT_GT(shipped.RecordCount(), 0u);
-    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), shipped.RecordCount());
+    EXPECT_EQ(aerators.RecordCount(), shipped.RecordCount());
+    EXPECT_EQ(grid->rowCount(), static_cast<int>(shipped.RecordCount()));
+    EXPECT_EQ(AeratorWindow(dlg).findChild<QLineEdit*>("edBEZ")->text().toStdString(),
+              shipped.FieldByName("BEZ").AsStringAt(0));
 }

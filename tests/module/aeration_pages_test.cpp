@@ -80,7 +80,8 @@ protected:
         }
         ComputeAerationSOTR(d);
         dlg = std::make_unique<TA131Dlg>(*session);
-        ChooseAerator(d.A, AeratorWindow(*dlg).Catalogue(), 0);
+        ASSERT_FALSE(session->Aerators.Read(dir.File("diffair.csv")));
+        ChooseAerator(d.A, session->Aerators.Table(), 0);
     }
 
     TData& Data() { return session->DlgData; }
@@ -146,6 +147,7 @@ TEST_F(AerationPages, TransferGridShowsTheRequirementAndStoresItsInputs)
 TEST_F(AerationPages, AeratorChoiceCurvesAndRecordIndependentOfThePage)
 {
     ASSERT_TRUE(dlg->OpenPage(24, 0));
+    EXPECT_EQ(Control<TDlgBel>("DlgBel"), nullptr) << "the page needs no catalogue window";
     auto* cbx = Control<QComboBox>("cbxBel");
     ASSERT_EQ(cbx->count(), 8);
     Choose(3);

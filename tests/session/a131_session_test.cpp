@@ -16,6 +16,7 @@
 #include "session/a131_session.h"
 #include "data/compressor_tables.h"
 #include "data/rtf.h"
+#include "session/aerator_catalogue.h"
 
 using namespace tolvar;
 
@@ -513,6 +514,55 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
     EXPECT_THROW(session.InitData(), EUserError);
     EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5) << "the defaults are read all the same";
+}
+
+TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWindow)
+{
+    TAeratorCatalogue& aerators = session.Aerators;
+    EXPECT_TRUE(aerators.Table().IsEmpty());
+    EXPECT_EQ(aerators.FileName(), dir.File("diffair.csv"));
+    const auto missing = aerators.TakeReadMessage();
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->find("diffair.csv"), std::string::npos) << *missing;
+
+    // Read before the compressor catalogue, which cannot stop it.
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "diffair.csv", dir.File("diffair.csv"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(session.InitData(), EUserError);
+    TDataSet shipped("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(shipped, dir.File("diffair.csv")));
+    EXPECT_EQ(Rows(aerators.Table()), Rows(shipped));
+    EXPECT_FALSE(aerators.TakeReadMessage());
+}
+
+TEST_F(A131Session, JournalResultReplacesTheDailyValues)
+{
+    TDataSet& dD = session.DataModul.dD;
+    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":99}]"));
+    const std::string result = dir.File("Anlage.gdd");
+    ASSERT_TRUE(WriteFileAtomically(result, Journal));
+    ASSERT_TRUE(session.ReadJournalResult(result));
+    ASSERT_EQ(dD.RecordCount(), 2u) << "the rows before are gone";
+    EXPECT_EQ(dD.FieldByName("Id").AsIntegerAt(0), 1);
+    EXPECT_EQ(dD.FieldByName("Temp").AsFloatAt(1), 14);
+
+    const std::vector<std::string> kept = Rows(dD);
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+    } failures[] = {
+        {"no result", std::nullopt},
+        {"cut short", "[{\"Id\":5},{\"Id\""},
+        {"no JSON", "Fehler\r\n[{\"Id\":5}]"},
+    };
+    for (const auto& failure : failures) {
+        const std::string file = dir.File(std::string(failure.what) + ".gdd");
+        if (failure.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *failure.bytes));
+        }
+        EXPECT_FALSE(session.ReadJournalResult(file)) << failure.what;
+        EXPECT_EQ(Rows(dD), kept) << failure.what;
+    }
 }
 
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
