@@ -1,6 +1,6 @@
 #include "module/a131_dlg.h"
-#include "module/dlg_bel.h"
-#include "module/dlg_verd.h"
+#include "module/aerator_catalogue_window.h"
+#include "module/compressor_list_window.h"
 #include "module/window_placement.h"
 
 namespace tolvar {

@@ -5,7 +5,7 @@
 
 #include "module/a131_dlg.h"
 
-#include "module/dlg_bel.h"
+#include "module/aerator_catalogue_window.h"
 #include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"

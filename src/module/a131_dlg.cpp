@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
-#include "module/frame_load.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
 #include "module/journal_run.h"
+#include "module/load_frame_window.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"

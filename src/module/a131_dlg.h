@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "module/field_page.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "session/a131_session.h"
 
 class QAction;

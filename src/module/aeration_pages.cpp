@@ -27,8 +27,8 @@
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
+#include "module/compressor_list_window.h"
 #include "module/data_set_model.h"
-#include "module/dlg_verd.h"
 #include "module/edit_float.h"
 #include "module/grid_fit.h"
 #include "module/guard.h"

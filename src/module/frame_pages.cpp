@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
-#include "module/frame_betr.h"
-#include "module/frame_load.h"
 #include "module/guard.h"
+#include "module/load_frame_window.h"
+#include "module/operating_frame_window.h"
 #include "module/qt_string.h"
 #include "resources/texts.h"
 #include "session/a131_pages.h"

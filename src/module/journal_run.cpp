@@ -10,8 +10,8 @@
 
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
-#include "module/frame_load.h"
 #include "module/guard.h"
+#include "module/load_frame_window.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"

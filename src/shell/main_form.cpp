@@ -29,7 +29,7 @@
 
 #include "module/guard.h"
 #include "module/help_request.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "platform/file_io.h"

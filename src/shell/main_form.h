@@ -19,7 +19,7 @@
 #include "session/module_command.h"
 #include "shell/module_descriptor.h"
 #include "report/template_catalogue.h"
-#include "shell/dlg_tpl2.h"
+#include "shell/template_catalogue_dialog.h"
 
 class QAction;
 class QComboBox;

@@ -1,6 +1,6 @@
 // The edit commands: the module's input dialog, parameters and aerator data.
-#include "module/main_dlg.h"
-#include "shell/dlg_path.h"
+#include "module/module_dialog.h"
+#include "shell/folders_dialog.h"
 #include "shell/main_form.h"
 #include "shell_core/program_folders.h"
 

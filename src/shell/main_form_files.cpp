@@ -9,7 +9,7 @@
 #include <QTextDocument>
 
 #include "module/guard.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"

@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/text_format.h"

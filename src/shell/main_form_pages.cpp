@@ -10,15 +10,15 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "report/html_text.h"
 #include "resources/texts.h"
-#include "shell/dlg_tpl2.h"
 #include "shell/main_form.h"
+#include "shell/template_catalogue_dialog.h"
 #include "shell_core/file_name_parts.h"
 #include "shell_core/program_folders.h"
 #include "shell_core/rtf_html.h"

@@ -21,7 +21,7 @@
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
-#include "module/dlg_bel.h"
+#include "module/aerator_catalogue_window.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/notes_edit.h"

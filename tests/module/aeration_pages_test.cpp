@@ -23,8 +23,8 @@
 
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
-#include "module/dlg_bel.h"
-#include "module/dlg_verd.h"
+#include "module/aerator_catalogue_window.h"
+#include "module/compressor_list_window.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/var_frame.h"

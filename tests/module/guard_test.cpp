@@ -18,7 +18,7 @@
 #include "data/checked_math.h"
 #include "module/data_set_model.h"
 #include "module/guard.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "platform/data_set.h"
 #include "platform/error.h"
 

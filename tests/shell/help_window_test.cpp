@@ -14,11 +14,11 @@
 #include "data/temp_dir.h"
 #include "module/help_request.h"
 #include "module/info_window.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
-#include "shell/dlg_path.h"
+#include "shell/folders_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_form_fixture.h"
 

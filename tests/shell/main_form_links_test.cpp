@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QStackedWidget>
 
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "platform/data_set.h"
 #include "platform/error.h"
 #include "platform/file_io.h"

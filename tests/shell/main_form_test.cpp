@@ -27,9 +27,9 @@
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "report/report.h"
-#include "shell/dlg_tpl2.h"
 #include "resources/texts.h"
 #include "shell/main_form_fixture.h"
+#include "shell/template_catalogue_dialog.h"
 
 using namespace tolvar;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
 

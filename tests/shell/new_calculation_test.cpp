@@ -20,7 +20,7 @@
 #include <QTextTable>
 
 #include "module/a131_dlg.h"
-#include "module/dlg_verd.h"
+#include "module/compressor_list_window.h"
 #include "module/edit_float.h"
 #include "module/var_frame.h"
 #include "report/report.h"

@@ -20,7 +20,7 @@
 
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
-#include "module/dlg_verd.h"
+#include "module/compressor_list_window.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
 #include "platform/trim.h"

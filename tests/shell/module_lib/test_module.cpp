@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "platform/data_set.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "module/dlg_verd.h"
+#include "module/compressor_list_window.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

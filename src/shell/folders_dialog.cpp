@@ -1,4 +1,4 @@
-#include "shell/dlg_path.h"
+#include "shell/folders_dialog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

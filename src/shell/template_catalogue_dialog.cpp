@@ -1,4 +1,4 @@
-#include "shell/dlg_tpl2.h"
+#include "shell/template_catalogue_dialog.h"
 
 #include <algorithm>
 #include <filesystem>

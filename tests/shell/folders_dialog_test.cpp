@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "platform/file_io.h"
-#include "shell/dlg_path.h"
+#include "shell/folders_dialog.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ class DlgPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ini = (fs::temp_directory_path() / ("tolvar_dlg_path_" + std::to_string(::getpid()) + ".ini")).string();
+        Ini = (fs::temp_directory_path() / ("tolvar_folders_dialog_" + std::to_string(::getpid()) + ".ini")).string();
         ASSERT_TRUE(WriteFileAtomically(Ini, "[Templates]\r\nPath=/t/\r\n[Data]\r\nPath=/d/\r\n"));
         Folders.IniFileName = Ini;
         Folders.AppDataDir = "/d";

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "module/edit_float.h"
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 #include "module/var_frame.h"
 
 using namespace tolvar;

@@ -19,7 +19,7 @@
 #include "data/temp_dir.h"
 #include "module/guard.h"
 #include "platform/file_io.h"
-#include "shell/dlg_tpl2.h"
+#include "shell/template_catalogue_dialog.h"
 
 using namespace tolvar;
 

@@ -1,4 +1,4 @@
-#include "module/frame_load.h"
+#include "module/load_frame_window.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "data/temp_dir.h"
-#include "module/dlg_bel.h"
+#include "module/aerator_catalogue_window.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "platform/file_io.h"

@@ -1,4 +1,4 @@
-#include "module/frame_betr.h"
+#include "module/operating_frame_window.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
-#include "module/frame_load.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
+#include "module/load_frame_window.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"

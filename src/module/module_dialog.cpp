@@ -1,4 +1,4 @@
-#include "module/main_dlg.h"
+#include "module/module_dialog.h"
 
 #include <QAction>
 #include <QApplication>

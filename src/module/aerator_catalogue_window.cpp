@@ -1,4 +1,4 @@
-#include "module/dlg_bel.h"
+#include "module/aerator_catalogue_window.h"
 
 #include <optional>
 
