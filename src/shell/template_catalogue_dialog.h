@@ -3,14 +3,13 @@
 // the top, the fields of the selected entry, and commands that open a template or dictionary
 // with a program of the user's choice or show it in the file manager. Edits work on a copy:
 // OK writes the catalogue and keeps them, Cancel brings back what was there.
-#include <functional>
 #include <optional>
 #include <string>
 
 #include <QDialog>
-#include <QStringList>
 
 #include "report/template_catalogue.h"
+#include "shell/desktop_services.h"
 
 class QLineEdit;
 class QListWidget;
@@ -19,26 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace tolvar {
-
-// What the dialog asks of the user and of the desktop. Tests replace them, so that nothing
-// blocks and nothing is started.
-struct TTplDialogServices {
-    // A file chosen in a file dialog (title, filter, start file); empty when cancelled.
-    std::function<QString(QWidget* parent, const QString& title, const QString& filter, const QString& start)>
-        ChooseFile;
-    // The program, with arguments, to open `file` with, as the user typed it (`last` offered
-    // first); nothing when cancelled.
-    std::function<std::optional<QString>(QWidget* parent, const QString& file, const QString& last)> ChooseProgram;
-    // A message with an OK button.
-    std::function<void(QWidget* parent, const QString& text)> Inform;
-    // Starts `program` without waiting for it; false when it cannot be started.
-    std::function<bool(const QString& program, const QStringList& arguments)> Start;
-    // Shows the folder of `file` in the file manager, the file selected where it can.
-    std::function<void(const QString& file)> ShowInFileManager;
-};
-
-// File dialogs, message boxes, QProcess and the desktop's file manager.
-TTplDialogServices DesktopTplDialogServices();
 
 class TDlgTpl2 : public QDialog {
     Q_OBJECT
