@@ -1,5 +1,6 @@
 #include "platform/number_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,12 +22,13 @@ std::string NonFinite(double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-std::string Pad(std::string text, int width)
+void AppendPadded(std::string& out, std::string_view text, int width)
 {
     const std::size_t w = static_cast<std::size_t>(width < 0 ? -static_cast<long>(width) : width);
-    if (text.size() >= w) return text;
-    const std::string blanks(w - text.size(), ' ');
-    return width < 0 ? text + blanks : blanks + text;
+    const std::size_t blanks = text.size() >= w ? 0 : w - text.size();
+    if (width >= 0) out.append(blanks, ' ');
+    out += text;
+    if (width < 0) out.append(blanks, ' ');
 }
 
 // Significant digits (without trailing zeros) and the decimal exponent of the first digit.
@@ -85,15 +87,30 @@ std::string GeneralFormat(Real value, const TFormatSettings& fs)
 
 std::string FormatFixed(double value, int width, int decimals, const TFormatSettings& fs)
 {
-    if (!std::isfinite(value)) return Pad(NonFinite(value), width);
+    std::string text;
+    AppendFixed(text, value, width, decimals, fs);
+    return text;
+}
+
+void AppendFixed(std::string& out, double value, int width, int decimals, const TFormatSettings& fs)
+{
+    if (!std::isfinite(value)) return AppendPadded(out, NonFinite(value), width);
     decimals = decimals < 0 ? 0 : decimals;
-    // Room for the 309 digits of the largest double, sign, separator and the decimals.
-    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
-    const auto res = std::to_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(res.ptr - text.data()));
-    if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = fs.DecimalSeparator;
-    return Pad(std::move(text), width);
+    // Room for the 309 digits of the largest double, sign, separator and the decimals; on the
+    // stack for the decimals a format can ask for in practice.
+    const std::size_t room = static_cast<std::size_t>(decimals) + 320;
+    std::array<char, 640> local;
+    std::string large;
+    char* buffer = local.data();
+    if (room > local.size()) {
+        large.resize(room);
+        buffer = large.data();
+    }
+    const auto res = std::to_chars(buffer, buffer + room, value, std::chars_format::fixed, decimals);
+    const std::string_view text(buffer, static_cast<std::size_t>(res.ptr - buffer));
+    // The fixed format writes exactly `decimals` digits after the point.
+    if (decimals > 0) buffer[text.size() - static_cast<std::size_t>(decimals) - 1] = fs.DecimalSeparator;
+    AppendPadded(out, text, width);
 }
 
 std::string FloatToStr(double value, const TFormatSettings& fs)

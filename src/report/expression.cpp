@@ -217,7 +217,7 @@ std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s
         const char c = s[k];
         if (c == ')') ++depth;
         else if (c == '(') --depth;
-        else if (depth == 0 && set.find(c) != std::string_view::npos && s[k - 1] != '^')
+        else if (depth == 0 && std::ranges::find(set, c) != set.end() && s[k - 1] != '^')
             return k;
     }
     return std::nullopt;
@@ -239,6 +239,13 @@ std::optional<long double> ParseNumber(std::string_view s)
     while (i < s.size() && IsCSpace(s[i])) ++i;
     const std::string_view number = s.substr(i);
     if (!IsDecimalNumber(number)) return std::nullopt;
+    // Whole numbers that fit 64 bits are exact in extended precision; they need no decimal
+    // conversion.
+    const std::string_view digits = number.substr(HasLeadingSign(number) ? 1 : 0);
+    std::uint64_t whole = 0;
+    if (const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+        res.ec == std::errc() && res.ptr == digits.data() + digits.size())
+        return number[0] == '-' ? -static_cast<long double>(whole) : static_cast<long double>(whole);
     // The long double conversion may read its text up to a NUL, so it gets a terminated copy.
     const std::string terminated(number);
     long double value = 0;

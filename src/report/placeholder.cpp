@@ -2,7 +2,7 @@
 // assignments of variables.
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <charconv>
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
@@ -12,7 +12,6 @@
 #include "platform/text_format.h"
 #include "platform/trim.h"
 #include "report/report.h"
-#include "report/template_text.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -22,16 +21,35 @@ constexpr std::size_t kMaxPlaceholderLength = 255;
 constexpr int kDefaultWidth = 8;
 constexpr int kDefaultDecimals = 2;
 
+bool IsOperatorMarker(char c)
+{
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '_';
+}
+
+// What one pass over a placeholder tells about its kind.
+struct TPlaceholderMarks {
+    bool Equals = false;
+    bool Operator = false;
+    bool Paren = false;
+};
+
+TPlaceholderMarks ScanMarks(std::string_view text)
+{
+    TPlaceholderMarks marks;
+    for (const char c : text) {
+        marks.Equals |= c == '=';
+        marks.Operator |= IsOperatorMarker(c);
+        marks.Paren |= c == '(';
+    }
+    return marks;
+}
+
 // A placeholder that holds an operator or a function name directly before "(" is an
 // expression.
-constexpr std::string_view kOperatorMarkers = "+-*/^_";
-
-bool IsExpression(std::string_view text)
+bool IsExpression(std::string_view text, const TPlaceholderMarks& marks)
 {
-    if (std::any_of(text.begin(), text.end(), [](char c) {
-            return kOperatorMarkers.find(c) != std::string_view::npos;
-        }))
-        return true;
+    if (marks.Operator) return true;
+    if (!marks.Paren) return false;
     for (std::size_t paren = text.find('('); paren != std::string_view::npos;
          paren = text.find('(', paren + 1)) {
         const std::string_view before = text.substr(0, paren);
@@ -52,25 +70,46 @@ bool IsNameCharacter(char c)
 
 bool IsExpressionCharacter(char c)
 {
-    return IsNameCharacter(c) || std::string_view("()*+-./").find(c) != std::string_view::npos;
+    return IsNameCharacter(c) || c == '(' || c == ')' || c == '*' || c == '+' || c == '-' ||
+           c == '.' || c == '/';
 }
 
-// Blanks, "^" and every other character outside the part's character set are dropped.
-std::string FilterPart(std::string_view part, bool expression)
+// The parts of a placeholder between "," or ":": name (or expression), width and decimals,
+// each through its character filter. Blanks, "^" and every other character outside a part's
+// set are dropped; what passes is ASCII, so all parts together fit the placeholder's length.
+struct TPlaceholderParts {
+    std::array<char, kMaxPlaceholderLength> Kept;
+    std::array<std::string_view, 3> Parts;
+    std::size_t Count = 0;
+};
+
+// Further parts are ignored.
+TPlaceholderParts SplitPlaceholder(std::string_view text, bool expression)
 {
-    std::string kept;
-    for (const char c : part)
-        if (expression ? IsExpressionCharacter(c) : IsNameCharacter(c)) kept += c;
-    return kept;
+    TPlaceholderParts split;
+    std::size_t kept = 0;
+    std::size_t partStart = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (i == text.size() || text[i] == ',' || text[i] == ':') {
+            split.Parts[split.Count++] =
+                std::string_view(split.Kept.data() + partStart, kept - partStart);
+            if (i == text.size() || split.Count == split.Parts.size()) return split;
+            partStart = kept;
+        } else if (expression && split.Count == 0 ? IsExpressionCharacter(text[i])
+                                                  : IsNameCharacter(text[i])) {
+            split.Kept[kept++] = text[i];
+        }
+    }
 }
 
-std::optional<int> WholeNumber(std::string_view text)
+// A filtered part holds neither blanks nor signs, so digits alone make a whole number.
+std::optional<int> WholeNumber(std::string_view part)
 {
-    const auto value = TryStrToInt(text);
-    if (!value || *value < std::numeric_limits<int>::min() ||
-        *value > std::numeric_limits<int>::max())
+    int value = 0;
+    const auto res = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || res.ec != std::errc() || res.ptr != part.data() + part.size())
         return std::nullopt;
-    return static_cast<int>(*value);
+    return value;
 }
 
 bool HasRow(TField& field, std::size_t row) { return row < field.DataSet().RecordCount(); }
@@ -86,92 +125,72 @@ double FieldNumber(TField& field, std::size_t row)
     return HasRow(field, row) ? field.AsFloatAt(row) : 0.0;
 }
 
-// The entry of a variable table named `name` (upper case), or nullptr.
-template <typename TTable>
-auto* FindEntry(TTable& table, std::string_view name)
-{
-    const auto it = table.Positions.find(std::string(name));
-    return it == table.Positions.end() ? nullptr : &table.Entries[it->second];
-}
-
-template <typename TTable, typename TValue>
-void SetEntry(TTable& table, std::string name, TValue value)
-{
-    if (auto* entry = FindEntry(table, name)) {
-        entry->Wert = std::move(value);
-        return;
-    }
-    table.Positions.emplace(name, table.Entries.size());
-    table.Entries.push_back({std::move(name), std::move(value)});
-}
-
 }  // namespace
 
 std::string FormatNumber(int width, int decimals, double x)
 {
-    if (x < kExprErrorValue) return FormatFixed(x, width, decimals);
-    return std::string(static_cast<std::size_t>(std::max(width, 0)), '#');
+    std::string text;
+    AppendNumber(text, width, decimals, x);
+    return text;
 }
 
-std::string TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
+void AppendNumber(std::string& out, int width, int decimals, double x)
 {
-    text = SubChars(text, 0, kMaxPlaceholderLength);
-    if (text.find('=') != std::string_view::npos) {
+    if (x < kExprErrorValue) return AppendFixed(out, x, width, decimals);
+    out.append(static_cast<std::size_t>(std::max(width, 0)), '#');
+}
+
+void TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
+{
+    // No more characters than bytes: a short text needs no counting.
+    if (text.size() > kMaxPlaceholderLength) text = SubChars(text, 0, kMaxPlaceholderLength);
+    const TPlaceholderMarks marks = ScanMarks(text);
+    if (marks.Equals) {
         AssignVariable(text);
         run.LineHeldDirective = true;
-        return {};
+        return;
     }
-    const bool expression = IsExpression(text);
-
-    // name, width, decimals; further parts are ignored
-    std::array<std::string, 3> parts;
-    std::size_t partCount = 0;
-    for (std::size_t start = 0; partCount < parts.size();) {
-        const std::size_t end = FindEither(text, ',', ':', start);
-        parts[partCount] = FilterPart(text.substr(start, end - start), expression && partCount == 0);
-        ++partCount;
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    std::string& name = parts[0];
+    const bool expression = IsExpression(text, marks);
+    const TPlaceholderParts split = SplitPlaceholder(text, expression);
+    std::string_view name = split.Parts[0];
     bool conversionError = false;
     if (!name.empty() && IsDigit(name[0])) {
         conversionError = !WholeNumber(name);
         // An expression is still evaluated; a plain name that starts with a digit is nothing.
-        if (!expression) name.clear();
+        if (!expression) name = {};
     }
     int width = kDefaultWidth;
     int decimals = kDefaultDecimals;
-    for (std::size_t i = 1; i < partCount && !conversionError; ++i) {
-        const auto value = WholeNumber(parts[i]);
+    for (std::size_t i = 1; i < split.Count && !conversionError; ++i) {
+        const auto value = WholeNumber(split.Parts[i]);
         if (!value) conversionError = true;
         else (i == 1 ? width : decimals) = *value;
     }
     width &= 0xFF;
     decimals &= 0xFF;
-    if (expression) return FormatExpr(name, width, decimals);
-    if (conversionError || name.empty()) return {};
-    return FormatValue(name, width, decimals);
+    if (expression) return FormatExpr(name, width, decimals, run.Line);
+    if (conversionError || name.empty()) return;
+    FormatValue(name, width, decimals, run.Line);
 }
 
 void TReport::AssignVariable(std::string_view text)
 {
     const std::size_t equals = text.find('=');
-    std::string name = UpperAscii(TrimBlanks(text.substr(0, equals)));
+    const std::string name = UpperAscii(TrimBlanks(text.substr(0, equals)));
     const std::size_t firstQuote = text.find('"');
     if (firstQuote != std::string_view::npos) {
         const std::size_t lastQuote = text.rfind('"');
         const std::size_t length =
             lastQuote > firstQuote ? lastQuote - firstQuote - 1 : std::string_view::npos;
-        SetEntry(StrTab, std::move(name), std::string(text.substr(firstQuote + 1, length)));
+        StrTab.Set(name, std::string(text.substr(firstQuote + 1, length)));
         return;
     }
     const TExprTree tree = ParseExpr(text.substr(equals + 1));
     if (!tree) return;
-    SetEntry(VarTab, std::move(name), EvalExpr(tree.get()));
+    VarTab.Set(name, EvalExpr(tree.get()));
 }
 
-std::string TReport::FormatValue(std::string_view name, int width, int decimals)
+void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)
 {
     const std::string upper = UpperAscii(name);
     const TFieldAddress address = SplitFieldAddress(upper);
@@ -182,27 +201,34 @@ std::string TReport::FormatValue(std::string_view name, int width, int decimals)
         switch (field.DataType()) {
         case TFieldType::String: {
             const std::string text = FieldText(field, ref->Row);
-            if (decimals == 0) return std::string(TrimBlanks(text));
-            return std::string(SubChars(text, static_cast<std::size_t>(decimals - 1),
-                                        static_cast<std::size_t>(width)));
+            out += decimals == 0 ? TrimBlanks(text)
+                                 : SubChars(text, static_cast<std::size_t>(decimals - 1),
+                                            static_cast<std::size_t>(width));
+            return;
         }
         case TFieldType::SmallInt:
-        case TFieldType::Integer: return FormatFixed(FieldNumber(field, ref->Row), width, 0);
-        case TFieldType::Float: return FormatNumber(width, decimals, FieldNumber(field, ref->Row));
-        case TFieldType::Date: return FieldText(field, ref->Row);
+        case TFieldType::Integer: return AppendFixed(out, FieldNumber(field, ref->Row), width, 0);
+        case TFieldType::Float:
+            return AppendNumber(out, width, decimals, FieldNumber(field, ref->Row));
+        case TFieldType::Date: out += FieldText(field, ref->Row); return;
         }
     }
-    if (const TVarEntry* variable = FindEntry(VarTab, upper))
-        return FormatFixed(variable->Wert, width, decimals);
-    if (const TStrEntry* variable = FindEntry(StrTab, upper)) return variable->Wert;
-    return std::string(name);
+    if (const double* value = VarTab.Find(upper)) return AppendFixed(out, *value, width, decimals);
+    if (const std::string* text = StrTab.Find(upper)) {
+        out += *text;
+        return;
+    }
+    out += name;
 }
 
-std::string TReport::FormatExpr(std::string_view text, int width, int decimals)
+void TReport::FormatExpr(std::string_view text, int width, int decimals, std::string& out)
 {
     const TExprTree tree = ParseExpr(text);
-    if (!tree) return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
-    return FormatNumber(width, decimals, EvalExpr(tree.get()));
+    if (!tree) {
+        out.append(static_cast<std::size_t>(std::max(width, 0)), '*');
+        return;
+    }
+    AppendNumber(out, width, decimals, EvalExpr(tree.get()));
 }
 
 TReport::TFieldAddress TReport::SplitFieldAddress(std::string_view name) const
@@ -231,7 +257,7 @@ std::optional<double> TReport::GetNumValue(std::string_view name)
     if (!address.Index) return std::nullopt;
     if (const auto ref = FindField(address.Field, *address.Index))
         return ref->Field->IsNumeric() ? FieldNumber(*ref->Field, ref->Row) : 0.0;
-    if (const TVarEntry* variable = FindEntry(VarTab, name)) return variable->Wert;
+    if (const double* value = VarTab.Find(name)) return *value;
     return std::nullopt;
 }
 
