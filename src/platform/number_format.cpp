@@ -1,8 +1,10 @@
 #include "platform/number_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -83,6 +85,50 @@ std::string GeneralFormat(Real value, const TFormatSettings& fs)
     return out;
 }
 
+// The decimals and magnitudes of everyday values, for which the exact rounding fits whole
+// numbers of 64 and 128 bits.
+constexpr int kQuickDecimals = 9;
+__extension__ using TUInt128 = unsigned __int128;
+constexpr double kQuickMagnitude = 1e9;
+constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// "%.*f" of a finite value below kQuickMagnitude with at most kQuickDecimals decimals, "." as
+// the point: the exact binary value times 10^decimals, rounded half to even, as the general
+// conversion does, but without its arbitrary-precision machinery.
+std::size_t QuickFixed(char* out, double value, int decimals)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // value = mantissa * 2^exponent
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const TUInt128 scaled = static_cast<TUInt128>(mantissa) * scale;
+    std::uint64_t rounded = 0;
+    if (exponent >= 0) {
+        rounded = static_cast<std::uint64_t>(scaled << exponent);
+    } else if (exponent > -128) {
+        const int shift = -exponent;
+        const TUInt128 half = static_cast<TUInt128>(1) << (shift - 1);
+        const TUInt128 rest = scaled & ((half << 1) - 1);
+        rounded = static_cast<std::uint64_t>(scaled >> shift);
+        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }
+    // A shift of 128 bits or more leaves less than half a unit: zero.
+    char* p = out;
+    if (bits >> 63) *p++ = '-';
+    p = std::to_chars(p, p + 20, rounded / scale).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t digits = rounded % scale;
+        for (int i = decimals; i-- > 0; digits /= 10) p[i] = static_cast<char>('0' + digits % 10);
+        p += decimals;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int width, int decimals, const TFormatSettings& fs)
@@ -106,8 +152,15 @@ void AppendFixed(std::string& out, double value, int width, int decimals, const 
         large.resize(room);
         buffer = large.data();
     }
-    const auto res = std::to_chars(buffer, buffer + room, value, std::chars_format::fixed, decimals);
-    const std::string_view text(buffer, static_cast<std::size_t>(res.ptr - buffer));
+    std::size_t length = 0;
+    if (decimals <= kQuickDecimals && std::fabs(value) < kQuickMagnitude) {
+        length = QuickFixed(buffer, value, decimals);
+    } else {
+        const auto res =
+            std::to_chars(buffer, buffer + room, value, std::chars_format::fixed, decimals);
+        length = static_cast<std::size_t>(res.ptr - buffer);
+    }
+    const std::string_view text(buffer, length);
     // The fixed format writes exactly `decimals` digits after the point.
     if (decimals > 0) buffer[text.size() - static_cast<std::size_t>(decimals) - 1] = fs.DecimalSeparator;
     AppendPadded(out, text, width);

@@ -2,7 +2,7 @@
 // assignments of variables.
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <limits>
 
 #include "platform/ascii_case.h"
 #include "platform/codec.h"
@@ -105,10 +105,13 @@ TPlaceholderParts SplitPlaceholder(std::string_view text, bool expression)
 // A filtered part holds neither blanks nor signs, so digits alone make a whole number.
 std::optional<int> WholeNumber(std::string_view part)
 {
+    if (part.empty()) return std::nullopt;
     int value = 0;
-    const auto res = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || res.ec != std::errc() || res.ptr != part.data() + part.size())
-        return std::nullopt;
+    for (const char c : part) {
+        if (!IsDigit(c) || value > (std::numeric_limits<int>::max() - (c - '0')) / 10)
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
     return value;
 }
 

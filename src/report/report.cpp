@@ -65,7 +65,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 std::string_view ReadLine(std::string_view text, std::size_t& pos, int& editorLine)
 {
     const std::size_t start = pos;
-    while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+    pos = FindEither(text, '\r', '\n', pos);
     const std::string_view line = text.substr(start, pos - start);
     if (pos < text.size()) {
         ++pos;
