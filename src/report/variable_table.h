@@ -1,7 +1,8 @@
 #pragma once
 // The template variables of one kind, in order of creation, found by name through an
-// open-addressing index. A template may assign any number of variables; the index keeps each
-// lookup at about one probe into one contiguous array, however many there are.
+// open-addressing index. A template may assign any number of variables; each lookup stays at
+// about one probe, and the names lie side by side in one text, so that many variables take
+// little memory to fill and to search.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,12 +17,7 @@ namespace tolvar {
 template <typename TValue>
 class TVariableTable {
 public:
-    struct TEntry {
-        std::string Bez;  // the name in upper case
-        TValue Wert;
-    };
-
-    // The value of the entry named exactly `name`, or nullptr.
+    // The value of the entry named exactly `name` (names are upper case), or nullptr.
     const TValue* Find(std::string_view name) const
     {
         if (Tags.empty()) return nullptr;
@@ -39,14 +35,23 @@ public:
             Entries[Positions[slot]].Wert = std::move(value);
             return;
         }
-        if (Entries.size() >= std::numeric_limits<std::uint32_t>::max())
+        constexpr std::size_t limit = std::numeric_limits<std::uint32_t>::max();
+        if (Entries.size() >= limit || name.size() > limit - Names.size())
             throw std::length_error("TVariableTable::Set");
         Tags[slot] = TagOf(hash);
         Positions[slot] = static_cast<std::uint32_t>(Entries.size());
-        Entries.push_back({std::string(name), std::move(value)});
+        Entries.push_back({static_cast<std::uint32_t>(Names.size()),
+                           static_cast<std::uint32_t>(name.size()), std::move(value)});
+        Names += name;
     }
 
 private:
+    struct TEntry {
+        std::uint32_t NameStart;  // the name (Bez) in Names
+        std::uint32_t NameLength;
+        TValue Wert;
+    };
+
     static constexpr std::uint8_t kEmpty = 0;
 
     // FNV-1a; names are short.
@@ -73,8 +78,13 @@ private:
         const std::uint8_t tag = TagOf(hash);
         const std::size_t mask = Tags.size() - 1;
         for (std::size_t slot = Home(hash);; slot = (slot + 1) & mask)
-            if (Tags[slot] == kEmpty || (Tags[slot] == tag && Entries[Positions[slot]].Bez == name))
+            if (Tags[slot] == kEmpty || (Tags[slot] == tag && NameOf(Entries[Positions[slot]]) == name))
                 return slot;
+    }
+
+    std::string_view NameOf(const TEntry& entry) const
+    {
+        return std::string_view(Names).substr(entry.NameStart, entry.NameLength);
     }
 
     void Grow()
@@ -84,7 +94,7 @@ private:
         Positions.assign(Tags.size(), 0);
         const std::size_t mask = Tags.size() - 1;
         for (std::size_t position = 0; position < Entries.size(); ++position) {
-            const std::uint64_t hash = Hash(Entries[position].Bez);
+            const std::uint64_t hash = Hash(NameOf(Entries[position]));
             std::size_t slot = Home(hash);
             while (Tags[slot] != kEmpty) slot = (slot + 1) & mask;
             Tags[slot] = TagOf(hash);
@@ -93,6 +103,7 @@ private:
     }
 
     std::vector<TEntry> Entries;
+    std::string Names;
     // The open-addressing index: per slot a few bits of its name's hash (kEmpty when unused)
     // and the position of its entry. A probe reads the small tags first, so that a name that
     // is not there costs no look at the positions or the entries.
