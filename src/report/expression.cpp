@@ -257,9 +257,10 @@ std::optional<long double> ParseNumber(std::string_view s)
 
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)
 {
-    if (Utf8Length(text) > kMaxExprLength) return nullptr;
-    const std::string upper = UpperAscii(text);
-    return TExprParser(lookup).ParseSubExpr(upper);
+    // No more characters than bytes: a short text needs no counting.
+    if (text.size() > kMaxExprLength && Utf8Length(text) > kMaxExprLength) return nullptr;
+    const TUpperAscii upper(text);
+    return TExprParser(lookup).ParseSubExpr(upper.View());
 }
 
 double EvalExpr(const ExprNode* tree)

@@ -179,7 +179,8 @@ void TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
 void TReport::AssignVariable(std::string_view text)
 {
     const std::size_t equals = text.find('=');
-    const std::string name = UpperAscii(TrimBlanks(text.substr(0, equals)));
+    const TUpperAscii upper(TrimBlanks(text.substr(0, equals)));
+    const std::string_view name = upper.View();
     const std::size_t firstQuote = text.find('"');
     if (firstQuote != std::string_view::npos) {
         const std::size_t lastQuote = text.rfind('"');
@@ -195,7 +196,8 @@ void TReport::AssignVariable(std::string_view text)
 
 void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)
 {
-    const std::string upper = UpperAscii(name);
+    const TUpperAscii upperName(name);
+    const std::string_view upper = upperName.View();
     const TFieldAddress address = SplitFieldAddress(upper);
     if (!address.Index)
         throw EUserError(FormatText(texts::data::InvalidInteger, {address.IndexText}));
