@@ -63,6 +63,7 @@ TField* TFieldMap::Find(std::string_view name)
         for (const TEntry& entry : Entries) FirstByName.emplace(entry.Name, entry.Field);
         IndexStale = false;
     }
+    if (FirstByName.empty()) return nullptr;
     const auto it = FirstByName.find(name);
     return it == FirstByName.end() ? nullptr : it->second;
 }

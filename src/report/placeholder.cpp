@@ -189,9 +189,7 @@ void TReport::AssignVariable(std::string_view text)
         StrTab.Set(name, std::string(text.substr(firstQuote + 1, length)));
         return;
     }
-    const TExprTree tree = ParseExpr(text.substr(equals + 1));
-    if (!tree) return;
-    VarTab.Set(name, EvalExpr(tree.get()));
+    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Set(name, *value);
 }
 
 void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)
@@ -228,18 +226,20 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
 
 void TReport::FormatExpr(std::string_view text, int width, int decimals, std::string& out)
 {
-    const TExprTree tree = ParseExpr(text);
-    if (!tree) {
+    const auto value = ComputeExpr(text);
+    if (!value) {
         out.append(static_cast<std::size_t>(std::max(width, 0)), '*');
         return;
     }
-    AppendNumber(out, width, decimals, EvalExpr(tree.get()));
+    AppendNumber(out, width, decimals, *value);
 }
 
 TReport::TFieldAddress TReport::SplitFieldAddress(std::string_view name) const
 {
-    const std::size_t hash = name.find('#');
-    if (hash == std::string_view::npos) return {name, FDefaultIndex, {}};
+    // Names are short: a plain loop beats a library search.
+    const std::size_t hash =
+        static_cast<std::size_t>(std::ranges::find(name, '#') - name.begin());
+    if (hash == name.size()) return {name, FDefaultIndex, {}};
     const std::string_view digit = SubChars(name.substr(hash + 1), 0, 1);
     std::optional<std::size_t> index;
     if (digit.size() == 1 && IsDigit(digit[0])) index = static_cast<std::size_t>(digit[0] - '0');
@@ -266,9 +266,19 @@ std::optional<double> TReport::GetNumValue(std::string_view name)
     return std::nullopt;
 }
 
+TNumValueLookup TReport::NumValueLookup()
+{
+    return [this](std::string_view name) { return GetNumValue(name); };
+}
+
 TExprTree TReport::ParseExpr(std::string_view text)
 {
-    return tolvar::ParseExpr(text, [this](std::string_view name) { return GetNumValue(name); });
+    return tolvar::ParseExpr(text, NumValueLookup());
+}
+
+std::optional<double> TReport::ComputeExpr(std::string_view text)
+{
+    return tolvar::ComputeExpr(text, NumValueLookup());
 }
 
 }  // namespace tolvar

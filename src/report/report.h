@@ -90,7 +90,9 @@ private:
     TFieldAddress SplitFieldAddress(std::string_view name) const;
     std::optional<TFieldRef> FindField(std::string_view fieldName, std::size_t index);
     std::optional<double> GetNumValue(std::string_view name);
+    TNumValueLookup NumValueLookup();
     TExprTree ParseExpr(std::string_view text);
+    std::optional<double> ComputeExpr(std::string_view text);
 
     // Variables live as long as the engine: a later template sees what an earlier one set.
     TVariableTable<double> VarTab;
