@@ -186,10 +186,10 @@ void TReport::AssignVariable(std::string_view text)
         const std::size_t lastQuote = text.rfind('"');
         const std::size_t length =
             lastQuote > firstQuote ? lastQuote - firstQuote - 1 : std::string_view::npos;
-        StrTab.Set(name, std::string(text.substr(firstQuote + 1, length)));
+        StrTexts.Store(StrTab.Entry(name), text.substr(firstQuote + 1, length));
         return;
     }
-    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Set(name, *value);
+    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Entry(name) = *value;
 }
 
 void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)
@@ -217,8 +217,8 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
         }
     }
     if (const double* value = VarTab.Find(upper)) return AppendFixed(out, *value, width, decimals);
-    if (const std::string* text = StrTab.Find(upper)) {
-        out += *text;
+    if (const TTextStore::TRef* text = StrTab.Find(upper)) {
+        out += StrTexts.Text(*text);
         return;
     }
     out += name;

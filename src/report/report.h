@@ -96,7 +96,8 @@ private:
 
     // Variables live as long as the engine: a later template sees what an earlier one set.
     TVariableTable<double> VarTab;
-    TVariableTable<std::string> StrTab;
+    TVariableTable<TTextStore::TRef> StrTab;
+    TTextStore StrTexts;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
     int LInclude = 0;

@@ -3,6 +3,7 @@
 // open-addressing index. A template may assign any number of variables; each lookup stays at
 // about one probe, and the names lie side by side in one text, so that many variables take
 // little memory to fill and to search.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -25,24 +26,23 @@ public:
         return Tags[slot] == kEmpty ? nullptr : &Entries[Positions[slot]].Wert;
     }
 
-    // The entry named `name` gets `value`; without one, a new entry is appended.
-    void Set(std::string_view name, TValue value)
+    // The value of the entry named `name`; without one, a new entry with a default value is
+    // appended.
+    TValue& Entry(std::string_view name)
     {
         if ((Entries.size() + 1) * 2 > Tags.size()) Grow();
         const std::uint64_t hash = Hash(name);
         const std::size_t slot = SlotOf(name, hash);
-        if (Tags[slot] != kEmpty) {
-            Entries[Positions[slot]].Wert = std::move(value);
-            return;
-        }
+        if (Tags[slot] != kEmpty) return Entries[Positions[slot]].Wert;
         constexpr std::size_t limit = std::numeric_limits<std::uint32_t>::max();
         if (Entries.size() >= limit || name.size() > limit - Names.size())
-            throw std::length_error("TVariableTable::Set");
+            throw std::length_error("TVariableTable::Entry");
         Tags[slot] = TagOf(hash);
         Positions[slot] = static_cast<std::uint32_t>(Entries.size());
         Entries.push_back({static_cast<std::uint32_t>(Names.size()),
-                           static_cast<std::uint32_t>(name.size()), std::move(value)});
+                           static_cast<std::uint32_t>(name.size()), TValue{}});
         Names += name;
+        return Entries.back().Wert;
     }
 
 private:
@@ -110,6 +110,40 @@ private:
     std::vector<std::uint8_t> Tags;
     std::vector<std::uint32_t> Positions;
     unsigned Bits = 0;
+};
+
+// Texts of text variables side by side in one store, so that each variable holds three
+// numbers instead of a string of its own. A text that outgrows its room moves to the end with
+// twice the room; placeholder texts are short, so little room is ever left behind.
+class TTextStore {
+public:
+    struct TRef {
+        std::uint32_t Start = 0;
+        std::uint32_t Length = 0;
+        std::uint32_t Room = 0;
+    };
+
+    std::string_view Text(const TRef& ref) const
+    {
+        return std::string_view(Texts).substr(ref.Start, ref.Length);
+    }
+
+    void Store(TRef& ref, std::string_view text)
+    {
+        if (text.size() > ref.Room) {
+            const std::size_t room = std::max(text.size(), std::size_t{2} * ref.Room);
+            if (room > std::numeric_limits<std::uint32_t>::max() - Texts.size())
+                throw std::length_error("TTextStore::Store");
+            ref.Start = static_cast<std::uint32_t>(Texts.size());
+            ref.Room = static_cast<std::uint32_t>(room);
+            Texts.resize(Texts.size() + room);
+        }
+        Texts.replace(ref.Start, text.size(), text);
+        ref.Length = static_cast<std::uint32_t>(text.size());
+    }
+
+private:
+    std::string Texts;
 };
 
 }  // namespace tolvar
