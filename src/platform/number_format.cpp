@@ -88,10 +88,10 @@ std::string GeneralFormat(Real value, const TFormatSettings& fs)
 // The decimals and magnitudes of everyday values, for which the exact rounding fits whole
 // numbers of 64 and 128 bits.
 constexpr int kQuickDecimals = 9;
-__extension__ using TUInt128 = unsigned __int128;
 constexpr double kQuickMagnitude = 1e9;
 constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfTen = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+__extension__ using TUInt128 = unsigned __int128;
 
 // "%.*f" of a finite value below kQuickMagnitude with at most kQuickDecimals decimals, "." as
 // the point: the exact binary value times 10^decimals, rounded half to even, as the general
@@ -106,6 +106,7 @@ std::size_t QuickFixed(char* out, double value, int decimals)
     const int exponent = (biased == 0 ? 1 : biased) - 1075;
     const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     const TUInt128 scaled = static_cast<TUInt128>(mantissa) * scale;
+    // A shift of 128 bits or more leaves less than half a unit: zero.
     std::uint64_t rounded = 0;
     if (exponent >= 0) {
         rounded = static_cast<std::uint64_t>(scaled << exponent);
@@ -116,7 +117,6 @@ std::size_t QuickFixed(char* out, double value, int decimals)
         rounded = static_cast<std::uint64_t>(scaled >> shift);
         if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
     }
-    // A shift of 128 bits or more leaves less than half a unit: zero.
     char* p = out;
     if (bits >> 63) *p++ = '-';
     p = std::to_chars(p, p + 20, rounded / scale).ptr;
@@ -162,7 +162,8 @@ void AppendFixed(std::string& out, double value, int width, int decimals, const 
     }
     const std::string_view text(buffer, length);
     // The fixed format writes exactly `decimals` digits after the point.
-    if (decimals > 0) buffer[text.size() - static_cast<std::size_t>(decimals) - 1] = fs.DecimalSeparator;
+    if (decimals > 0)
+        buffer[text.size() - static_cast<std::size_t>(decimals) - 1] = fs.DecimalSeparator;
     AppendPadded(out, text, width);
 }
 

@@ -279,7 +279,8 @@ std::optional<long double> ParseNumber(std::string_view s)
     std::uint64_t whole = 0;
     if (const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
         res.ec == std::errc() && res.ptr == digits.data() + digits.size())
-        return number[0] == '-' ? -static_cast<long double>(whole) : static_cast<long double>(whole);
+        return number[0] == '-' ? -static_cast<long double>(whole)
+                                : static_cast<long double>(whole);
     // The long double conversion may read its text up to a NUL, so it gets a terminated copy.
     const std::string terminated(number);
     long double value = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/expression.h"
+#include "report/text_store.h"
 #include "report/variable_table.h"
 #include "platform/field_map.h"
 

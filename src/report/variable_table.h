@@ -3,14 +3,12 @@
 // open-addressing index. A template may assign any number of variables; each lookup stays at
 // about one probe, and the names lie side by side in one text, so that many variables take
 // little memory to fill and to search.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tolvar {
@@ -63,7 +61,10 @@ private:
     }
 
     // Seven bits of the hash, never kEmpty.
-    static std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(hash >> 57 | 0x80); }
+    static std::uint8_t TagOf(std::uint64_t hash)
+    {
+        return static_cast<std::uint8_t>(hash >> 57 | 0x80);
+    }
 
     std::size_t Home(std::uint64_t hash) const
     {
@@ -78,7 +79,8 @@ private:
         const std::uint8_t tag = TagOf(hash);
         const std::size_t mask = Tags.size() - 1;
         for (std::size_t slot = Home(hash);; slot = (slot + 1) & mask)
-            if (Tags[slot] == kEmpty || (Tags[slot] == tag && NameOf(Entries[Positions[slot]]) == name))
+            if (Tags[slot] == kEmpty ||
+                (Tags[slot] == tag && NameOf(Entries[Positions[slot]]) == name))
                 return slot;
     }
 
@@ -110,40 +112,6 @@ private:
     std::vector<std::uint8_t> Tags;
     std::vector<std::uint32_t> Positions;
     unsigned Bits = 0;
-};
-
-// Texts of text variables side by side in one store, so that each variable holds three
-// numbers instead of a string of its own. A text that outgrows its room moves to the end with
-// twice the room; placeholder texts are short, so little room is ever left behind.
-class TTextStore {
-public:
-    struct TRef {
-        std::uint32_t Start = 0;
-        std::uint32_t Length = 0;
-        std::uint32_t Room = 0;
-    };
-
-    std::string_view Text(const TRef& ref) const
-    {
-        return std::string_view(Texts).substr(ref.Start, ref.Length);
-    }
-
-    void Store(TRef& ref, std::string_view text)
-    {
-        if (text.size() > ref.Room) {
-            const std::size_t room = std::max(text.size(), std::size_t{2} * ref.Room);
-            if (room > std::numeric_limits<std::uint32_t>::max() - Texts.size())
-                throw std::length_error("TTextStore::Store");
-            ref.Start = static_cast<std::uint32_t>(Texts.size());
-            ref.Room = static_cast<std::uint32_t>(room);
-            Texts.resize(Texts.size() + room);
-        }
-        Texts.replace(ref.Start, text.size(), text);
-        ref.Length = static_cast<std::uint32_t>(text.size());
-    }
-
-private:
-    std::string Texts;
 };
 
 }  // namespace tolvar

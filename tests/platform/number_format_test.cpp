@@ -71,8 +71,8 @@ TEST(NumberFormat, FixedFormatOfEverydayValuesRoundsLikeTheGeneralConversion)
 {
     const auto general = [](double value, int decimals) {
         char buffer[400];
-        const auto res =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        const auto res = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::fixed, decimals);
         return std::string(buffer, res.ptr);
     };
     std::vector<double> values = {0.0, -0.0, 2.675, 1.005, 0.045, 999999999.99999994,
@@ -85,7 +85,8 @@ TEST(NumberFormat, FixedFormatOfEverydayValuesRoundsLikeTheGeneralConversion)
     }
     for (const double value : values)
         for (int decimals = 0; decimals <= 10; ++decimals)
-            ASSERT_EQ(FormatFixed(value, 0, decimals, TFormatSettings{'.'}), general(value, decimals))
+            ASSERT_EQ(FormatFixed(value, 0, decimals, TFormatSettings{'.'}),
+                      general(value, decimals))
                 << value << " with " << decimals << " decimals";
 }
 

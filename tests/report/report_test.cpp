@@ -235,7 +235,8 @@ TEST(Report, ManyVariablesKeepTheirOwnValues)
         std::string text = "t" + n;
         if (i % 3 == 0) {
             text = std::string(static_cast<std::size_t>(i % 40), 'x') + n;
-            changes += "|T" + n + "=\"" + text + "!\"||T" + n + "=\"\"||T" + n + "=\"" + text + "\"|";
+            for (const std::string& value : {text + "!", std::string(), text})
+                changes += "|T" + n + "=\"" + value + "\"|";
         }
         if (i % 7 == 0) changes += "|N" + n + "=N" + n + "*2|";
         expected += std::to_string(i % 7 == 0 ? 2 * i : i) + text;
