@@ -20,6 +20,12 @@ void PrepareLoadCase(TData& data, int caseIndex);
 // An index outside the record throws std::out_of_range.
 void CalcLoadCase(TData& data, int caseIndex);
 
+// The sludge concentration of the tank outflow (TSAB) from which the calculation of load case
+// `caseIndex` derives the tank concentration (TSBB) `tank`: the same value, or for cascade
+// denitrification the value that its stage factor turns into `tank`. A cascade whose stage
+// count has no factor keeps TSBB as it stands; TSAB is then `tank` too.
+double OutflowSludgeFor(const TData& data, int caseIndex, double tank);
+
 // Process factor of the design sludge age for the ammonium value `SNH4uew` (mg/l) that the
 // effluent is monitored against (0, 10 or 5), the nitrogen peak factor `fN` and the COD daily
 // load `B` (kg/d).

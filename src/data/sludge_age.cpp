@@ -95,19 +95,25 @@ void SetTemperatureFactors(TLoadCaseRun& run) {
     run.q = Real(L.QD) / 1000;
 }
 
-// Cascade denitrification keeps more sludge in the tank than leaves it.
+// Cascade denitrification keeps more sludge in the tank than leaves it: the tank's sludge
+// concentration over the outflow's; 0 for a cascade whose stage count has no factor.
+Real TankSludgeFactor(int procedure, double nKask) {
+    if (procedure != dv::Cascade) return 1;
+    switch (CascadeStages(nKask)) {
+    case 2: return 1.14L;
+    case 3: return 1.2L;
+    case 4: return 1.23L;
+    default: return 0;
+    }
+}
+
+Real TankSludgeFactor(const TData& data, const TLoadCase& lc) {
+    return TankSludgeFactor(lc.DV & dv::ProcedureMask, data.F.nKask);
+}
+
 void SetTankSludgeConcentration(TLoadCaseRun& run) {
-    TLoadCase& L = run.L;
-    if (run.procedure != dv::Cascade) {
-        Store(L.TSBB, L.TSAB);
-        return;
-    }
-    switch (CascadeStages(run.D.F.nKask)) {
-    case 2: Store(L.TSBB, 1.14L * L.TSAB); break;
-    case 3: Store(L.TSBB, 1.2L * L.TSAB); break;
-    case 4: Store(L.TSBB, 1.23L * L.TSAB); break;
-    default: break;
-    }
+    const Real factor = TankSludgeFactor(run.D, run.L);
+    if (factor > 0) Store(run.L.TSBB, factor * run.L.TSAB);
 }
 
 void SetDesignSludgeAge(TLoadCaseRun& run) {
@@ -270,6 +276,19 @@ TLoadCaseRun::TLoadCaseRun(TData& data, int caseIndex)
       postStabilisation(data.F.VE & ve::PostStabilisation),
       procedure(L.DV & dv::ProcedureMask),
       recirculation(L.DV & dv::RM) {}
+
+double OutflowSludgeFor(const TData& data, int caseIndex, double tank) {
+    const Real factor = TankSludgeFactor(data, data.L[caseIndex]);
+    if (factor == 1 || factor == 0) return tank;
+    // The quotient rounded to a double may miss `tank` by a unit in the last place once
+    // multiplied again; one of its neighbours then hits it.
+    const double quotient = static_cast<double>(tank / factor);
+    const auto gives = [&](double outflow) { return static_cast<double>(factor * outflow); };
+    for (const double candidate : {quotient, std::nextafter(quotient, HUGE_VAL),
+                                   std::nextafter(quotient, -HUGE_VAL)})
+        if (gives(candidate) == tank) return candidate;
+    return quotient;
+}
 
 int CascadeStages(double nKask) {
     const double stages = std::trunc(nKask);

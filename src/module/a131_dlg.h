@@ -126,10 +126,10 @@ public:
 
     // The parameter dialog over the stored record's parameters; true when it ended with OK.
     bool EditParams();
-    // The aerator catalogue and the compressor list, shown beside the main window.
+    // The aerator catalogue and the compressor list, opened beside the dialog.
     void EditBeluefter();
     void EditVerdichter();
-    // The info window on the text of `key`, shown beside the main window.
+    // The info window on the text of `key`, opened beside the dialog.
     void ShowInfo(const std::string& key);
 
     // TFieldHost: the rows of the pages edit the working copy for the shown load case.

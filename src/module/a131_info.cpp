@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "module/info_window.h"
+#include "module/window_placement.h"
 
 namespace tolvar {
 
@@ -13,11 +14,14 @@ void TA131Dlg::ShowInfo(const std::string& key)
     if (!info) {
         // A file that cannot be read leaves no window behind: the next request tries again.
         auto window = std::make_unique<TFrmInfo>(this);
+        window->SetLinkHandler([this](const QString& url) {
+            if (LinkHandler) LinkHandler(url);
+        });
         window->Init((std::filesystem::path(Session().TemplPath()) / InfoFileName).string(), false);
         info = window.release();
     }
     info->ShowKey(key);
-    if (!info->isVisible()) info->move(frameGeometry().topRight());
+    if (!info->isVisible()) PlaceBeside(*info, *this);
     info->show();
     info->raise();
 }

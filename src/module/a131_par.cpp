@@ -14,6 +14,7 @@
 #include "module/edit_float.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "resources/texts.h"
@@ -47,6 +48,7 @@ TA131Par::TA131Par(QWidget* parent)
       pcParam(new QStackedWidget(this))
 {
     setWindowTitle(ToQString(t::Caption));
+    AddHelpKey(this, "A131Par");
     chkStdParam->setObjectName("chkStdParam");
     pcParam->setObjectName("pcParam");
     std::vector<QGridLayout*> grids;

@@ -14,6 +14,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "platform/display_format.h"
+#include "platform/format_settings.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
 #include "session/aeration.h"
@@ -78,6 +80,25 @@ QString PlainHeading(std::string_view html)
 
 // --- Charts ------------------------------------------------------------------------------
 
+// The user's decimal separator, without thousands separators.
+QLocale ChartLocale()
+{
+    QLocale locale(FormatSettings.DecimalSeparator == ',' ? QLocale::German : QLocale::C);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Labels with as many decimals as the tick spacing needs, so that no two read the same. The
+// axes of an empty chart stand for no values: their labels are kept, as the axis titles are
+// laid out beside them, but not seen.
+void ShowLabels(QValueAxis* axis, const QColor& color)
+{
+    axis->setLabelsColor(color);
+    const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    const int decimals = step >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
 // A chart with value axes and a vertical marker at one value of the x axis.
 struct TChart {
     QChartView* View = nullptr;
@@ -85,6 +106,7 @@ struct TChart {
     QValueAxis* X = nullptr;
     QValueAxis* Y = nullptr;
     QLineSeries* Marker = nullptr;
+    QColor LabelsColor;
 
     TChart(QWidget* parent, const char* name, std::string_view xTitle, std::string_view yTitle)
     {
@@ -97,10 +119,11 @@ struct TChart {
         Y = new QValueAxis(Chart);
         X->setTitleText(ToQString(xTitle));
         Y->setTitleText(ToQString(yTitle));
-        X->setLabelFormat(QStringLiteral("%.0f"));
-        Y->setLabelFormat(QStringLiteral("%.0f"));
+        Chart->setLocalizeNumbers(true);
+        Chart->setLocale(ChartLocale());
         Chart->addAxis(X, Qt::AlignBottom);
         Chart->addAxis(Y, Qt::AlignLeft);
+        LabelsColor = X->labelsColor();
         Chart->legend()->setAlignment(Qt::AlignBottom);
         Marker = Attach(new QLineSeries(Chart));
         Marker->setColor(Qt::red);
@@ -131,11 +154,15 @@ struct TChart {
                 y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
             }
         }
+        const bool points = x0 <= x1;
         if (!std::isnan(yFrom)) y0 = std::min(y0, yFrom);
         if (!(x0 < x1)) x0 = 0, x1 = 1;
         if (!(y0 < y1)) y0 = std::isnan(yFrom) ? 0 : yFrom, y1 = y0 + 1;
         X->setRange(x0, x1);
         Y->setRange(y0, y1 + 0.05 * (y1 - y0));
+        const QColor labels = points ? LabelsColor : QColor(Qt::transparent);
+        ShowLabels(X, labels);
+        ShowLabels(Y, labels);
         Marker->replace({QPointF(x, Y->min()), QPointF(x, Y->max())});
     }
 };
@@ -230,10 +257,17 @@ private:
                 gridOC->setItem(row, i + 1, item);
             }
         }
-        gridOC->resizeRowsToContents();
-        gridOC->resizeColumnsToContents();
+        // The whole grid is seen without scrolling: the notes take the width that is left,
+        // wrapped where it is narrow, and the grid is as high as its rows.
         gridOC->setColumnWidth(0, 110);
         for (int c = 1; c <= 4; ++c) gridOC->setColumnWidth(c, 70);
+        gridOC->resizeColumnToContents(5);
+        gridOC->horizontalHeader()->setStretchLastSection(true);
+        gridOC->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        gridOC->setWordWrap(true);
+        gridOC->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        gridOC->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        gridOC->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     }
 
     // Rows from `firstRow` to 4 of the active cases' columns, all colours.

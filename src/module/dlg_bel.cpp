@@ -19,6 +19,7 @@
 #include "module/data_set_model.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "platform/error.h"
@@ -52,6 +53,7 @@ TDlgBel::TDlgBel(QWidget* parent)
 {
     setObjectName("DlgBel");
     setWindowTitle(ToQString(t::WindowCaption));
+    AddHelpKey(this, "DlgBel");
     FGrid = new QTableView(this);
     FGrid->setObjectName("DBGrid1");
     FGrid->setModel(FModel);

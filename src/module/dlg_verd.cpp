@@ -12,8 +12,10 @@
 #include "module/data_set_model.h"
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
+#include "module/window_placement.h"
 #include "resources/texts.h"
 #include "session/compressor_tables.h"
 
@@ -49,6 +51,7 @@ TDlgVerd::TDlgVerd(TDataSet& catalogue, QWidget* parent)
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
+    AddHelpKey(this, "DlgVerd");
     FGrid->setObjectName("DBGrid1");
     FGrid->setModel(FModel);
     FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,6 +156,7 @@ void AddVerdExecute(TA131Dlg& dlg)
         AddSelectedCompressor(dlg.Session().dG, dlg.Session().DataModul.g);
         dlg.InputChanged();
     };
+    if (!window.isVisible()) PlaceBeside(window, dlg);
     window.show();
     window.Refresh();
     window.raise();

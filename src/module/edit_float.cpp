@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPalette>
 
 #include "platform/number_format.h"
@@ -41,6 +46,16 @@ char32_t TypedCharacter(const QKeyEvent& event)
                                                                        : kNoCharacter;
     const QList<uint> text = event.text().toUcs4();
     return text.isEmpty() ? kNoCharacter : char32_t(text.front());
+}
+
+// Select all, copy, cut, undo and redo act on the text as in any field; they type nothing.
+bool IsEditingShortcut(const QKeyEvent& event)
+{
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy,
+                                                QKeySequence::Cut, QKeySequence::Undo,
+                                                QKeySequence::Redo})
+        if (event.matches(key)) return true;
+    return false;
 }
 
 bool PassesFilter(char32_t c)
@@ -125,6 +140,15 @@ void TEditFloat::SetLimits(long double min, long double lo, long double hi, long
 
 void TEditFloat::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        PasteNumber();
+        return;
+    }
+    if (IsEditingShortcut(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const char32_t c = TypedCharacter(*event);
     if (c == kNoCharacter) {
         QLineEdit::keyPressEvent(event);
@@ -147,6 +171,32 @@ void TEditFloat::keyPressEvent(QKeyEvent* event)
     }
 }
 
+std::unique_ptr<QMenu> TEditFloat::ContextMenu()
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The standard menu names its paste item by the text it gives it, shortcut after a tab.
+    for (QAction* action : menu->actions()) {
+        if (action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+        action->disconnect();
+        action->setObjectName(QStringLiteral("edit-paste"));
+        connect(action, &QAction::triggered, this, &TEditFloat::PasteNumber);
+    }
+    return menu;
+}
+
+void TEditFloat::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->exec(event->globalPos()); }
+
+void TEditFloat::PasteNumber()
+{
+    if (isReadOnly()) return;
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    if (!TryStrToFloat(pasted.toStdString())) {
+        QApplication::beep();
+        return;
+    }
+    insert(pasted);
+}
+
 void TEditFloat::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
@@ -157,6 +207,14 @@ void TEditFloat::focusOutEvent(QFocusEvent* event)
     case Qt::MenuBarFocusReason: return;
     default: ValidateText();
     }
+}
+
+// Tab leaves the field also where no other field takes the focus, as on a page with one input.
+bool TEditFloat::focusNextPrevChild(bool next)
+{
+    const bool moved = QLineEdit::focusNextPrevChild(next);
+    if (hasFocus()) ValidateText();
+    return moved;
 }
 
 void TEditFloat::ValidateText()

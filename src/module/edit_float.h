@@ -2,8 +2,12 @@
 // The numeric input of every dialog: a line edit for one real number that filters the keys
 // typed, keeps the confirmed number apart from the text, colours itself yellow outside a
 // guide range and red outside a hard range, and reports each confirmation.
+#include <memory>
+
 #include <QColor>
 #include <QLineEdit>
+
+class QMenu;
 
 namespace tolvar {
 
@@ -46,6 +50,12 @@ public:
     // Confirms the text as if the user had pressed Enter.
     void Validate() { ValidateText(); }
 
+    // Ctrl+V and the context menu's paste: the clipboard's text goes in where it reads as a
+    // number; anything else is refused with a beep and leaves the field as it was.
+    void PasteNumber();
+    // The field's context menu: the standard one, whose paste goes through PasteNumber.
+    std::unique_ptr<QMenu> ContextMenu();
+
 signals:
     // After every confirmation (Enter, leaving the field, Validate).
     void OnValidate(tolvar::TEditFloat* sender);
@@ -53,6 +63,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void ValidateText();

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -77,8 +78,21 @@ public:
         (FLoad ? FLoad->MsgBox() : FBetr->MsgBox())->setVisible(any);
     }
 
+protected:
+    // A left click on "≡" opens the page's menu as a right click does.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FMenuLabel && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            RunGuarded(this, [&] { PopupMenu(FMenuLabel->mapToGlobal(at)); });
+            return true;
+        }
+        return TA131Page::eventFilter(watched, event);
+    }
+
 private:
-    // "≡" at the top right; a right click offers the page's menu.
+    // "≡" at the top right; a click with either button offers the page's menu.
     void AddMenuLabel()
     {
         const auto menu = std::ranges::find(PageMenus, FFrame.Page, &TPageMenu::Page);
@@ -93,6 +107,8 @@ private:
         Body()->addLayout(line);
         if (menu == std::end(PageMenus) || !menu->Actions[0]) return;
         FMenuActions = &menu->Actions;
+        FMenuLabel = label;
+        label->installEventFilter(this);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         ConnectGuarded(label, &QLabel::customContextMenuRequested, this,
                        [this, label](const QPoint& at) { PopupMenu(label->mapToGlobal(at)); });
@@ -116,6 +132,7 @@ private:
     TFrameLoad* FLoad = nullptr;
     TFrameBetr* FBetr = nullptr;
     const std::array<const char*, 3>* FMenuActions = nullptr;
+    QLabel* FMenuLabel = nullptr;
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "module/general_pages.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -196,17 +199,22 @@ private:
         row->addStretch(1);
     }
 
-    // A list with its caption above it; both hide together.
+    // A list with its caption above it; both hide together. The caption is given room for
+    // what reaches above the font's ascent, as the dots of the "Ü" of "Überwachung" do.
     template <std::size_t N>
     QWidget* ListBlock(QWidget* parent, QComboBox*& combo, const char* name,
                        std::string_view caption, const std::string_view (&items)[N])
     {
         auto* block = new QWidget(parent);
         combo = ComboBox(block, name, items);
+        QLabel* label = RichLabel(block, caption);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int overhang = -metrics.tightBoundingRect(ToQString(caption)).top() - metrics.ascent();
+        label->setContentsMargins(0, std::max(overhang, 0), 0, 0);
         auto* column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(1);
-        column->addWidget(RichLabel(block, caption));
+        column->addWidget(label);
         column->addWidget(combo);
         return block;
     }

@@ -2,19 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "session/page_navigation.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
@@ -23,8 +21,6 @@
 
 namespace tolvar {
 namespace {
-
-QString ApplicationHelpFile;
 
 QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPixmap icon)
 {
@@ -140,13 +136,7 @@ void TMainDlg::ShowPage() {}
 
 void TMainDlg::RefreshPage() {}
 
-void TMainDlg::ShowHelp()
-{
-    if (!HelpFile.isEmpty() && QFileInfo::exists(HelpFile))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
-}
-
-void TMainDlg::SetApplicationHelpFile(const QString& fileName) { ApplicationHelpFile = fileName; }
+void TMainDlg::ShowHelp() { RequestHelp(this, "MainDlg"); }
 
 int TMainDlg::AddPage(QWidget* page) { return PageControl1->addWidget(page); }
 
@@ -207,12 +197,17 @@ int TMainDlg::PageOfControl(const QWidget* control) const
     return -1;
 }
 
+// A page holds its controls only once it is built: the pages are searched in order, each
+// built when the search reaches it.
 void TMainDlg::FocusByName(const QString& name)
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
-        FocusOnPage(control);
-        return;
+    for (int page = 0; page < PageCount(); ++page) {
+        EnsurePage(page);
+        for (QWidget* control : PageControl1->widget(page)->findChildren<QWidget*>()) {
+            if (control->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+            FocusOnPage(control);
+            return;
+        }
     }
 }
 
@@ -227,7 +222,6 @@ void TMainDlg::FocusOnPage(QWidget* control)
 
 void TMainDlg::showEvent(QShowEvent* event)
 {
-    HelpFile = ApplicationHelpFile;
     SetActivePage(APage);
     QDialog::showEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every calculation module: a paged input dialog navigated like a wizard, and
 // the string commands through which the shell drives the module without knowing its type.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,15 +50,17 @@ public:
     virtual std::string GetData(const std::string& aName);
 
     // Shows the page of the named control (no page change is run) and focuses it; a float
-    // input row hands the focus to its edit. Names match without regard to case; only pages
-    // already built are searched.
+    // input row hands the focus to its edit. Names match without regard to case; a page not
+    // built yet is built for the search.
     void FocusByName(const QString& name);
 
-    // The help the module offers for the shown page, on F1 and the "?" button. The base opens
-    // the help file, when there is one.
+    // The help the module offers for the shown page, on F1 and the "?" button. The base asks
+    // for the input dialog's section of the program's help.
     virtual void ShowHelp();
-    // The program's help file, handed to each dialog when it is shown.
-    static void SetApplicationHelpFile(const QString& fileName);
+
+    // Links of the module's windows that lead out of them (web and file addresses, link
+    // commands) go to the program's link handler, which the shell sets.
+    std::function<void(const QString& url)> LinkHandler;
 
     // The data sets the module exposes (report tables, field look-up, import); not owned.
     std::vector<TDataSet*> DataSets;
@@ -121,7 +124,6 @@ protected:
     int Mode = 0;
     // Set while a page is being filled, so that input handlers do not recalculate.
     bool NoRefresh = false;
-    QString HelpFile;
     QScrollArea* ActiveMsgBox = nullptr;
     QLabel* ActiveMsg = nullptr;
     std::vector<std::string> MsgBuffer;

@@ -1,6 +1,7 @@
 #include "module/rich_label.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "module/qt_string.h"
 
@@ -12,6 +13,12 @@ QLabel* RichLabel(QWidget* parent, std::string_view html, const char* name)
     label->setTextFormat(Qt::RichText);
     if (name != nullptr) label->setObjectName(name);
     return label;
+}
+
+QString WithPointSizes(QString html)
+{
+    static const QRegularExpression size(QStringLiteral("size=\"(\\d+)\""));
+    return html.replace(size, QStringLiteral("style=\"font-size:\\1pt\""));
 }
 
 }  // namespace tolvar

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -23,14 +23,6 @@ QLabel* HtmlLabel(QWidget* parent, const QString& html = {})
     label->setTextFormat(Qt::RichText);
     label->setMinimumHeight(kRowHeight);
     return label;
-}
-
-// A font size in the texts is in points, as the original labels read it; Qt's rich text
-// would take size="6" as a relative step and draw the cubic metre's 3 huge.
-QString WithPointSizes(QString html)
-{
-    static const QRegularExpression size(QStringLiteral("size=\"(\\d+)\""));
-    return html.replace(size, QStringLiteral("style=\"font-size:\\1pt\""));
 }
 
 void SetColor(QLabel* label, const QColor& color)

@@ -33,7 +33,7 @@ std::vector<std::size_t> LineNumbers(std::string_view text, std::vector<std::siz
 
 }  // namespace
 
-std::optional<TCsvText> ParseCsv(std::string_view text)
+std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     TCsvText result;
@@ -59,7 +59,7 @@ std::optional<TCsvText> ParseCsv(std::string_view text)
             value += text[++i];
         } else if (c == kQuote) {
             quoted = !quoted;
-        } else if (!quoted && c == kSeparator) {
+        } else if (!quoted && c == separator) {
             row.push_back(std::move(value));
             value.clear();
         } else if (!quoted && (c == '\r' || c == '\n')) {

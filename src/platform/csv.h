@@ -24,8 +24,8 @@ struct TCsvText {
 // inside quotes a line break belongs to the value (and still counts as a line). Lines without
 // any character are skipped; a leading byte order mark is dropped. Nothing when the text ends
 // inside quotes: a quote left open (or escaped by a "%" at the end of a value) has run the
-// rows after it together.
-std::optional<TCsvText> ParseCsv(std::string_view text);
+// rows after it together. A file of another dialect names its own separator.
+std::optional<TCsvText> ParseCsv(std::string_view text, char separator = ';');
 
 // One row: each value quoted, '"' and '%' escaped with '%', ended by CR LF.
 std::string FormatCsvRow(const TCsvRow& values);

@@ -11,6 +11,7 @@
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "platform/trim.h"
+#include "report/html_text.h"
 #include "report/report.h"
 #include "resources/texts.h"
 
@@ -204,9 +205,12 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
         switch (field.DataType()) {
         case TFieldType::String: {
             const std::string text = FieldText(field, ref->Row);
-            out += decimals == 0 ? TrimBlanks(text)
-                                 : SubChars(text, static_cast<std::size_t>(decimals - 1),
-                                            static_cast<std::size_t>(width));
+            const std::string_view shown =
+                decimals == 0 ? TrimBlanks(text)
+                              : SubChars(text, static_cast<std::size_t>(decimals - 1),
+                                         static_cast<std::size_t>(width));
+            if (HtmlOutput) out += EscapeHtml(shown);
+            else out += shown;
             return;
         }
         case TFieldType::SmallInt:

@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 #include "platform/trim.h"
+#include "report/html_text.h"
 #include "report/template_text.h"
 #include "resources/texts.h"
 
@@ -148,6 +149,7 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
     }
     if (input.Position() < input.Size()) input.Seek(input.Size());
     IncludeCost = 0;
+    HtmlOutput = IsHtmlTemplate(fileName);
     ExecuteText(text, output, fileName);
 }
 

@@ -44,7 +44,8 @@ public:
     // error messages. A record index that is not a digit, an arithmetic overflow and
     // includes beyond their budget end the expansion with an EUserError that names the file
     // (an included one for its lines) and the line as an editor counts it; what was written
-    // up to then stays in the output.
+    // up to then stays in the output. Field texts are escaped when `fileName` names an HTML
+    // template, also in the files it includes.
     void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:
@@ -101,6 +102,7 @@ private:
     TTextStore StrTexts;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
+    bool HtmlOutput = false;
     int LInclude = 0;
     std::size_t IncludeCost = 0;
 };

@@ -419,8 +419,8 @@ inline constexpr std::string_view RemoveHint = "Vorlage entfernen";
 inline constexpr std::string_view TopHint = "Vorlage an den Anfang stellen";
 inline constexpr std::string_view BrowseHint = "Datei auswählen";
 inline constexpr std::string_view OpenWith = "Bearbeiten...";
-inline constexpr std::string_view ShowInFolder = "im Explorer anzeigen";
-inline constexpr std::string_view ShowInFolderDictionary = "im Explorer anzeigen...";
+inline constexpr std::string_view ShowInFolder = "im Dateimanager anzeigen";
+inline constexpr std::string_view ShowInFolderDictionary = "im Dateimanager anzeigen...";
 inline constexpr std::string_view ChooseTemplateTitle = "Vorlage auswählen";
 inline constexpr std::string_view ChooseDictionaryTitle = "Wörterbuch auswählen";
 inline constexpr std::string_view TemplateFilter =
@@ -526,14 +526,14 @@ inline constexpr std::string_view OCNotes[] = {"Richtwert f. kommunales Abwasser
 inline constexpr std::string_view AeratorType = "Belüftertyp";
 inline constexpr std::string_view AeratorCount = "Anzahl Belüfter";
 inline constexpr std::string_view UnitPieces = "Stück";
-inline constexpr std::string_view MinimumHint = "Minimum: %1";
+inline constexpr std::string_view MinimumHint = "Minimum:%1";
 inline constexpr std::string_view PipeLoss = "Rohrleitungsverlust<br>bei max. Beaufschlagung ";
 inline constexpr std::string_view PipeLossHint = "Richtwert: 20 mbar";
 inline constexpr std::string_view TabPressure = "Druck";
 inline constexpr std::string_view TabSpecific = "Spezif. Eintrag";
 inline constexpr std::string_view AxisSotr = "Sauerstoffeintrag SOTR [kg/h]";
 inline constexpr std::string_view AxisPressure = "Druckdifferenz [hPa]";
-inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag SSOTR [g/(m3*m)]";
+inline constexpr std::string_view AxisSsotr = "Spez. Sauerstoffeintrag<br>SSOTR [g/(m3*m)]";
 inline constexpr std::string_view SeriesTitles[] = {"Min. Belüfterzahl", "Gewählte Belüfterzahl",
                                                     "Max. Belüfterzahl"};
 
@@ -983,14 +983,37 @@ inline constexpr std::string_view ExportTitle = "Datei exportieren";
 inline constexpr std::string_view CalcFiles = "Tolvarine-Dateien";
 inline constexpr std::string_view AllFiles = "Alle Dateien";
 inline constexpr std::string_view HtmlFiles = "HTML-Dateien";
+inline constexpr std::string_view TextFiles = "Textdateien";
 inline constexpr std::string_view AskSaveText = "Vorhandene Daten speichern ?";
 inline constexpr std::string_view NotACalcFile = "Die gewählte Datei ist keine Tolvarine-Datei";
 inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durchgeführt";
 inline constexpr std::string_view ExportFailed = "Fehler beim Export";
+inline constexpr std::string_view PrintNotStarted =
+    "Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.";
+inline constexpr std::string_view PrintFailed =
+    "Fehler beim Drucken auf „%1“. Die Ergebnisse wurden nicht vollständig gedruckt.";
+inline constexpr std::string_view PrintFileFailed =
+    "Fehler beim Drucken: Die Datei „%1“ konnte nicht geschrieben werden.";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
 }  // namespace mainform
+
+// ---------------------------------------------------------------------------------------
+// Help window, and the links that leave the program
+// ---------------------------------------------------------------------------------------
+namespace help {
+inline constexpr std::string_view Caption = "Tolvarin – Hilfe";
+inline constexpr std::string_view Back = "Zurück";
+inline constexpr std::string_view Forward = "Vor";
+inline constexpr std::string_view Home = "Inhalt";
+inline constexpr std::string_view Find = "Suchen: ";
+inline constexpr std::string_view HelpButton = "Hilfe";
+inline constexpr std::string_view BrowserNotStarted =
+    "Die Adresse %1 konnte nicht geöffnet werden: Es ließ sich kein Webbrowser starten.";
+inline constexpr std::string_view FileNotOpened =
+    "Die Datei '%1' konnte nicht geöffnet werden: Es ließ sich kein Programm dafür starten.";
+}  // namespace help
 
 // ---------------------------------------------------------------------------------------
 // Arithmetic faults of the A 131 calculation and of template expressions; they reach the

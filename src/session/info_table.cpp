@@ -25,6 +25,21 @@ std::string Current(const TDataSet& table, std::string_view field)
     return table.IsEmpty() ? std::string() : table.FieldByName(field).AsString();
 }
 
+// The info table separates its values with ","; files of earlier versions used ";". The first
+// separator of the header row tells which.
+char InfoSeparator(std::string_view text)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') ++i;  // escapes the character after it
+        else if (c == '"') quoted = !quoted;
+        else if (!quoted && (c == ',' || c == ';')) return c;
+        else if (!quoted && (c == '\r' || c == '\n')) break;
+    }
+    return ',';
+}
+
 }  // namespace
 
 std::span<const TFieldDef> InfoFields() { return Fields; }
@@ -34,7 +49,7 @@ void LoadInfoTable(TDataSet& table, const std::string& fileName)
     table.Open();
     table.EmptyDataSet();
     const std::optional<std::string> text = ReadTextFile(fileName);
-    const std::optional<TCsvText> csv = text ? ParseCsv(*text) : std::nullopt;
+    const std::optional<TCsvText> csv = text ? ParseCsv(*text, InfoSeparator(*text)) : std::nullopt;
     if (!csv || AppendCsvRecords(table, *csv)) {
         table.EmptyDataSet();
         throw EUserError(FormatText(texts::info::FileNotRead, {fileName}));

@@ -24,12 +24,22 @@ TFieldLimits SludgeLimits(const TData& data, int)
             FormatText(tx::SludgeConcentrationMaximum, {FormatFixed(design, 5, 2)})};
 }
 
+// Shows the tank's sludge concentration as the case's calculation finds it. An entry sets the
+// outflow concentration the calculation derives it from, so that it calculates with what was
+// typed; the design case's outflow concentration belongs to the clarifier page.
+constexpr TFieldAccess TankSludge = {
+    [](const TData& data, int lc) { return data.L[lc].TSBB; },
+    [](TData& data, int lc, double value) {
+        data.L[lc].TSBB = value;
+        data.L[lc].TSAB = OutflowSludgeFor(data, lc, value);
+    }};
+
 // The largest share of the tank volume the worksheet lets denitrify, in percent.
 constexpr double MaxDenitrificationShare = 60;
 
 const TFieldSpec Fields[] = {
     {.Name = "VarTSBB", .Caption = tx::SludgeConcentration, .Unit = "kg/m<sup>3</sup>",
-     .Access = CaseField<&L::TSBB>(), .Decimals = 2, .WithHint = true, .Prompt = tx::Chosen,
+     .Access = TankSludge, .Decimals = 2, .WithHint = true, .Prompt = tx::Chosen,
      .LimitsOf = SludgeLimits},
     {.Name = "VarVDV", .Caption = tx::DenitrificationShare, .Unit = "%",
      .Access = CaseField<&L::VdV>(), .Scale = 100, .Decimals = 0, .WithHint = true,

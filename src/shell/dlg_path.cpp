@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -60,6 +61,7 @@ TDlgPath::TDlgPath(TProgramFolders& folders, QWidget* parent)
     layout->addWidget(FolderRow(edTemplPath, texts::shell::TemplateFolderBrowseTitle, this));
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(NewHelpButton(this, "DlgPath"));
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
     layout->addLayout(buttons);

@@ -29,11 +29,13 @@
 #endif
 
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
+#include "shell/file_name_parts.h"
 
 namespace tolvar {
 namespace {
@@ -135,6 +137,7 @@ TDlgTpl2::TDlgTpl2(QWidget* parent, TTplDialogServices services)
     columns->addLayout(EntryList(), 2);
     columns->addLayout(EntryFields(), 3);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(NewHelpButton(this, "DlgTpl2"));
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
     buttons->addWidget(CancelBtn);
@@ -270,9 +273,11 @@ void TDlgTpl2::AddTemplateFile(const QString& path)
     UpdateButtons();
 }
 
+// The file dialog starts in the catalogue's folder, where the templates are.
 void TDlgTpl2::btnAddClick()
 {
-    const QString file = FServices.ChooseFile(this, Text(txt::ChooseTemplateTitle), Text(txt::TemplateFilter), {});
+    const QString folder = QString::fromStdString(FolderOf(FFileName));
+    const QString file = FServices.ChooseFile(this, Text(txt::ChooseTemplateTitle), Text(txt::TemplateFilter), folder);
     if (!file.isEmpty()) AddTemplateFile(file);
 }
 

@@ -75,7 +75,7 @@ public:
     QPlainTextEdit* const Memo1;
     QPushButton* const btnOK;
     QPushButton* const CancelBtn;
-    // "Bearbeiten...", "im Explorer anzeigen" for the template file; PopupMenu2 the same for
+    // "Bearbeiten...", "im Dateimanager anzeigen" for the template file; PopupMenu2 the same for
     // the dictionary.
     QMenu* const PopupMenu1;
     QMenu* const PopupMenu2;

@@ -56,6 +56,10 @@ TLinkAction ParseLink(std::string_view url)
         return {TLinkKind::Web, std::string(url)};
     if (ContainsAny(url, std::array<std::string_view, 2>{"FILE:", "file:"}))
         return {TLinkKind::File, FilePath(url)};
+    constexpr std::string_view help = "help/";
+    if (url.find(':') == std::string_view::npos && url.size() > help.size() &&
+        SameTextAscii(url.substr(0, help.size()), help))
+        return {TLinkKind::Help, std::string(url.substr(help.size()))};
     return {};
 }
 

@@ -30,17 +30,19 @@ struct TCommandCall {
 // rest as its argument. Nothing when the first word is no command word.
 std::optional<TCommandCall> ParseCommand(std::string_view text);
 
-enum class TLinkKind : std::uint8_t { Nothing, Command, Web, File };
+enum class TLinkKind : std::uint8_t { Nothing, Command, Web, File, Help };
 
 struct TLinkAction {
     TLinkKind Kind = TLinkKind::Nothing;
-    // Command: the command text for ParseCommand; Web: the address; File: the path.
+    // Command: the command text for ParseCommand; Web: the address; File: the path; Help: the
+    // page of the help folder, with its anchor.
     std::string Target;
 };
 
 // A command is looked for in the link's last part (after its last "\" or ":"), so that a
 // side-bar template may prefix its commands with a scheme. Only "http:" and "https:", all
 // small or all capital, go to the browser; "file:" links name the path after their "//".
+// A link into the help folder ("help/index.html", no scheme) opens the program's help.
 TLinkAction ParseLink(std::string_view url);
 
 // The page number of "EDITDLG" (counted from 1). Throws EUserError when it is no whole number.

@@ -3,10 +3,12 @@
 
 #include "shell/main_form.h"
 #include "shell/program_start.h"
+#include "shell/qt_translations.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    tolvar::InstallQtGermanTranslations(app);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const std::unique_ptr<tolvar::TMainForm> form = tolvar::ShowMainWindow(arguments);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -15,7 +16,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -28,12 +28,14 @@
 #include <QVBoxLayout>
 
 #include "module/guard.h"
+#include "module/help_request.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
+#include "shell/help_sections.h"
 #include "shell/program_folders.h"
 #include "shell/window_rect.h"
 
@@ -41,6 +43,9 @@ namespace tolvar {
 namespace {
 
 namespace T = texts::mainform;
+
+// The window that answers help requests: the one made last, while it lives.
+const TMainForm* HelpHost = nullptr;
 
 QString FileDialog(bool save, QWidget* parent, const QString& title, const QString& folder,
                    const QString& filter, const QString& extension)
@@ -92,18 +97,8 @@ TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
         };
     if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
     if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
-    if (!d.Print)
-        d.Print = [](QWidget* parent, QTextDocument& document) {
-            QPrinter printer;
-            printer.setFromTo(1, 9999);
-            QPrintDialog dialog(&printer, parent);
-            dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-            dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-            dialog.setMinMax(1, 9999);
-            if (dialog.exec() != QDialog::Accepted) return false;
-            document.print(&printer);
-            return true;
-        };
+    if (!d.OpenUrl) d.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    if (!d.Print) d.Print = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     return d;
 }
 
@@ -149,6 +144,11 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     for (QAction* action : {HelpContents1, HelpOnHelp1, HelpTopicSearch1, Homepage})
         action->setEnabled(haveHelp);
 
+    // F1 here and the help of every window of the program open the help window.
+    AddHelpKey(this, "MainForm");
+    SetHelpRequest([this](QWidget*, std::string_view window) { ShowHelp(HelpSection(window)); });
+    HelpHost = this;
+
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
     // What fails here is shown; the window opens all the same, with the module's data sets
@@ -167,7 +167,16 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     UpdateActions();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    if (HelpHost == this) {
+        SetHelpRequest({});
+        HelpHost = nullptr;
+    }
+    // A module from a library may outlive the window.
+    for (TModuleEntry& module : Modules)
+        if (module.Descriptor.Dialog) module.Descriptor.Dialog->LinkHandler = nullptr;
+}
 
 void TMainForm::ConnectAction(QAction* action, void (TMainForm::*handler)())
 {

@@ -27,6 +27,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPrintDialog;
 class QScrollArea;
 class QStackedWidget;
 class QTextBrowser;
@@ -37,6 +38,7 @@ namespace tolvar {
 
 class TA131Session;
 class TDataSet;
+class THelpWindow;
 class TMainDlg;
 
 // Everything the window asks the user in a modal loop, so that tests answer instead.
@@ -59,8 +61,11 @@ struct TMainFormDialogs {
     std::optional<TTplDialogServices> Catalogue;
     // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
     std::function<bool(QDialog& dialog)> RunModal;
-    // Prints the document after the print dialog; false when it was cancelled.
-    std::function<bool(QWidget* parent, QTextDocument& document)> Print;
+    // Opens a web address in the browser or a file with its program; false when nothing
+    // could be started.
+    std::function<bool(const QUrl& url)> OpenUrl;
+    // Runs the print dialog, which sets up the printer; false when it was cancelled.
+    std::function<bool(QPrintDialog& dialog)> Print;
 
     // The platform's modal dialogs for every hook left empty.
     static TMainFormDialogs Complete(TMainFormDialogs dialogs);
@@ -129,6 +134,9 @@ public:
     void LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile);
     void RefreshResult();
     void BuildMessages();
+    // The message page as built, which the export writes; its label reads the font sizes in it
+    // as points.
+    const std::string& MessagesHtml() const { return FMessagesHtml; }
     std::string Template;
 
     // File commands.
@@ -157,6 +165,9 @@ public:
     void MruLoad();
     void MruAdd(const std::string& fileName);
     void HelpAbout1Execute();
+    // The help window on a section of the help ("kataloge.html#belueftung").
+    void ShowHelp(const std::string& section);
+    THelpWindow* HelpWindow = nullptr;
 
     // Enables what an open calculation needs; run after every command.
     void UpdateActions();
@@ -204,6 +215,8 @@ private:
     bool Run(std::string_view command, const TCommandParam& param = {}, int mode = 0,
              int page = 0);
     std::string ScratchFile() const;
+    // A web address or file outside the program; throws EUserError when none could be opened.
+    void OpenOutside(const QUrl& url);
     // A file named in a template, the catalogue or a link: as given, else in the template folder.
     std::string TemplateFile(const std::string& name) const;
 
@@ -219,6 +232,7 @@ private:
     bool HaveScreen = false;
     // The result page's HTML as the template made it, for the export.
     std::string HtmlSource;
+    std::string FMessagesHtml;
     // The open dialog starts where the last file was picked.
     std::string OpenFolder;
     std::uint8_t Idx = 0;

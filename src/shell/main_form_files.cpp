@@ -2,19 +2,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
-#include "platform/codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
 #include "shell/calc_file_check.h"
 #include "shell/main_form.h"
+#include "shell/print_page.h"
 #include "shell/program_folders.h"
 
 namespace tolvar {
@@ -121,10 +123,13 @@ void TMainForm::FileSaveAsExecute() { SaveCalcAs(); }
 
 void TMainForm::FileExportExecute()
 {
+    // The text page is offered as text, the HTML and message pages as HTML.
+    const bool text = pcResult->currentWidget() == tsTEXT;
+    const QString filter = text ? Filter(T::TextFiles, " (*.txt);;")
+                                : Filter(T::HtmlFiles, " (*.htm *.html);;");
     const QString name = Dialogs.ExportFile(
         this, ToQString(T::ExportTitle), QString::fromStdString(ProgramFolders.AppDataDir),
-        Filter(T::HtmlFiles, " (*.htm *.html);;") + Filter(T::AllFiles, " (*)"),
-        QString::fromStdString(ExpFileExt));
+        filter + Filter(T::AllFiles, " (*)"), text ? "txt" : QString::fromStdString(ExpFileExt));
     if (name.isEmpty()) return;
     if (!WriteFileAtomically(name.toStdString(), ExportText())) {
         Dialogs.Refuse(this, ToQString(T::ExportFailed));
@@ -133,18 +138,24 @@ void TMainForm::FileExportExecute()
     Dialogs.Inform(this, ToQString(T::ExportDone).replace("%s", name));
 }
 
-// The shown page as it is saved: the result page's HTML or text, the message page's HTML.
+// The shown page as it is saved: the result page's HTML or text (UTF-8, CR LF, as editors
+// here read it), the message page's HTML.
 std::string TMainForm::ExportText() const
 {
-    if (pcResult->currentWidget() == tsTEXT) {
-        const QString lines = Memo1->toPlainText().replace('\n', "\r\n");
-        return Utf8ToWin1252(lines.toStdString());
-    }
-    if (pcResult->currentWidget() == tsMsg) return MsgAll->text().toStdString();
+    if (pcResult->currentWidget() == tsTEXT)
+        return Memo1->toPlainText().replace('\n', "\r\n").toStdString();
+    if (pcResult->currentWidget() == tsMsg) return FMessagesHtml;
     return HtmlSource;
 }
 
-void TMainForm::FilePrintExecute() { Dialogs.Print(this, *HTPanel1->document()); }
+void TMainForm::FilePrintExecute()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    const std::unique_ptr<QPrintDialog> dialog = NewPrintDialog(printer, this);
+    if (!Dialogs.Print(*dialog)) return;
+    PrintDocument(*HTPanel1->document(), printer);
+}
 
 void TMainForm::FileExitExecute() { close(); }
 

@@ -1,7 +1,6 @@
 // The links of the result page and the side bar: link commands, web and file addresses, and
 // the import of field values that the command FILEIMPORT reaches.
 #include <QCursor>
-#include <QDesktopServices>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -23,10 +22,9 @@ void TMainForm::ExecURL(const QString& url)
     const TLinkAction action = ParseLink(url.toStdString());
     switch (action.Kind) {
     case TLinkKind::Command: ExecCommand(action.Target); break;
-    case TLinkKind::Web: QDesktopServices::openUrl(QUrl(url)); break;
-    case TLinkKind::File:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(action.Target)));
-        break;
+    case TLinkKind::Web: OpenOutside(QUrl(url)); break;
+    case TLinkKind::File: OpenOutside(QUrl::fromLocalFile(QString::fromStdString(action.Target))); break;
+    case TLinkKind::Help: ShowHelp(action.Target); break;
     case TLinkKind::Nothing: break;
     }
 }

@@ -119,6 +119,10 @@ int TMainForm::SetMainMode(int aMode)
     const TModuleDescriptor& descriptor = Modules[static_cast<std::size_t>(MainMode)].Descriptor;
     ProgramFolders.ModulePath = descriptor.Path;
     MainDlg = descriptor.Dialog;
+    MainDlg->LinkHandler = [this](const QString& url) {
+        ExecURL(url);
+        UpdateActions();
+    };
     // The steps go on when the catalogue is missing: the module still needs its data.
     std::exception_ptr catalogueError;
     try {
@@ -127,7 +131,6 @@ int TMainForm::SetMainMode(int aMode)
         catalogueError = std::current_exception();
     }
     for (TDataSet* set : MainDlg->DataSets) AddDataSet(set);
-    TMainDlg::SetApplicationHelpFile(QString::fromStdString(ProgramFolders.HelpPath + "index.html"));
     ReportBuilder.Tables = DataSets;
     MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv");
     if (FileExists(f)) MainDlg->Execute("ReadData", f);

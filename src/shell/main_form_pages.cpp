@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -13,8 +12,10 @@
 
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
+#include "module/rich_label.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "report/html_text.h"
 #include "resources/texts.h"
 #include "shell/file_name_parts.h"
 #include "shell/main_form.h"
@@ -38,7 +39,6 @@ constexpr std::array<TMessageGroup, 4> MessageGroups{{
     {"TE;ANB;HNB;QSR", T::GroupClarifier},
 }};
 
-constexpr std::array<std::string_view, 5> HtmlExtensions{".htm", ".html", ".gst", ".gpt", ".gxt"};
 constexpr std::array<std::string_view, 2> TextExtensions{".txt", ".csv"};
 
 template <std::size_t N>
@@ -105,7 +105,7 @@ void TMainForm::RefreshResult()
     ReportBuilder.SetDefaultIndex(Idx);
     ReportBuilder.Execute(SScreen, SResult, Template);
     const std::string x = ExtensionOf(Template);
-    if (MatchesAny(x, HtmlExtensions) || x == ".rtf") {
+    if (IsHtmlTemplate(Template) || x == ".rtf") {
         HTPanel1->setSearchPaths({QString::fromStdString(FolderOf(Template)),
                                   QString::fromStdString(ProgramFolders.TplPath)});
         HTPanel1->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
@@ -139,7 +139,8 @@ void TMainForm::BuildMessages()
         for (const std::string& line : MsgBuffer) h += line + "\r\n";
         h += "<hr><br>";
     }
-    MsgAll->setText(ToQString(h));
+    FMessagesHtml = h;
+    MsgAll->setText(WithPointSizes(ToQString(h)));
 }
 
 bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mode, int page)
@@ -147,7 +148,11 @@ bool TMainForm::Run(std::string_view command, const TCommandParam& param, int mo
     return MainDlg && MainDlg->Execute(command, param, mode, page);
 }
 
-void TMainForm::ViewResultExecute() { pcResult->setCurrentWidget(tsHTM); }
+// The page that the template in use fills.
+void TMainForm::ViewResultExecute()
+{
+    pcResult->setCurrentWidget(MatchesAny(ExtensionOf(Template), TextExtensions) ? tsTEXT : tsHTM);
+}
 
 void TMainForm::ViewMessagesExecute() { pcResult->setCurrentWidget(tsMsg); }
 
@@ -164,15 +169,5 @@ void TMainForm::SetTemplatesExecute()
     dialog.Init(ProgramFolders.TplPath + std::string(TemplateCatalogueName));
     if (Dialogs.RunModal(dialog)) LoadTemplateList(std::string(TemplateCatalogueName));
 }
-
-void TMainForm::HelpContents1Execute()
-{
-    const std::string index = ProgramFolders.HelpPath + "index.html";
-    if (!FileExists(index))
-        throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(index)).toStdString());
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(index)));
-}
-
-void TMainForm::HomepageExecute() { HelpContents1Execute(); }
 
 }  // namespace tolvar

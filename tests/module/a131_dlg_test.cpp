@@ -135,6 +135,28 @@ TEST_F(A131Dlg, MessageLinksJumpToTheirFields)
     EXPECT_TRUE(Control<QWidget>("npNitriDeni")->isAncestorOf(dlg.FrameByName("VDV")));
 }
 
+TEST_F(A131Dlg, FocusByNameFindsTheControlOnAPageNotShownYet)
+{
+    Scope(31, 3, {0});
+    ASSERT_TRUE(dlg.OpenPage(0, 1));
+    dlg.show();
+    const struct {
+        const char* Name;
+        int Page;
+        const char* Focused;  // an input row hands the focus to its edit
+    } cases[] = {{"varvbb", 9, "VarVBB"}, {"gridOC", 23, "gridOC"}, {"EDTA", 25, "edTa"}};
+    for (const auto& c : cases) {
+        dlg.FocusByName(c.Name);
+        EXPECT_EQ(dlg.ActivePage(), c.Page) << c.Name;
+        QWidget* named = dlg.Page(c.Page)->findChild<QWidget*>(c.Focused);
+        ASSERT_NE(named, nullptr) << c.Name;
+        auto* frame = qobject_cast<TVarFrame*>(named);
+        EXPECT_EQ(dlg.focusWidget(), frame ? frame->Edit : named) << c.Name;
+    }
+    dlg.FocusByName("Unbekannt");
+    EXPECT_EQ(dlg.ActivePage(), 25);
+}
+
 TEST_F(A131Dlg, GoalBoxesCascadeIntoTheRecord)
 {
     Scope(8, 1, {});
@@ -161,6 +183,25 @@ TEST_F(A131Dlg, GoalBoxesCascadeIntoTheRecord)
     EXPECT_FALSE(dlg.PageEnabled(10));
     Control("chkNitri")->click();
     EXPECT_EQ(Data().F.RZ, 21) << "unticking nitrification keeps the goals built on it";
+}
+
+// A capital umlaut reaches above the font's ascent: a label only as high as its line would
+// cut off its dots ("Uberwachung").
+TEST_F(A131Dlg, GoalsPageLabelsKeepTheirTextInside)
+{
+    Scope(8, rz::Denitrification | rz::Precipitation, {});
+    ASSERT_TRUE(dlg.OpenPage(1, 1));
+    dlg.show();
+    QApplication::processEvents();
+    int checked = 0;
+    for (QLabel* label : dlg.Page(1)->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const QImage image = label->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, 0), image.pixel(0, 0)) << label->text().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
 }
 
 TEST_F(A131Dlg, ShowingTheGoalsPageWritesWhatTheBoxesChange)

@@ -7,10 +7,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -237,6 +243,138 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");
+}
+
+namespace {
+
+// The texts a chart shows: visible and not transparent, grouped by the axis or title they
+// belong to.
+QMap<const QGraphicsItem*, QStringList> SeenTexts(QChartView* view)
+{
+    QApplication::processEvents();
+    view->grab();
+    QMap<const QGraphicsItem*, QStringList> texts;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->defaultTextColor().alpha() > 0 &&
+            !text->toPlainText().isEmpty())
+            texts[text->parentItem()] << text->toPlainText();
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(AerationPages, ChartsAndTransferGridShowAllTheyHoldAndNothingTwice)
+{
+    dlg->show();
+    ASSERT_TRUE(dlg->OpenPage(23, 0));
+    QApplication::processEvents();
+    auto* grid = Control<QTableWidget>("gridOC");
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (grid->item(row, column) == nullptr) continue;
+            const QRect cell = grid->visualItemRect(grid->item(row, column));
+            EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << row << ' ' << column;
+            const QRect text = grid->fontMetrics().boundingRect(
+                cell.adjusted(3, 0, -3, 0), Qt::TextWordWrap, grid->item(row, column)->text());
+            EXPECT_LE(text.height(), cell.height()) << row << ' ' << column;
+        }
+    }
+
+    const auto check = [this](bool drawn) {
+        auto* tabs = Control<QTabWidget>("PageControl1");
+        for (const char* name : {"chartSSOTR", "chartDruck"}) {
+            tabs->setCurrentWidget(Control<QChartView>(name));
+            int numbers = 0;
+            for (const QStringList& texts : SeenTexts(Control<QChartView>(name))) {
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.endsWith("...")) << name << ": " << text.toStdString();
+                    bool number = false;
+                    text.toDouble(&number);
+                    if (!number && !text.contains(',')) continue;
+                    ++numbers;
+                    EXPECT_EQ(texts.count(text), 1) << name << ": " << text.toStdString();
+                }
+            }
+            EXPECT_EQ(numbers > 0, drawn) << name;
+        }
+    };
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    check(true);
+    // An aerator of the user's own, without a specific transfer: nothing to draw.
+    Data().A.BelName.Set("Eigener Belüfter");
+    Data().A.BelForm = 200;
+    Data().A.SSOTR0 = 0;
+    ASSERT_TRUE(dlg->OpenPage(24, 0));
+    check(false);
+}
+
+TEST_F(AerationPages, CatalogueAndCompressorListOpenBesideTheDialogOnTheScreen)
+{
+    Data().A.Pa = 1013;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // On the screen as far as the window's size allows.
+    const auto onScreen = [&screen](const QRect& w) {
+        return w.left() >= screen.left() && w.top() >= screen.top() &&
+               (w.right() <= screen.right() || w.left() == screen.left()) &&
+               (w.bottom() <= screen.bottom() || w.top() == screen.top());
+    };
+    const auto open = [this](bool aerators) {
+        QWidget* window = &CompressorWindow(*dlg);
+        if (aerators) {
+            dlg->EditBeluefter();
+            window = &AeratorWindow(*dlg);
+        } else {
+            dlg->EditVerdichter();
+        }
+        const QRect frame = window->frameGeometry();
+        window->close();
+        return frame;
+    };
+    const auto showDialogAt = [this](int x) {
+        dlg->move(x, 40);
+        dlg->show();
+        return dlg->frameGeometry();
+    };
+    // The dialog and the list fit beside each other on the test's small screen.
+    dlg->resize(450, 420);
+    QRect anchor = showDialogAt(screen.left() + 10);
+    CompressorWindow(*dlg).resize((screen.width() - anchor.width()) / 2, 300);
+
+    // The compressor list: right of the dialog, left of it where the right has no room, and
+    // on the screen where neither side has.
+    EXPECT_EQ(open(false).topLeft(), anchor.topRight() + QPoint(1, 0));
+    anchor = showDialogAt(screen.right() - dlg->frameGeometry().width() - 10);
+    EXPECT_EQ(open(false).topRight(), anchor.topLeft() - QPoint(1, 0));
+    dlg->setGeometry(screen);
+    anchor = dlg->frameGeometry();
+    const QRect list = open(false);
+    EXPECT_TRUE(onScreen(list));
+    EXPECT_EQ(list.top(), std::max(anchor.top(), screen.top()));
+    EXPECT_EQ(list.right(), screen.right());
+
+    // Opened from the main window's menu while the dialog is closed: in the middle of the
+    // screen, not over the menus at its top-left corner.
+    dlg->hide();
+    for (const bool aerators : {false, true}) {
+        const QRect window = open(aerators);
+        EXPECT_TRUE(onScreen(window)) << aerators;
+        EXPECT_LE(std::abs(window.center().y() - screen.center().y()), 1) << aerators;
+        EXPECT_GT(window.top(), screen.top()) << aerators;
+    }
+    // The catalogue, wider than the test's screen, still starts on it beside a dialog.
+    showDialogAt(screen.left() + 10);
+    EXPECT_TRUE(onScreen(open(true)));
+
+    // The dialog of a main window, closed: in the middle of the main window.
+    QWidget mainWindow;
+    mainWindow.setGeometry(screen.x() + 100, screen.y() + 120, 560, 520);
+    mainWindow.show();
+    TA131Dlg owned(*session, &mainWindow);
+    owned.EditVerdichter();
+    const QRect inMain = CompressorWindow(owned).frameGeometry();
+    EXPECT_LE((inMain.center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(DlgEditVerd, ShowsTheRowAndItsSpeedRange)

@@ -233,6 +233,27 @@ TEST_F(DesignPages, ATankVolumeTypedOnTheVolumePageIsCalculatedAtOnce)
     EXPECT_FALSE(Control<QWidget>("pnlVAS")->isVisibleTo(&dlg));
 }
 
+TEST_F(DesignPages, ATankVolumeLeftWithTabIsCalculatedAtOnce)
+{
+    // The tank volume is the page's only input: the focus has nowhere else to go.
+    Data().F.RZ = rz::CarbonRemoval | rz::Nitrification;
+    Open(9);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    for (const auto& [key, typed] : {std::pair{Qt::Key_Tab, "4500"}, std::pair{Qt::Key_Backtab, "5200"}}) {
+        TEditFloat* edit = Edit("VarVBB");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, key);
+        EXPECT_EQ(Data().F.VBB, std::stod(typed));
+        const TData calculated = Calculated();
+        EXPECT_EQ(Shown("stVN0"), Fixed((1 - calculated.L[0].VdV) * calculated.F.VBB, 6, 0)) << typed;
+        EXPECT_EQ(Shown("stTTS"), Fixed(calculated.L[0].TTS, 4, 2)) << typed;
+    }
+}
+
 TEST_F(DesignPages, AVolumeLinkInTheNitrogenMessagesSelectsTheTankVolume)
 {
     Open(7);

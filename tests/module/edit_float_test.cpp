@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -96,16 +97,66 @@ TEST(EditFloatKeys, SeparatorFollowsTheLocale)
 
 TEST(EditFloatKeys, ControlCharactersAreRefused)
 {
-    QGuiApplication::clipboard()->setText("99");
     TEditFloat edit;
     edit.SetAsString("12");
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_Backspace, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "12");
     // Keys that move or delete are no characters and keep working.
     QTest::keyClick(&edit, Qt::Key_Home);
     QTest::keyClick(&edit, Qt::Key_Delete);
     EXPECT_EQ(edit.text(), "2");
+}
+
+TEST(EditFloatKeys, EditingShortcutsWork)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    TEditFloat edit;
+    edit.SetAsString("12,5");
+    clipboard->clear();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit.selectedText(), "12,5");
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "12,5");
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "12,5");
+    // Typed characters still go through the filter after a shortcut.
+    edit.end(false);
+    QTest::keyClicks(&edit, ",x7");
+    EXPECT_EQ(edit.text(), "12,57");
+}
+
+// A paste by key or by the context menu takes the clipboard only where it reads as a number.
+TEST(EditFloatKeys, PasteTakesOnlyANumber)
+{
+    struct Case { const char* clipboard; const char* text; };
+    const Case cases[] = {
+        {"3,75", "3,75"},
+        {" -1,5E-6 ", "-1,5E-6"},   // blanks around it do not count
+        {"3.75", "1"},               // not the German format
+        {"12 m³", "1"},
+        {"", "1"},
+    };
+    for (const Case& c : cases) {
+        for (const bool byMenu : {false, true}) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+            TEditFloat edit;
+            edit.SetValue(1);
+            edit.selectAll();
+            if (byMenu) {
+                const auto menu = edit.ContextMenu();
+                QAction* paste = menu->findChild<QAction*>("edit-paste");
+                ASSERT_NE(paste, nullptr);
+                paste->trigger();
+            } else {
+                QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(edit.text().toStdString(), c.text) << c.clipboard << (byMenu ? " (menu)" : "");
+            EXPECT_EQ(edit.Value(), 1) << "a paste confirms nothing";
+        }
+    }
 }
 
 TEST(EditFloatValidate, EnterConfirmsOnceAndTypingAloneChangesNothing)

@@ -4,9 +4,12 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include "data/calculation.h"
 #include "module/a131_dlg.h"
@@ -140,6 +143,75 @@ TEST_F(FramePages, OperatingInputRecalculatesTheResultLines)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(FramePages, EveryCaseEnteredLikeTheDesignCaseCalculatesLikeIt)
+{
+    // A new calculation: the outflow sludge concentration of the design case comes from the
+    // clarifier page, the other cases have none of their own.
+    TDataModul defaults;
+    defaults.InitData("");
+    Data() = defaults.Data;
+    Data().F.Modus = modus::Tank | modus::Aeration;
+    Data().F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
+    Data().F.VBB = 6000;
+    Data().L[0].TSAB = 3.3;
+    Data().L[0].VdV = 0.3;
+    Data().L[0].SNO3an_ = 8;
+    for (TLoadCase& lc : Data().L) {
+        lc.Flags |= lcflags::Active;
+        lc.DV = dv::Simultaneous;
+    }
+    struct Input {
+        const char* edit;
+        const char* text;
+    };
+    const Input inflow[] = {
+        {"edQD", "5000"},  {"edQT", "350"},   {"edCCSBzb", "600"}, {"edSCSBzb", "240"},
+        {"edCTKNzb", "55"}, {"edSNH4zb", "35"}, {"edSNO3zb", "1"},   {"edCPzb", "9"},
+        {"edSKSzb", "8"},   {"edT", "12"},     {"edFC", "1.2"},    {"edFN", "1.6"},
+        {"edFZ", "1"},
+    };
+    const Input operating[] = {{"VarTSBB", "3.3"}, {"VarVDV", "30"}, {"Var_SNO3an", "8"}};
+    for (const int page : {6, 10, 12, 14, 16, 18, 20}) {
+        EXPECT_TRUE(dlg.OpenPage(page, 1));
+        TFrameLoad* frame = dlg.AFrame;
+        ASSERT_NE(frame, nullptr) << page;
+        for (const Input& in : inflow)
+            if (Edit(frame, in.edit)->isVisibleTo(frame)) Type(Edit(frame, in.edit), in.text);
+    }
+    for (const int page : {11, 13, 15, 17, 19, 21}) {
+        EXPECT_TRUE(dlg.OpenPage(page, 1));
+        TFrameBetr* frame = dlg.BFrame;
+        ASSERT_NE(frame, nullptr) << page;
+        for (const Input& in : operating) Type(frame->findChild<TVarFrame*>(in.edit)->Edit, in.text);
+        EXPECT_EQ(frame->findChild<TVarFrame*>("VarTSBB")->Edit->text(), "3,3") << page;
+    }
+    EXPECT_TRUE(dlg.OpenPage(13, 1));
+    EXPECT_EQ(dlg.BFrame->findChild<TVarFrame*>("VarTSBB")->Edit->text(), "3,3")
+        << "shown back when the page is entered again";
+
+    CalcAll(Data());
+    using LC = TLoadCase;
+    const std::pair<const char*, double LC::*> results[] = {
+        {"TSBB", &LC::TSBB},     {"TTS", &LC::TTS},       {"PF", &LC::PF},
+        {"Uesd", &LC::Uesd},     {"MH", &LC::MH},         {"MI", &LC::MI},
+        {"SNH4an", &LC::SNH4an}, {"SNO3an", &LC::SNO3an}, {"SPO4an", &LC::SPO4an},
+        {"SNO3d", &LC::SNO3d},   {"VN", &LC::VN},         {"VD", &LC::VD},
+        {"OVc", &LC::OVc},       {"OVn", &LC::OVn},       {"OVd", &LC::OVd},
+        {"SKSan", &LC::SKSan},
+    };
+    const TLoadCase& design = Data().L[0];
+    ASSERT_GT(design.Uesd, 0);
+    for (int i = 1; i < LoadCaseCount; ++i) {
+        const TLoadCase& lc = Data().L[i];
+        for (const auto& [name, field] : results) EXPECT_EQ(lc.*field, design.*field) << i << ' ' << name;
+        // The peak factors of the mean and the minimum oxygen demand are 1.
+        if (i != 4 && i != 5) {
+            EXPECT_EQ(lc.OVh, design.OVh) << i;
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FramePages, TakingOverTheDesignInflowActsOnTheLoadFrameShownLast)
 {
     QAction* transL0 = dlg.findChild<QAction*>("TransL0");
@@ -158,6 +230,37 @@ TEST_F(FramePages, TakingOverTheDesignInflowActsOnTheLoadFrameShownLast)
     EXPECT_EQ(Edit(frame, "edQD")->text(), "7777");
     EXPECT_EQ(dlg.AFrame, frame);
     EXPECT_TRUE(errors.empty());
+}
+
+// The menu that a click on "≡" opens, read and closed as soon as it shows.
+QStringList MenuOnClick(QWidget* label, Qt::MouseButton button)
+{
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) items << action->text();
+            menu->close();
+        }
+    });
+    if (button == Qt::LeftButton) {
+        QTest::mouseClick(label, button);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &event);
+    }
+    return items;
+}
+
+TEST_F(FramePages, ThePageMenuOpensOnALeftAndARightClick)
+{
+    dlg.show();
+    ASSERT_NE(Open<TFrameLoad>(10, "FrameL1"), nullptr);
+    QLabel* label = dlg.findChild<QLabel*>("HMenu1");
+    ASSERT_NE(label, nullptr);
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        const QStringList items = MenuOnClick(label, button);
+        EXPECT_EQ(items.size(), 3) << items.join('|').toStdString();
+    }
 }
 
 }  // namespace

@@ -177,3 +177,34 @@ def funnel_above_the_cone():
                tE=1.5, RV=0.8, R2B=0.7, lSEB=50)
     set_fields(D.E, TEB=10, hsEB=0.3, Azd=0.02, taEB=240)
     return D
+
+
+def entered_plant():
+    """The plant that tests/shell/new_calculation_test.cpp types into a new calculation: the
+    built-in defaults and what the test enters on the pages. The aerator and the compressors
+    come from the shipped catalogues (entered_plant.py)."""
+    D = Record()
+    set_fields(D.P, **DEFAULT_PARAMETERS)
+    set_fields(D.P, fTheta=1.024, fhD=0.5)
+    set_fields(D.F, RZ=RZ_C | RZ_N | RZ_D, VE=VE_PRIMARY, BDCCSBZ=6000, VBB=11000, SNH4uew=5,
+               hGeo=350)
+    for L in D.L:
+        _inflow(L, 10000, 700, 600, 240, 55, 35, 0, 9, 8)
+        _operation(L, 12, 3.5, 0.4, 1.1, 1.8, 0)
+        _targets(L, 0, 8, 2, 0)
+        set_fields(L, DV=DV_UPSTREAM, Flags=ACTIVE, TDS=500)
+    set_fields(D.L[1], T=10, VdV=0.35)
+    set_fields(D.L[2], T=20, QD=12000, QT=850, fC=1.2, fN=2.0)
+    set_fields(D.L[3], T=15, SNO3an_=5)
+    set_fields(D.L[4], T=15, QD=9000, fC=0, fN=0)
+    set_fields(D.L[5], T=14, QD=8000, fC=0, fN=0, fZ=0.9)
+    set_fields(D.L[6], T=18, QD=9500)
+    for i, (Alpha, cx, Pamb) in zip((2, 4, 5, 6), ((0.6, 2, 1013), (0.65, 2, 1013),
+                                                   (0.7, 1.5, 1020), (0.6, 2, 1013))):
+        set_fields(D.L[i], Alpha=Alpha, cx=cx, Pamb=Pamb)
+    set_fields(D.N, NT=NT_CIRCULAR, QNB=700, a=2, nTR=1, dNB=24, dEB=4, HEinl=4.5, HNB=5,
+               ISV=110, tE=2, RV=0.75, R2B=0.7, lSEB=60)
+    set_fields(D.E, TEB=12, hsEB=0.6, Azd=0.8, taEB=200)
+    set_fields(D.A, hE=5.5, nBel=1200, DPL100=20, DPLmax=20, Ta=18, rF=60, Pa=1013.25,
+               SOTRmax_=325, lBel=1)
+    return D

@@ -353,6 +353,49 @@ TEST(Report, Includes)
     EXPECT_EQ(f.Expand("${kopf.htm:"), "");
 }
 
+// A field text is text on an HTML page, not markup, also where an included file writes it; a
+// text page takes it as it is. Which page it is follows the template the page is made from.
+TEST(Report, FieldTextsAreEscapedOnHtmlPages)
+{
+    test::TReportTables tables;
+    tables.AddGeneral(1, "<Abt. 3> & \"Süd\"", 1, EncodeDate(2024, 3, 5));
+    TReport report;
+    report.Tables = {&tables.General};
+    TempDir dir;
+    std::ofstream(dir.File("name.txt")) << "|Bez:0:0|";
+    report.IncludeFolder = dir.Folder().string();
+    report.Init("");
+    const std::string escaped = "&lt;Abt. 3&gt; &amp; &quot;Süd&quot;\r\n";
+    const std::string plain = "<Abt. 3> & \"Süd\"\r\n";
+    const struct {
+        const char* page;
+        const char* text;
+        std::string output;
+    } cases[] = {
+        {"seite.htm", "|Bez:0:0|", escaped},
+        {"/vorlagen/seite.html", "|Bez:0:0|", escaped},
+        {"seite.gst", "|Bez:0:0|", escaped},
+        {"seite.gpt", "|Bez:0:0|", escaped},
+        {"seite.gxt", "|Bez:0:0|", escaped},
+        {"seite.htm", "${name.txt:", escaped},
+        {"seite.txt", "|Bez:0:0|", plain},
+        {"seite.csv", "|Bez:0:0|", plain},
+        {"seite.rtf", "|Bez:0:0|", plain},
+        {"seite.HTM", "|Bez:0:0|", plain},  // shown as nothing, not as HTML
+        {"", "|Bez:0:0|", plain},
+        // cut to its characters first, so that no reference is cut in half
+        {"seite.htm", "|Bez:5:1|", "&lt;Abt.\r\n"},
+        // the template's own markup and the other values stay as they are
+        {"seite.htm", "<b>|Bez:3:2|</b> |EW:0:0| |Datum|", "<b>Abt</b> 1 05.03.2024\r\n"},
+    };
+    for (const auto& c : cases) {
+        TMemoryStream input(std::string(c.text));
+        TMemoryStream output;
+        report.Execute(input, output, c.page);
+        EXPECT_EQ(output.Data(), c.output) << c.page << " " << c.text;
+    }
+}
+
 TEST(Report, HugeIncludeIsRefusedUnread)
 {
     TempDir dir;

@@ -72,14 +72,14 @@ TEST(AeratorCount, HintAndGuideOfTheLeastCount)
     TAData a{};
     a.nBelMin = 12;
     const TFieldLimits limits = AeratorCountLimits(a);
-    EXPECT_EQ(limits.Hint, "Minimum:    12");
+    EXPECT_EQ(limits.Hint, "Minimum:" "   12");
     EXPECT_EQ(limits.Lo, 12);
     EXPECT_EQ(limits.Min, 0);
     EXPECT_EQ(limits.Max, 0);
     a.nBelMin = 12.5;  // halves to even
-    EXPECT_EQ(AeratorCountLimits(a).Hint, "Minimum:    12");
+    EXPECT_EQ(AeratorCountLimits(a).Hint, "Minimum:" "   12");
     a.nBelMin = 13.5;
-    EXPECT_EQ(AeratorCountLimits(a).Hint, "Minimum:    14");
+    EXPECT_EQ(AeratorCountLimits(a).Hint, "Minimum:" "   14");
 }
 
 TAData Aerators()

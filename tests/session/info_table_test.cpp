@@ -26,6 +26,31 @@ TEST(InfoTable, TheShippedTextsCoverEveryKeyOfTheDialog)
     EXPECT_EQ(info.Key(), "LastAer");
 }
 
+TEST(InfoTable, ValuesSeparatedByCommasAndByTheSemicolonsOfEarlierFiles)
+{
+    TempDir dir;
+    const std::string file = dir.File("KVInfo.csv");
+    for (const char* separator : {",", ";"}) {
+        const auto row = [separator](std::initializer_list<const char*> values) {
+            std::string line;
+            for (const char* value : values) line += (line.empty() ? "" : separator) + std::string(value);
+            return line + "\r\n";
+        };
+        ASSERT_TRUE(WriteFileAtomically(
+            file, row({"\"ID\"", "\"Key\"", "\"Group\"", "\"Label\"", "\"Chunk\""}) +
+                      row({"\"7\"", "\"QLuft\"", "\"2\"", "\"Luft, Gebläse\"", "\"a; b, c\""})));
+        TDataSet table("dInfo", InfoFields());
+        LoadInfoTable(table, file);
+        TInfoNavigator info(table);
+        ASSERT_TRUE(info.GoTo("QLuft")) << separator;
+        EXPECT_EQ(info.Chunk(), "a; b, c") << separator;
+        EXPECT_EQ(table.FieldByName("Label").AsString(), "Luft, Gebläse") << separator;
+        EXPECT_EQ(table.FieldByName("ID").AsInteger(), 7) << separator;
+    }
+    // The shipped texts are written with commas.
+    EXPECT_TRUE(ReadFileBytes(ShippedFile).value_or("").starts_with("\"ID\",\"Key\","));
+}
+
 // Keys a, b, c and a key spelled "RETURN".
 class InfoLinks : public ::testing::Test {
 protected:

@@ -174,6 +174,48 @@ TEST_F(OperatingFrame, MixingTankRecirculationChangesOnlyItsBit)
     EXPECT_EQ(data.L[1].DV, dv::Upstream | dv::EC);
 }
 
+TEST_F(OperatingFrame, TheTypedSludgeConcentrationIsWhatTheCaseCalculatesWith)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t procedure;
+        double stages;
+        double factor;  // TSBB over TSAB; 0: the calculation keeps TSBB as it stands
+    };
+    const Case cases[] = {
+        {"simultaneous", dv::Simultaneous, 3, 1},
+        {"cascade, 2 stages", dv::Cascade, 2, 1.14},
+        {"cascade, 3 stages", dv::Cascade, 3.7, 1.2},
+        {"cascade, 4 stages", dv::Cascade, 4, 1.23},
+        {"cascade, 5 stages", dv::Cascade, 5, 0},
+    };
+    for (const Case& c : cases) {
+        for (const double typed : {3.3, 4.0, 2.87, 0.1, 5.55}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << typed);
+            data = test::FramePlant();
+            data.F.RZ |= rz::Denitrification;
+            data.F.nKask = c.stages;
+            for (TLoadCase& lc : data.L) lc.DV = c.procedure;
+            for (int i = 1; i < LoadCaseCount; ++i) data.L[i].TSAB = 0;  // as in a new calculation
+            // The design sludge age is where every case's iteration starts.
+            PrepareLoadCase(data, 0);
+            CalcLoadCase(data, 0);
+            PrepareLoadCase(data, 3);
+            frame.Setup(&data, 3, "TTS;NV;PV");
+            frame.Store(Row("VarTSBB"), typed);
+            // Exact where a double of TSAB gives it; a stage factor above 1 skips a few.
+            EXPECT_DOUBLE_EQ(data.L[3].TSBB, typed) << "after the calculation";
+            EXPECT_EQ(Shown(Row("VarTSBB")), data.L[3].TSBB);
+            if (c.factor > 0)
+                EXPECT_NEAR(data.L[3].TSAB * c.factor, typed, 1e-12);
+            else
+                EXPECT_EQ(data.L[3].TSAB, typed);
+            EXPECT_GT(data.L[3].Uesd, 0);
+            EXPECT_EQ(data.L[0].TSAB, 3.5) << "the design case keeps the clarifier page's";
+        }
+    }
+}
+
 TEST_F(OperatingFrame, LimitsOfSludgeAndDenitrificationShare)
 {
     frame.Setup(&data, 2, "TTS;NV");

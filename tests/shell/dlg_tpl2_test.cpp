@@ -48,7 +48,8 @@ protected:
     TTplDialogServices Services()
     {
         return {
-            [this](QWidget*, const QString&, const QString&, const QString&) {
+            [this](QWidget*, const QString&, const QString&, const QString& start) {
+                ChoiceStarts << start;
                 return ChosenFiles.empty() ? QString() : ChosenFiles.front();
             },
             [this](QWidget*, const QString& file, const QString& last) -> std::optional<QString> {
@@ -82,6 +83,8 @@ protected:
     std::string Catalogue;
     std::string OriginalBytes;
     QStringList ChosenFiles;
+    // Where each file dialog started.
+    QStringList ChoiceStarts;
     std::optional<QString> TypedProgram;
     bool StartSucceeds = true;
     std::vector<std::pair<QString, QString>> AskedFor;
@@ -145,6 +148,10 @@ TEST_F(DlgTpl2Test, AddRemoveAndMoveToTopChangeTheListAndCancelBringsBackWhatWas
 {
     ChosenFiles = {"/home/u/Vorlagen/Bericht.htm"};
     QTest::mouseClick(Dlg.btnAdd, Qt::LeftButton);
+    ASSERT_EQ(ChoiceStarts.size(), 1);
+    std::error_code noFolder;
+    EXPECT_TRUE(std::filesystem::equivalent(ChoiceStarts[0].toStdString(), Dir.Folder(), noFolder))
+        << "the file dialog starts in the catalogue's folder: " << ChoiceStarts[0].toStdString();
     EXPECT_EQ(Titles(), QStringList({"Ergebnis", "Kurzbericht", "Export", "Bericht.htm"}));
     EXPECT_EQ(Dlg.ListBox1->currentRow(), 0) << "an added entry is not selected";
     Select(3);
@@ -264,8 +271,8 @@ TEST_F(DlgTpl2Test, CommandsOnMissingOrEmptyFilesTellTheUserOrDoNothing)
 TEST_F(DlgTpl2Test, ShowInFolderHandsTheFullNameToTheFileManager)
 {
     WriteFileAtomically(Dir.File("Ergebnis.html"), "<html>");
-    EXPECT_EQ(Dlg.PopupMenu1->actions().at(1)->text(), "im Explorer anzeigen");
-    EXPECT_EQ(Dlg.PopupMenu2->actions().at(1)->text(), "im Explorer anzeigen...");
+    EXPECT_EQ(Dlg.PopupMenu1->actions().at(1)->text(), "im Dateimanager anzeigen");
+    EXPECT_EQ(Dlg.PopupMenu2->actions().at(1)->text(), "im Dateimanager anzeigen...");
     Dlg.PopupMenu1->actions().at(1)->trigger();
     EXPECT_EQ(Shown, std::vector<std::string>{Dir.File("Ergebnis.html")});
 }

@@ -17,6 +17,7 @@ struct LinkCase {
 constexpr auto Cmd = TLinkKind::Command;
 constexpr auto Web = TLinkKind::Web;
 constexpr auto File = TLinkKind::File;
+constexpr auto Help = TLinkKind::Help;
 constexpr auto None = TLinkKind::Nothing;
 constexpr auto Any = TLinkCommand::FileNew;
 
@@ -58,6 +59,12 @@ TEST(Links, EachLinkAsksForItsCommandAddressOrNothing)
         {"#abschnitt", None, Any, ""},
         {"", None, Any, ""},
         {"Bericht.pdf", None, Any, ""},
+        // Pages of the program's help, as the side bar names them.
+        {"help/index.html", Help, Any, "index.html"},
+        {"Help/kataloge.html#belueftung", Help, Any, "kataloge.html#belueftung"},
+        {"help/", None, Any, ""},
+        {"helper/index.html", None, Any, ""},
+        {"http://host/help/index.html", Web, Any, "http://host/help/index.html"},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.url);

@@ -49,14 +49,19 @@ protected:
         };
         dialogs.OpenFile = [this](auto&&...) { return QString::fromStdString(openName); };
         dialogs.SaveFile = [this](auto&&...) { return QString::fromStdString(saveName); };
-        dialogs.ExportFile = [this](auto&&...) { return QString::fromStdString(exportName); };
+        dialogs.ExportFile = [this](QWidget*, const QString&, const QString&, const QString& filter,
+                                    const QString& extension) {
+            exportFilter = filter.toStdString();
+            exportExtension = extension.toStdString();
+            return QString::fromStdString(exportName);
+        };
         dialogs.Inform = [this](QWidget*, const QString& text) { informed.push_back(text.toStdString()); };
         dialogs.Refuse = [this](QWidget*, const QString& text) { refused.push_back(text.toStdString()); };
         dialogs.Edit = [this](TMainDlg& dlg, const std::string& field, int mode, int page) {
             edits.push_back(page);
             return editor ? editor(dlg, field, mode, page) : false;
         };
-        dialogs.Print = [](QWidget*, QTextDocument&) { return false; };
+        dialogs.Print = [](QPrintDialog&) { return false; };
         dialogs.Catalogue = TTplDialogServices{};
         dialogs.Catalogue->Inform = [this](QWidget*, const QString& text) {
             refused.push_back(text.toStdString());
@@ -107,6 +112,8 @@ protected:
     std::vector<std::string> questions, informed, refused, errors;
     std::vector<int> edits;
     std::string openName, saveName, exportName;
+    // What the export dialog offered last.
+    std::string exportFilter, exportExtension;
     std::function<bool(TMainDlg&, const std::string&, int, int)> editor;
     std::function<bool(QDialog&)> modal;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
+#include "module/qt_string.h"
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -246,9 +248,18 @@ TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
         expected += "<hr><br>";
     }
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(w.MsgAll->text().toStdString(), expected);
+    EXPECT_EQ(w.MessagesHtml(), expected);
     w.ViewMessages->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
+    exportName = dir.File("data/messages.htm");
+    w.FileExport->trigger();
+    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
+    // The headings' font size is read in points, not as a step that draws them giant.
+    QTextDocument shown;
+    shown.setHtml(w.MsgAll->text());
+    const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
+    EXPECT_EQ(heading.fontPointSize(), 12);
+    EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
     w.ViewResult->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
     (void)empty;
@@ -269,17 +280,23 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.ViewMessages->trigger();
     exportName = dir.File("data/messages.htm");
     w.FileExport->trigger();
-    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MsgAll->text().toStdString());
+    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MessagesHtml());
 
-    // The text page as the system's single-byte text with CR LF.
+    EXPECT_EQ(exportFilter, "HTML-Dateien (*.htm *.html);;Alle Dateien (*)");
+    EXPECT_EQ(exportExtension, "htm");
+
+    // The text page as text in UTF-8 with CR LF, offered as a text file.
     w.cbxScreenTpl->setCurrentIndex(1);
     w.cbxScreenTplChange();
     exportName = dir.File("data/page.txt");
     w.FileExport->trigger();
+    EXPECT_EQ(exportFilter, "Textdateien (*.txt);;Alle Dateien (*)");
+    EXPECT_EQ(exportExtension, "txt");
     const std::string text = ReadFileBytes(exportName).value_or("");
-    EXPECT_NE(text.find("\xDC" "berschussschlamm"), std::string::npos);
+    EXPECT_NE(text.find("Überschussschlamm"), std::string::npos);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
 
     exportName = dir.File("no/such/folder/page.htm");
     w.FileExport->trigger();
@@ -293,6 +310,10 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     TMainForm& w = Start({QString::fromStdString(file)});
     w.cbxScreenTpl->setCurrentIndex(1);
     w.cbxScreenTplChange();
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    // The view menu's result page is the one the chosen template fills.
+    w.ViewMessages->trigger();
+    w.ViewResult->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
     const TData stored = ReadCalc(file);
     EXPECT_NE(w.Memo1->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),

@@ -1,0 +1,213 @@
+// The program's help: which section each window opens, the help window's navigation and
+// search, and the roads to it from the main window.
+#include <filesystem>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "data/temp_dir.h"
+#include "module/help_request.h"
+#include "module/info_window.h"
+#include "module/main_dlg.h"
+#include "module/qt_string.h"
+#include "platform/file_io.h"
+#include "resources/texts.h"
+#include "shell/dlg_path.h"
+#include "shell/help_sections.h"
+#include "shell/help_window.h"
+#include "shell/main_form_fixture.h"
+
+using namespace tolvar;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path ShippedHelp = fs::path(TOLVAR_TEMPLATES).parent_path() / "help";
+
+// The file the help view shows, without its folder.
+std::string Shown(const QTextBrowser& view) { return view.source().fileName().toStdString(); }
+
+// A click on the link whose text is `text`, as the mouse does it.
+void ClickLink(QTextBrowser& view, const QString& text)
+{
+    const QTextCursor found = view.document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside = found;
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = view.cursorRect(inside).center();
+    ASSERT_FALSE(view.anchorAt(at).isEmpty()) << text.toStdString();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+// Each window that has help opens a section that the shipped help holds.
+TEST(HelpSections, EveryWindowsSectionIsInTheShippedHelp)
+{
+    for (const char* window : {"MainForm", "MainDlg", "A131Par", "DlgTpl2", "DlgPath", "DlgBel", "DlgVerd"}) {
+        SCOPED_TRACE(window);
+        const std::string section = HelpSection(window);
+        EXPECT_NE(section, HelpStart);
+        const auto page = ReadFileBytes((ShippedHelp / HelpSectionFile(section)).string());
+        ASSERT_TRUE(page) << section;
+        if (const std::size_t hash = section.find('#'); hash != std::string::npos) {
+            EXPECT_NE(page->find("id=\"" + section.substr(hash + 1) + "\""), std::string::npos) << section;
+        }
+    }
+    EXPECT_EQ(HelpSection("FrmInfo"), HelpStart);
+    EXPECT_EQ(HelpSectionFile("kataloge.html#belueftung"), "kataloge.html");
+    EXPECT_EQ(HelpSectionFile("index.html"), "index.html");
+}
+
+TEST(HelpWindow, FollowsLinksGoesBackAndForthAndFindsText)
+{
+    std::vector<std::string> outside;
+    THelpWindow help(ShippedHelp.string() + "/",
+                     [&](const QUrl& url) { outside.push_back(url.toString().toStdString()); });
+    help.ShowSection("index.html");
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(Shown(*help.View), "index.html");
+    EXPECT_TRUE(help.View->document()->toHtml().contains("#3a6ea5")) << "the help's style sheet";
+    EXPECT_FALSE(help.Back->isEnabled());
+
+    ClickLink(*help.View, "Das Hauptfenster");
+    EXPECT_EQ(Shown(*help.View), "hauptfenster.html");
+    ClickLink(*help.View, "Vorlagenliste");
+    EXPECT_EQ(Shown(*help.View), "kataloge.html");
+    EXPECT_EQ(help.View->source().fragment(), "vorlagenliste");
+    ASSERT_TRUE(help.Back->isEnabled());
+    help.Back->trigger();
+    EXPECT_EQ(Shown(*help.View), "hauptfenster.html");
+    ASSERT_TRUE(help.Forward->isEnabled());
+    help.Forward->trigger();
+    EXPECT_EQ(Shown(*help.View), "kataloge.html");
+    help.Home->trigger();
+    EXPECT_EQ(Shown(*help.View), "index.html");
+    EXPECT_TRUE(outside.empty());
+
+    // The search goes round the page; a text the page does not hold is not found.
+    help.ShowSection("vorlagen.html");
+    EXPECT_TRUE(help.Find("Wörterbuch"));
+    const int first = help.View->textCursor().selectionStart();
+    while (help.Find("Wörterbuch") && help.View->textCursor().selectionStart() != first) {}
+    EXPECT_EQ(help.View->textCursor().selectionStart(), first);
+    EXPECT_FALSE(help.Find("Quadratwurzelbaum"));
+}
+
+TEST(HelpWindow, WebLinksGoOutside)
+{
+    const TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("index.html"),
+                                    "<p><a href=\"https://example.org/a\">Netz</a></p>"));
+    std::vector<std::string> outside;
+    THelpWindow help(dir.File(""), [&](const QUrl& url) { outside.push_back(url.toString().toStdString()); });
+    help.ShowSection("index.html");
+    ClickLink(*help.View, "Netz");
+    EXPECT_EQ(outside, std::vector<std::string>{"https://example.org/a"});
+    EXPECT_EQ(Shown(*help.View), "index.html");
+}
+
+class MainFormHelp : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        MainFormFixture::SetUp();
+        fs::copy(ShippedHelp, dir.File("help"), fs::copy_options::recursive);
+        dialogs.OpenUrl = [this](const QUrl& url) {
+            opened.push_back(url.toString().toStdString());
+            return browser;
+        };
+    }
+    std::string HelpShown() const
+    {
+        return form->HelpWindow && form->HelpWindow->isVisible() ? Shown(*form->HelpWindow->View) : "";
+    }
+    std::vector<std::string> opened;
+    bool browser = true;
+};
+
+TEST_F(MainFormHelp, MenuSideBarF1AndHelpButtonsOpenTheHelpWindow)
+{
+    TMainForm& w = Start();
+    w.HelpContents1->trigger();
+    EXPECT_EQ(HelpShown(), "index.html");
+    w.HelpWindow->close();
+
+    // The side bar's help link.
+    ClickLink(*w.SideBar, "Online-Handbuch");
+    EXPECT_EQ(HelpShown(), "index.html");
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(HelpShown(), "hauptfenster.html");
+
+    // A module dialog's help button opens the input dialog's page.
+    TMainDlg module;
+    auto* questionMark = module.findChild<QPushButton*>("BtnHelp");
+    ASSERT_NE(questionMark, nullptr);
+    questionMark->click();
+    EXPECT_EQ(HelpShown(), "eingabedialog.html");
+
+    // A dialog's help button opens its section.
+    TDlgPath folders(ProgramFolders, &w);
+    auto* button = folders.findChild<QPushButton*>("btnHelp");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), texts::help::HelpButton);
+    button->click();
+    EXPECT_EQ(w.HelpWindow->View->source().fragment(), "verzeichnisse");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainFormHelp, WebLinksGoToTheBrowserAndAMissingBrowserIsReported)
+{
+    TMainForm& w = Start();
+    w.ExecURL("https://example.org/tolvarin");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/tolvarin"});
+    EXPECT_TRUE(errors.empty());
+
+    browser = false;
+    RunGuarded(&w, [&] { w.ExecURL("https://example.org/tolvarin"); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], ToQString(texts::help::BrowserNotStarted).arg("https://example.org/tolvarin").toStdString());
+
+    // A web link in the help window takes the same road.
+    w.HelpContents1->trigger();
+    RunGuarded(&w, [&] { w.HelpWindow->View->anchorClicked(QUrl("https://example.org/hilfe")); });
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(MainFormHelp, TheInfoWindowsOutsideLinksReachTheLinkHandler)
+{
+    TMainForm& w = Start();
+    ASSERT_NE(w.MainDlg, nullptr);
+    TFrmInfo info;
+    info.SetLinkHandler([&](const QString& url) { w.MainDlg->LinkHandler(url); });
+    info.FollowLink("https://example.org/info");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/info"});
+}
+
+TEST_F(MainFormHelp, AWindowMadeLaterAnswersTheHelpWhileItLives)
+{
+    Start();
+    auto second = std::make_unique<TMainForm>(QStringList(), dialogs);
+    form.reset();
+    RequestHelp(nullptr, "DlgBel");
+    ASSERT_NE(second->HelpWindow, nullptr);
+    EXPECT_EQ(Shown(*second->HelpWindow->View), "kataloge.html");
+}
+
+TEST_F(MainFormHelp, WithoutTheHelpPagesTheUserIsTold)
+{
+    fs::remove_all(dir.File("help"));
+    TMainForm& w = Start();
+    RunGuarded(&w, [&] { w.ShowHelp("index.html"); });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("index.html"), std::string::npos);
+}
