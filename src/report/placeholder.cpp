@@ -220,8 +220,10 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
         case TFieldType::Date: out += FieldText(field, ref->Row); return;
         }
     }
-    if (const double* value = VarTab.Find(upper)) return AppendFixed(out, *value, width, decimals);
-    if (const TTextStore::TRef* text = StrTab.Find(upper)) {
+    const std::uint64_t hash = VarTab.Hash(upper);
+    if (const double* value = VarTab.Find(upper, hash))
+        return AppendFixed(out, *value, width, decimals);
+    if (const TTextStore::TRef* text = StrTab.Find(upper, hash)) {
         out += StrTexts.Text(*text);
         return;
     }

@@ -3,6 +3,7 @@
 // open-addressing index. A template may assign any number of variables; each lookup stays at
 // about one probe, and the names lie side by side in one text, so that many variables take
 // little memory to fill and to search.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,11 +17,21 @@ namespace tolvar {
 template <typename TValue>
 class TVariableTable {
 public:
+    // FNV-1a; names are short. Tables of every kind hash a name alike, so that a caller who
+    // asks several tables hashes it once.
+    static std::uint64_t Hash(std::string_view name)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return h;
+    }
+
     // The value of the entry named exactly `name` (names are upper case), or nullptr.
-    const TValue* Find(std::string_view name) const
+    const TValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
+    const TValue* Find(std::string_view name, std::uint64_t hash) const
     {
         if (Tags.empty()) return nullptr;
-        const std::size_t slot = SlotOf(name, Hash(name));
+        const std::size_t slot = SlotOf(name, hash);
         return Tags[slot] == kEmpty ? nullptr : &Entries[Positions[slot]].Wert;
     }
 
@@ -52,14 +63,6 @@ private:
 
     static constexpr std::uint8_t kEmpty = 0;
 
-    // FNV-1a; names are short.
-    static std::uint64_t Hash(std::string_view name)
-    {
-        std::uint64_t h = 14695981039346656037ull;
-        for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return h;
-    }
-
     // Seven bits of the hash, never kEmpty.
     static std::uint8_t TagOf(std::uint64_t hash)
     {
@@ -79,14 +82,20 @@ private:
         const std::uint8_t tag = TagOf(hash);
         const std::size_t mask = Tags.size() - 1;
         for (std::size_t slot = Home(hash);; slot = (slot + 1) & mask)
-            if (Tags[slot] == kEmpty ||
-                (Tags[slot] == tag && NameOf(Entries[Positions[slot]]) == name))
+            if (Tags[slot] == kEmpty || (Tags[slot] == tag && HasName(Entries[Positions[slot]], name)))
                 return slot;
     }
 
     std::string_view NameOf(const TEntry& entry) const
     {
         return std::string_view(Names).substr(entry.NameStart, entry.NameLength);
+    }
+
+    // Names are short: compared in place rather than through a library call.
+    bool HasName(const TEntry& entry, std::string_view name) const
+    {
+        return entry.NameLength == name.size() &&
+               std::equal(name.begin(), name.end(), Names.begin() + entry.NameStart);
     }
 
     void Grow()
