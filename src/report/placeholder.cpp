@@ -2,6 +2,7 @@
 // assignments of variables.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "platform/ascii_case.h"
@@ -22,11 +23,6 @@ constexpr std::size_t kMaxPlaceholderLength = 255;
 constexpr int kDefaultWidth = 8;
 constexpr int kDefaultDecimals = 2;
 
-bool IsOperatorMarker(char c)
-{
-    return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '_';
-}
-
 // What one pass over a placeholder tells about its kind.
 struct TPlaceholderMarks {
     bool Equals = false;
@@ -34,15 +30,34 @@ struct TPlaceholderMarks {
     bool Paren = false;
 };
 
+// Character classes of placeholders, looked up once per character.
+constexpr std::uint8_t kEqualsMark = 1;
+constexpr std::uint8_t kOperatorMark = 2;
+constexpr std::uint8_t kParenMark = 4;
+constexpr std::uint8_t kNameCharacter = 8;         // kept in names, widths and decimals
+constexpr std::uint8_t kExpressionCharacter = 16;  // kept in an expression
+
+constexpr std::array<std::uint8_t, 256> kCharacterClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    const auto add = [&classes](std::string_view characters, std::uint8_t mark) {
+        for (const char c : characters) classes[static_cast<unsigned char>(c)] |= mark;
+    };
+    add("=", kEqualsMark);
+    add("+-*/^_", kOperatorMark);
+    add("(", kParenMark);
+    add("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_!#",
+        static_cast<std::uint8_t>(kNameCharacter | kExpressionCharacter));
+    add("()*+-./", kExpressionCharacter);
+    return classes;
+}();
+
+std::uint8_t ClassOf(char c) { return kCharacterClasses[static_cast<unsigned char>(c)]; }
+
 TPlaceholderMarks ScanMarks(std::string_view text)
 {
-    TPlaceholderMarks marks;
-    for (const char c : text) {
-        marks.Equals |= c == '=';
-        marks.Operator |= IsOperatorMarker(c);
-        marks.Paren |= c == '(';
-    }
-    return marks;
+    std::uint8_t seen = 0;
+    for (const char c : text) seen |= ClassOf(c);
+    return {(seen & kEqualsMark) != 0, (seen & kOperatorMark) != 0, (seen & kParenMark) != 0};
 }
 
 // A placeholder that holds an operator or a function name directly before "(" is an
@@ -63,18 +78,6 @@ bool IsExpression(std::string_view text, const TPlaceholderMarks& marks)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsNameCharacter(char c)
-{
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-           c == '!' || c == '#';
-}
-
-bool IsExpressionCharacter(char c)
-{
-    return IsNameCharacter(c) || c == '(' || c == ')' || c == '*' || c == '+' || c == '-' ||
-           c == '.' || c == '/';
-}
-
 // The parts of a placeholder between "," or ":": name (or expression), width and decimals,
 // each through its character filter. Blanks, "^" and every other character outside a part's
 // set are dropped; what passes is ASCII, so all parts together fit the placeholder's length.
@@ -88,6 +91,7 @@ struct TPlaceholderParts {
 TPlaceholderParts SplitPlaceholder(std::string_view text, bool expression)
 {
     TPlaceholderParts split;
+    const std::uint8_t firstPartClass = expression ? kExpressionCharacter : kNameCharacter;
     std::size_t kept = 0;
     std::size_t partStart = 0;
     for (std::size_t i = 0;; ++i) {
@@ -96,8 +100,7 @@ TPlaceholderParts SplitPlaceholder(std::string_view text, bool expression)
                 std::string_view(split.Kept.data() + partStart, kept - partStart);
             if (i == text.size() || split.Count == split.Parts.size()) return split;
             partStart = kept;
-        } else if (expression && split.Count == 0 ? IsExpressionCharacter(text[i])
-                                                  : IsNameCharacter(text[i])) {
+        } else if (ClassOf(text[i]) & (split.Count == 0 ? firstPartClass : kNameCharacter)) {
             split.Kept[kept++] = text[i];
         }
     }
