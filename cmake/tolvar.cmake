@@ -35,8 +35,53 @@ function(tolvar_refuse_qt folder)
   endforeach()
 endfunction()
 
+# A library names exactly the layers it includes: every include of another layer
+# ("<layer>/...") must name a layer among `deps`, and every layer among `deps` must be included
+# somewhere, or the configure stops. The texts table in resources/ is headers only and open to
+# every layer.
+function(tolvar_check_layers folder deps)
+  set(declared)
+  foreach(dep IN LISTS deps)
+    if(dep MATCHES "^tolvar_(.+)$")
+      list(APPEND declared ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  file(GLOB entries RELATIVE ${TOLVAR_ROOT}/src ${TOLVAR_ROOT}/src/*)
+  set(layers)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${TOLVAR_ROOT}/src/${entry} AND NOT entry STREQUAL "resources")
+      list(APPEND layers ${entry})
+    endif()
+  endforeach()
+  set(used)
+  file(GLOB files CONFIGURE_DEPENDS ${TOLVAR_ROOT}/src/${folder}/*.cpp ${TOLVAR_ROOT}/src/${folder}/*.h)
+  set(include_regex "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/[^\"]*\"")
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "${include_regex}")
+    foreach(include IN LISTS includes)
+      string(REGEX MATCH "${include_regex}" include "${include}")
+      set(layer ${CMAKE_MATCH_1})
+      if(layer STREQUAL folder OR NOT layer IN_LIST layers)
+        continue()
+      endif()
+      if(NOT layer IN_LIST declared)
+        message(FATAL_ERROR "${file}: ${include} reaches src/${layer}/, but tolvar_${folder} "
+                            "does not declare tolvar_${layer} among its dependencies")
+      endif()
+      list(APPEND used ${layer})
+    endforeach()
+  endforeach()
+  foreach(layer IN LISTS declared)
+    if(NOT layer IN_LIST used)
+      message(FATAL_ERROR "tolvar_${folder} declares tolvar_${layer}, but no file in "
+                          "src/${folder}/ includes anything of src/${layer}/")
+    endif()
+  endforeach()
+endfunction()
+
 # tolvar_library(<folder> [QT] [DEPENDS libs...]): target tolvar_<folder> from src/<folder>/*.cpp.
-# Without QT the folder may include no Qt header.
+# Without QT the folder may include no Qt header; the tolvar_ libraries among `libs` are the
+# layers it includes.
 function(tolvar_library folder)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${TOLVAR_ROOT}/src/${folder}/*.cpp)
@@ -45,6 +90,7 @@ function(tolvar_library folder)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${TOLVAR_ROOT}/src)
   tolvar_link(${target} PUBLIC ${ARG_DEPENDS})
+  tolvar_check_layers(${folder} "${ARG_DEPENDS}")
   if(ARG_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC OFF)
   else()
@@ -71,6 +117,7 @@ function(tolvar_test folder)
   tolvar_link(${target} PRIVATE tolvar_${folder} ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     TOLVAR_FIXTURES="${TOLVAR_ROOT}/tests/fixtures"
+    TOLVAR_SOURCES="${TOLVAR_ROOT}/src"
     TOLVAR_TEMPLATES="${TOLVAR_ROOT}/templates"
     TOLVAR_EXAMPLES="${TOLVAR_ROOT}/examples")
   if(ARG_QT)

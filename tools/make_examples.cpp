@@ -14,7 +14,7 @@
 #include "session/a131_session.h"
 #include "session/aeration_pages_compressors.h"
 #include "session/aerator_catalogue.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

@@ -21,7 +21,7 @@
 #include "module/var_frame.h"
 #include "session/frame_plant.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace {
 

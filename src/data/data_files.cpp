@@ -9,7 +9,11 @@
 #include "data/field_name_list.h"
 #include "data/journal_result.h"
 #include "data/json_copy.h"
+#include "data/record_check.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -31,21 +35,42 @@ bool TDataModul::SaveData(const std::string& fileName)
     return true;
 }
 
-bool TDataModul::ReadData(const std::string& fileName)
+TData ReadRecordFile(const std::string& fileName)
 {
-    const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof Data);
-    if (!bytes || bytes->size() < sizeof Data) return false;
-    std::memcpy(&Data, bytes->data(), sizeof Data);
+    const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof(TData));
+    if (!bytes) throw EUserError(FormatText(texts::data::RecordUnreadable, {fileName}));
+    if (bytes->size() < sizeof(TData))
+        throw EUserError(FormatText(texts::data::RecordShort, {fileName, std::to_string(bytes->size()),
+                                                              std::to_string(sizeof(TData))}));
+    TData data;
+    std::memcpy(&data, bytes->data(), sizeof data);
+    if (const auto field = FirstUnsoundField(data))
+        throw EUserError(FormatText(texts::data::RecordUnsound, {fileName, *field}));
     // All load cases take their inflow in the same form as the design case.
-    const bool dailyLoads = Data.L[0].Flags & lcflags::DailyLoads;
+    const bool dailyLoads = data.L[0].Flags & lcflags::DailyLoads;
     for (int i = 1; i < LoadCaseCount; ++i) {
-        std::uint16_t& flags = Data.L[i].Flags;
+        std::uint16_t& flags = data.L[i].Flags;
         flags = dailyLoads ? flags | lcflags::DailyLoads : flags & 0x7F;
     }
+    return data;
+}
+
+void TDataModul::TakeData(const TData& data)
+{
+    Data = data;
     dD.EmptyDataSet();
     DataToSet();
     DataChanges = false;
-    return true;
+}
+
+bool TDataModul::ReadData(const std::string& fileName)
+{
+    try {
+        TakeData(ReadRecordFile(fileName));
+        return true;
+    } catch (const EUserError&) {
+        return false;
+    }
 }
 
 void TDataModul::PushData(TMemoryStream& stream) const

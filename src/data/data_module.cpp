@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/record_check.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
@@ -106,12 +107,12 @@ std::string TDataModul::TemplateFile(std::string_view name) const
     return (std::filesystem::path(TemplPath) / name).string();
 }
 
-void TDataModul::InitData(const std::string& templateFile)
+std::optional<std::string> TDataModul::InitData(const std::string& templateFile)
 {
     DataTplFile = templateFile;
     std::memset(&DataTpl, 0, sizeof DataTpl);
     SetBuiltInDefaults(DataTpl);
-    ReadDataTpl(DataTplFile);
+    std::optional<std::string> unsound = ReadDataTpl(DataTplFile);
     // These two always win over the defaults file.
     DataTpl.A.SOTRmax_ = 325;
     DataTpl.A.hE = 4.9;
@@ -119,15 +120,21 @@ void TDataModul::InitData(const std::string& templateFile)
     Data.F.Datum = Today();
     DataChanges = false;
     dD.EmptyDataSet();
+    return unsound;
 }
 
-void TDataModul::ReadDataTpl(const std::string& fileName)
+std::optional<std::string> TDataModul::ReadDataTpl(const std::string& fileName)
 {
-    if (fileName.empty()) return;
+    if (fileName.empty()) return std::nullopt;
     const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof DataTpl);
-    if (!bytes) return;
+    if (!bytes) return std::nullopt;
     // A short file replaces only the bytes it holds.
-    std::memcpy(&DataTpl, bytes->data(), std::min(bytes->size(), sizeof DataTpl));
+    TData read = DataTpl;
+    std::memcpy(&read, bytes->data(), std::min(bytes->size(), sizeof read));
+    // Defaults no calculation can hold would be shown and computed, and never saved.
+    std::optional<std::string> unsound = FirstUnsoundField(read);
+    if (!unsound) DataTpl = read;
+    return unsound;
 }
 
 void TDataModul::InitLoadCaseNames()

@@ -1,6 +1,7 @@
 #pragma once
 // The data module of the A 131 calculation: the current record, the defaults record, and the
 // record shown as named data sets for templates, the import and the JSON copy.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@
 namespace tolvar {
 
 inline constexpr std::string_view CompressorCatalogueTableName = "All_Blowers";
+
+// The record of a calculation file, its load cases following case 0's load mode. Throws
+// EUserError naming the file and why, when it cannot be read, is shorter than a record or
+// holds a field that no calculation can (record_check.h).
+TData ReadRecordFile(const std::string& fileName);
 
 class TDataModul {
 public:
@@ -49,12 +55,15 @@ public:
     bool Mapped = false;
 
     // Builds DataTpl from the built-in defaults overlaid by the defaults file `templateFile`,
-    // and makes a copy of it, dated today, the current record. Empties the daily values.
-    void InitData(const std::string& templateFile);
+    // and makes a copy of it, dated today, the current record. Empties the daily values. The
+    // answer is ReadDataTpl's.
+    std::optional<std::string> InitData(const std::string& templateFile);
 
     // Overlays DataTpl with the first bytes of `fileName`, as many as the file holds up to one
-    // record. A missing or unreadable file, or an empty name, changes nothing.
-    void ReadDataTpl(const std::string& fileName);
+    // record. A missing or unreadable file, or an empty name, changes nothing; so does a file
+    // that would make the record unsound (record_check.h), whose first such field is the
+    // answer.
+    std::optional<std::string> ReadDataTpl(const std::string& fileName);
 
     // Gives the load cases of Data their fixed names and descriptions.
     void InitLoadCaseNames();
@@ -73,9 +82,11 @@ public:
     // calculation file could not be written: DataChanges then stays set and an existing file
     // keeps its bytes. A JSON copy that cannot be written is not reported.
     bool SaveData(const std::string& fileName);
-    // Reads a calculation file, lets the load cases follow case 0's load mode, refreshes the
-    // data sets and empties the daily values. False for a file that cannot be read or is
-    // shorter than a record: Data and the data sets then stay as they were.
+    // Makes `data` the current record: refreshes the data sets, empties the daily values and
+    // clears DataChanges.
+    void TakeData(const TData& data);
+    // ReadRecordFile, then TakeData. False where ReadRecordFile refuses the file: Data and
+    // the data sets then stay as they were.
     bool ReadData(const std::string& fileName);
     // The record at position 0 of the stream; PopData of a short stream takes what is there.
     void PushData(TMemoryStream& stream) const;

@@ -6,6 +6,7 @@
 #include "module/a131_dlg.h"
 
 #include "module/dlg_bel.h"
+#include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
@@ -26,10 +27,7 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
 {
     using C = TModuleCommand;
     switch (command) {
-    case C::InitData:
-        FSession.InitData();
-        ReadAeratorCatalogue(*this);
-        return true;
+    case C::InitData: InitData(); return true;
     case C::ReadData: ReadData(args.Text); return true;
     case C::SaveData: FSession.SaveData(args.Text); return true;
     case C::EditParams: EditParams(); return true;
@@ -46,15 +44,22 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     return false;
 }
 
-// A damaged companion is reported once the rest is read; the pages follow the record read.
-void TA131Dlg::ReadData(const std::string& fileName)
+// The catalogue window shows the aerators read, also when a problem is reported after them.
+void TA131Dlg::InitData()
 {
     try {
-        FSession.ReadData(fileName);
+        FSession.InitData();
     } catch (...) {
-        UpdatePages();
+        ReloadAeratorWindow(*this);
         throw;
     }
+    ReloadAeratorWindow(*this);
+}
+
+// A file refused changes nothing, so the pages stay as they are.
+void TA131Dlg::ReadData(const std::string& fileName)
+{
+    FSession.ReadData(fileName);
     UpdatePages();
 }
 
@@ -84,13 +89,15 @@ bool TA131Dlg::FocusField(const std::string& field)
     return true;
 }
 
+// A cancelled edit may leave changes too: the compressor list is changed in place.
 bool TA131Dlg::EditFinish(bool ok)
 {
-    if (!ok) return false;
-    FSession.CommitEdit();
-    if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    if (ok) {
+        FSession.CommitEdit();
+        if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+    }
     DataChanges = FSession.DataChanges();
-    return true;
+    return ok;
 }
 
 std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }
@@ -99,15 +106,19 @@ void TA131Dlg::ShowHelp() { ShowInfo(FInfoKey); }
 
 void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFiles(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (!DroppedFiles(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+    });
 }
 
 void TA131Dlg::dropEvent(QDropEvent* event)
 {
-    const QStringList files = DroppedFiles(*event->mimeData());
-    if (files.isEmpty() || !Memo1()) return;
-    Memo1()->AppendFileLinks(files);
-    event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        const QStringList files = DroppedFiles(*event->mimeData());
+        if (files.isEmpty() || !Memo1()) return;
+        Memo1()->AppendFileLinks(files);
+        event->acceptProposedAction();
+    });
 }
 
 }  // namespace tolvar

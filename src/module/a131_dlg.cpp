@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "module/edit_float.h"
@@ -112,7 +111,9 @@ TA131Page* TA131Dlg::Page(int index)
     const TA131PageFactory factory = A131PageFactories()[static_cast<std::size_t>(index)];
     QWidget* slot = PageControl1->widget(index);
     page = factory ? factory(*this, index) : new TA131Page(*this, index);
-    page->Body()->addStretch(1);
+    // Takes the free height only while nothing on the page asks for it with a stretch of its
+    // own (a shown message area): the groups keep their height either way.
+    page->Body()->addStretch();
     slot->layout()->addWidget(page);
     page->show();
     return page;
@@ -277,7 +278,7 @@ bool TA131Dlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<TEditFloat*>(watched))
-            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            SingleShotGuarded(0, edit, [edit] { edit->selectAll(); });
     }
     return TMainDlg::eventFilter(watched, event);
 }

@@ -151,6 +151,7 @@ protected:
 
 private:
     bool Dispatch(TModuleCommand command, const TCommandArgs& args);
+    void InitData();
     void ReadData(const std::string& fileName);
     bool EditData(const TCommandArgs& args);
     bool FocusField(const std::string& field);

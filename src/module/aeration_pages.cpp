@@ -28,9 +28,9 @@
 
 #include "module/a131_dlg.h"
 #include "module/data_set_model.h"
-#include "module/dlg_bel.h"
 #include "module/dlg_verd.h"
 #include "module/edit_float.h"
+#include "module/grid_fit.h"
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
@@ -39,10 +39,10 @@
 #include "platform/format_settings.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {
@@ -203,6 +203,8 @@ const TFieldSpec Page23Fields[] = {
     {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases},
 };
 
+constexpr int OCColumnWidths[] = {110, 49, 49, 49, 49, 34, 260};
+
 class TPage23 : public TA131Page {
 public:
     TPage23(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
@@ -257,17 +259,7 @@ private:
                 gridOC->setItem(row, i + 1, item);
             }
         }
-        // The whole grid is seen without scrolling: the notes take the width that is left,
-        // wrapped where it is narrow, and the grid is as high as its rows.
-        gridOC->setColumnWidth(0, 110);
-        for (int c = 1; c <= 4; ++c) gridOC->setColumnWidth(c, 70);
-        gridOC->resizeColumnToContents(5);
-        gridOC->horizontalHeader()->setStretchLastSection(true);
-        gridOC->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        gridOC->setWordWrap(true);
-        gridOC->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        gridOC->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        gridOC->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        FitGrid(gridOC, OCColumnWidths);
     }
 
     // Rows from `firstRow` to 4 of the active cases' columns, all colours.
@@ -343,7 +335,7 @@ public:
         Body()->addWidget(tabs, 1);
 
         ConnectGuarded(cbxBel, &QComboBox::activated, this, [this](int item) {
-            ChooseAerator(Dlg.DlgData().A, AeratorWindow(Dlg).Catalogue(), item);
+            ChooseAerator(Dlg.DlgData().A, Dlg.Session().Aerators.Table(), item);
             Dlg.InputChanged();
         });
     }
@@ -351,7 +343,7 @@ public:
     void Show() override
     {
         TAData& a = Dlg.DlgData().A;
-        const TDataSet& catalogue = AeratorWindow(Dlg).Catalogue();
+        const TDataSet& catalogue = Dlg.Session().Aerators.Table();
         FillAeratorList(catalogue);
         // The entry is found by its name, so a reordered catalogue still gives this aerator.
         const std::optional<int> row = ChosenAeratorRow(a, catalogue);

@@ -1,6 +1,6 @@
 #include "module/balance_grids.h"
 
-#include <algorithm>
+#include <array>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
+#include "module/grid_fit.h"
 #include "module/qt_string.h"
 #include "session/balance_grids.h"
 
@@ -48,16 +49,10 @@ QTableWidget* NewGrid(QWidget* parent, const TGridShape& shape,
     for (const TGridText& text : texts)
         grid->item(text.Row, text.Column)
             ->setText(ToQString(text.Text).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
-    // The designed widths, wider where this platform's font needs room for the fixed texts.
-    grid->setWordWrap(false);
-    for (int column = 0; column < GridColumns; ++column) {
-        const int designed = column == 0 ? shape.FirstWidth : shape.OtherWidth;
-        grid->resizeColumnToContents(column);
-        grid->setColumnWidth(column, std::max(designed, grid->columnWidth(column)));
-    }
-    grid->resizeRowsToContents();
-    grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    std::array<int, GridColumns> widths;
+    widths.fill(shape.OtherWidth);
+    widths[0] = shape.FirstWidth;
+    FitGrid(grid, widths);
     return grid;
 }
 

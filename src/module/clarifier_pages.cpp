@@ -94,6 +94,8 @@ public:
         for (const std::string_view type : t::TankTypes) cbxNT->addItem(ToQString(type));
         cbxRT = new QComboBox(this);
         cbxRT->setObjectName("cbxRT");
+        // Refilled by tank type, also after it was first shown empty.
+        cbxRT->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         QWidget* general = AddGroup(t::GroupGeneral);
         RTBlock = Captioned(general, t::ScraperType, cbxRT);
         Grid(general, {Captioned(general, t::TankType, cbxNT), RTBlock, Rows->Frame("VarQZN")}, 3);
@@ -295,9 +297,12 @@ private:
         return group;
     }
 
+    // Set apart from the input row beside it, whose caption starts level with its own.
     QWidget* CountBlock(QWidget* group, const TSheet& sheet)
     {
-        return Captioned(group, t::TankCount, sheet.Count, t::Prompt);
+        QWidget* block = Captioned(group, t::TankCount, sheet.Count, t::Prompt);
+        block->layout()->setContentsMargins(0, 0, 6, 0);
+        return block;
     }
 
     // A message area holding the drawing over its message label.

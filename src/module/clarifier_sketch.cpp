@@ -99,9 +99,9 @@ constexpr TLine FunnelLines[] = {
 constexpr TText FunnelTexts[] = {
     {{114, 70}, t::InletDepthMark},     {{266, 60}, t::WallMark},
     {{40, 120}, t::SlopeRun},           {{57, 141}, t::SlopeRise},
-    {{134, 211}, t::BottomMark},        {{285, 62}, t::ZoneClearWaterShort},
-    {{285, 110}, t::ZoneTransitionFunnel}, {{285, 124}, t::ZoneBuffer},
-    {{285, 166}, t::ZoneThickeningFunnel},
+    {{134, 211}, t::BottomMark},        {{296, 62}, t::ZoneClearWaterShort},
+    {{296, 110}, t::ZoneTransitionFunnel}, {{296, 124}, t::ZoneBuffer},
+    {{296, 166}, t::ZoneThickeningFunnel},
 };
 
 TSketch SketchOf(TTankSketch kind)
@@ -110,7 +110,7 @@ TSketch SketchOf(TTankSketch kind)
     case TTankSketch::Circular:
         return {CircularLines, CircularTexts, {{{270, 56}, {270, 114}, {270, 156}}}};
     case TTankSketch::Funnel:
-        return {FunnelLines, FunnelTexts, {{{285, 66}, {285, 128}, {285, 170}}}};
+        return {FunnelLines, FunnelTexts, {{{296, 66}, {296, 128}, {296, 170}}}};
     case TTankSketch::Rectangular: break;
     }
     return {RectangularLines, RectangularTexts, {{{270, 56}, {270, 114}, {270, 156}}}};
@@ -149,15 +149,17 @@ TClarifierSketch::TClarifierSketch(TTankSketch kind, const std::array<const char
 
 void TClarifierSketch::paintEvent(QPaintEvent*)
 {
-    const TSketch sketch = SketchOf(FKind);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const TLine& line : sketch.Lines) {
-        painter.setPen(PenOf(line.Pen));
-        painter.drawLine(line.From, line.To);
-    }
-    painter.setPen(Qt::black);
-    for (const TText& text : sketch.Texts) painter.drawText(text.At, ToQString(text.Text));
+    FGuard.Run(this, [this] {
+        const TSketch sketch = SketchOf(FKind);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const TLine& line : sketch.Lines) {
+            painter.setPen(PenOf(line.Pen));
+            painter.drawLine(line.From, line.To);
+        }
+        painter.setPen(Qt::black);
+        for (const TText& text : sketch.Texts) painter.drawText(text.At, ToQString(text.Text));
+    });
 }
 
 }  // namespace tolvar

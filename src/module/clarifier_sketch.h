@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "module/guard.h"
+
 class QLabel;
 
 namespace tolvar {
@@ -29,6 +31,7 @@ protected:
 private:
     TTankSketch FKind;
     std::array<QLabel*, 3> FDepths{};
+    TDeferredGuard FGuard;
 };
 
 }  // namespace tolvar

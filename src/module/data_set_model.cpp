@@ -13,6 +13,7 @@ TDataSetModel::TDataSetModel(TDataSet& dataSet, std::vector<TModelColumn> column
 void TDataSetModel::Reload()
 {
     beginResetModel();
+    FGuard.Rearm();
     endResetModel();
 }
 
@@ -29,13 +30,15 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    if (row >= FDataSet.RecordCount()) return {};
-    // A catalogue read from another version may lack a column's field.
-    const TField* field =
-        FDataSet.FindField(FColumns.at(static_cast<std::size_t>(index.column())).FieldName);
-    if (field == nullptr) return {};
-    return ToQString(field->DisplayTextAt(row));
+    return FGuard.Run(this, [&]() -> QVariant {
+        const auto row = static_cast<std::size_t>(index.row());
+        if (row >= FDataSet.RecordCount()) return {};
+        // A catalogue read from another version may lack a column's field.
+        const TField* field =
+            FDataSet.FindField(FColumns.at(static_cast<std::size_t>(index.column())).FieldName);
+        if (field == nullptr) return {};
+        return ToQString(field->DisplayTextAt(row));
+    });
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -43,10 +46,12 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= columnCount()) return {};
-    const TModelColumn& column = FColumns[static_cast<std::size_t>(section)];
-    if (!column.Title.empty()) return ToQString(column.Title);
-    const TField* field = FDataSet.FindField(column.FieldName);
-    return ToQString(field != nullptr ? field->DisplayLabel() : column.FieldName);
+    return FGuard.Run(this, [&]() -> QVariant {
+        const TModelColumn& column = FColumns[static_cast<std::size_t>(section)];
+        if (!column.Title.empty()) return ToQString(column.Title);
+        const TField* field = FDataSet.FindField(column.FieldName);
+        return ToQString(field != nullptr ? field->DisplayLabel() : column.FieldName);
+    });
 }
 
 }  // namespace tolvar

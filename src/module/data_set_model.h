@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 
+#include "module/guard.h"
+
 namespace tolvar {
 
 class TDataSet;
@@ -35,6 +37,7 @@ public:
 private:
     TDataSet& FDataSet;
     std::vector<TModelColumn> FColumns;
+    mutable TDeferredGuard FGuard;
 };
 
 }  // namespace tolvar

@@ -16,6 +16,7 @@
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
+#include "module/sheet_stack.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
 #include "session/a131_pages.h"
@@ -89,7 +90,7 @@ QWidget* BalancePanel(QWidget* parent, std::span<const TBalanceLine> lines, int 
     return panel;
 }
 
-// A page of a notebook, named as the form names it.
+// A page of a notebook, under the object name by which it is looked up.
 QWidget* NotebookPage(QStackedWidget* notebook, std::string_view name)
 {
     auto* page = new QWidget(notebook);
@@ -190,13 +191,13 @@ public:
         TData& data = Dlg.DlgData();
         Calculate();
         const int page = GoalsNotebookPage(data.F.RZ);
-        nbNBilanz->setCurrentIndex(page);
+        ShowSheet(nbNBilanz, page);
         ShowTexts(this, BalanceTexts(NitrogenBalanceLines(), data, page, TFill::Show));
         Rows.at(static_cast<std::size_t>(page))->Fill();
         if (page != 2) return;
         VarExtC->setVisible(data.F.CT != ct::None);
         if (const auto deni = DeniPanelOf(data)) {
-            pcDeni->setCurrentIndex(deni->Line);
+            ShowSheet(pcDeni, deni->Line);
             pcDeni->setVisible(deni->Visible);
         }
     }
@@ -285,10 +286,10 @@ public:
         TData& data = Dlg.DlgData();
         Calculate();
         const int balance = PhosphorusBalancePage(data);
-        nbPElim1->setCurrentIndex(balance);
+        ShowSheet(nbPElim1, balance);
         ShowTexts(this, BalanceTexts(PhosphorusBalanceLines(), data, balance, TFill::Show));
         const int inputs = PhosphorusInputPage(data);
-        nbPElim->setCurrentIndex(inputs);
+        ShowSheet(nbPElim, inputs);
         for (TFieldRows* rows : Rows.at(static_cast<std::size_t>(inputs))) rows->Fill();
     }
 

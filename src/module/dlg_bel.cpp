@@ -1,7 +1,6 @@
 #include "module/dlg_bel.h"
 
-#include <filesystem>
-#include <utility>
+#include <optional>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,24 +31,16 @@ namespace {
 namespace t = texts::aerators;
 namespace f = aerator;
 
-constexpr std::string_view DimensionFields[] = {f::Lbel, f::Bbel, f::Dbel};
 constexpr std::string_view DimensionCaptions[] = {t::Length, t::Width, t::Diameter};
-// Which dimensions each type shows: length, width, diameter.
-constexpr bool TypeDimensions[6][3] = {{true, false, true},  {false, false, true},
-                                       {true, true, false},  {true, true, false},
-                                       {true, true, false},  {true, false, true}};
-// The operating points in the order of the groups: largest, mean, smallest load.
-constexpr std::string_view PointFields[] = {f::qMAX,     f::ssotrMAX,    f::dpMAX,
-                                            f::qMITTEL,  f::ssotrMITTEL, f::dpMITTEL,
-                                            f::qMIN,     f::ssotrMIN,    f::dpMIN};
 constexpr const char* NavigatorSymbols[] = {"|◀", "◀", "▶", "▶|", "+", "−", "✓"};
 
 }  // namespace
 
-TDlgBel::TDlgBel(QWidget* parent)
+TDlgBel::TDlgBel(TAeratorCatalogue& catalogue, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      dB("dB", AeratorCatalogueFields()),
-      FModel(new TDataSetModel(dB, {{std::string(f::BEZ), std::string(t::Designation)}}, this))
+      FCatalogue(catalogue),
+      FModel(new TDataSetModel(catalogue.Table(),
+                               {{std::string(f::BEZ), std::string(t::Designation)}}, this))
 {
     setObjectName("DlgBel");
     setWindowTitle(ToQString(t::WindowCaption));
@@ -73,6 +64,7 @@ TDlgBel::TDlgBel(QWidget* parent)
 
     ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current, const QModelIndex&) {
+                       TDataSet& dB = FCatalogue.Table();
                        if (!current.isValid() ||
                            static_cast<std::size_t>(current.row()) + 1 == dB.RecNo())
                            return;
@@ -95,7 +87,7 @@ QWidget* TDlgBel::CreateForm()
     edBEZ->setMaxLength(255);
     DBComboBox1 = new QComboBox(general);
     DBComboBox1->setObjectName("DBComboBox1");
-    for (const std::string_view type : AeratorTypes()) DBComboBox1->addItem(ToQString(type));
+    for (const TAeratorType& type : AeratorTypes()) DBComboBox1->addItem(ToQString(type.Name));
     auto* generalGrid = new QGridLayout(general);
     generalGrid->addWidget(RichLabel(general, t::Designation), 0, 0);
     generalGrid->addWidget(edBEZ, 0, 1);
@@ -114,7 +106,7 @@ QWidget* TDlgBel::CreateForm()
         auto* row = new QHBoxLayout(FDimensionRows[i]);
         row->setContentsMargins(0, 0, 0, 0);
         FDimensions[i] = new TEditFloat(FDimensionRows[i]);
-        FDimensions[i]->setObjectName(ToQString(DimensionFields[i]));
+        FDimensions[i]->setObjectName(ToQString(f::DimensionFields[i]));
         row->addWidget(RichLabel(FDimensionRows[i], DimensionCaptions[i]), 1);
         row->addWidget(FDimensions[i]);
         row->addWidget(RichLabel(FDimensionRows[i], t::UnitMm));
@@ -129,7 +121,9 @@ QWidget* TDlgBel::CreateForm()
         for (std::size_t k = 0; k < 3; ++k) {
             TEditFloat*& edit = FPoints[3 * g + k];
             edit = new TEditFloat(group);
-            edit->setObjectName(ToQString(PointFields[3 * g + k]));
+            // Room for the value when a longer unit of another type narrows the column.
+            edit->setMinimumWidth(70);
+            edit->setObjectName(ToQString(f::PointFields[3 * g + k]));
             grid->addWidget(RichLabel(group, captions[k]), static_cast<int>(k), 0);
             grid->addWidget(edit, static_cast<int>(k), 1);
             QLabel* unit = RichLabel(group, k == 1 ? t::UnitSpecificTransfer : t::UnitHpa);
@@ -173,36 +167,23 @@ QWidget* TDlgBel::CreateNavigator()
     return bar;
 }
 
-std::optional<std::string> TDlgBel::Init(const std::string& fileName)
+void TDlgBel::Reload()
 {
-    FFileName = fileName;
-    FLoadMessage = LoadAeratorCatalogue(dB, fileName);
-    FWriteOnClose = !FLoadMessage;
-    FFormChanged = false;
     FModel->Reload();
     ShowRecord();
-    return FLoadMessage;
 }
 
 void TDlgBel::Navigate(TNavigate action)
 {
     PostRecord();
+    TDataSet& dB = FCatalogue.Table();
     switch (action) {
     case First: dB.First(); break;
     case Prior: dB.MoveBy(-1); break;
     case Next: dB.MoveBy(1); break;
     case Last: dB.MoveBy(static_cast<long>(dB.RecordCount())); break;
-    case Insert:
-        dB.Append();
-        dB.Post();
-        CalcAeratorFields(dB);
-        FWriteOnClose = true;
-        break;
-    case Delete:
-        if (dB.IsEmpty()) return;
-        dB.Delete();
-        FWriteOnClose = true;
-        break;
+    case Insert: FCatalogue.Insert(); break;
+    case Delete: FCatalogue.Delete(); break;
     case Post:
     case NavigateCount: break;
     }
@@ -212,25 +193,23 @@ void TDlgBel::Navigate(TNavigate action)
 
 void TDlgBel::ShowRecord()
 {
-    const bool any = !dB.IsEmpty();
-    edBEZ->setEnabled(any);
-    DBComboBox1->setEnabled(any);
     FFormChanged = false;
-    if (!any) {
+    const std::optional<TAeratorEntry> entry = FCatalogue.Current();
+    edBEZ->setEnabled(entry.has_value());
+    DBComboBox1->setEnabled(entry.has_value());
+    if (!entry) {
         edBEZ->clear();
         DBComboBox1->setCurrentIndex(-1);
         ShowType(-1);
         return;
     }
-    edBEZ->setText(ToQString(dB.FieldByName(f::BEZ).AsString()));
-    const int type = AeratorTypeIndex(dB.FieldByName(f::BAUFORM).AsString()).value_or(-1);
+    edBEZ->setText(ToQString(entry->Designation));
+    const int type = entry->Type.value_or(-1);
     DBComboBox1->setCurrentIndex(type);
-    for (std::size_t i = 0; i < FDimensions.size(); ++i)
-        FDimensions[i]->SetValue(dB.FieldByName(DimensionFields[i]).AsFloat());
-    for (std::size_t i = 0; i < FPoints.size(); ++i)
-        FPoints[i]->SetValue(dB.FieldByName(PointFields[i]).AsFloat());
+    for (std::size_t i = 0; i < FDimensions.size(); ++i) FDimensions[i]->SetValue(entry->Dimensions[i]);
+    for (std::size_t i = 0; i < FPoints.size(); ++i) FPoints[i]->SetValue(entry->Points[i]);
     ShowType(type);
-    const QModelIndex current = FModel->index(static_cast<int>(dB.RecNo()) - 1, 0);
+    const QModelIndex current = FModel->index(static_cast<int>(FCatalogue.Table().RecNo()) - 1, 0);
     if (FGrid->currentIndex() != current) FGrid->setCurrentIndex(current);
 }
 
@@ -238,50 +217,45 @@ void TDlgBel::ShowType(int type)
 {
     FTypePage->setVisible(type >= 0);
     if (type < 0) return;
-    const auto t = static_cast<std::size_t>(type);
+    const TAeratorType& shown = AeratorTypes()[static_cast<std::size_t>(type)];
     for (std::size_t i = 0; i < FDimensionRows.size(); ++i)
-        FDimensionRows[i]->setVisible(TypeDimensions[t][i]);
-    for (QLabel* unit : FAirFlowUnits) unit->setText(ToQString(t::AirFlowUnits[t]));
+        FDimensionRows[i]->setVisible(shown.Dimensions[i]);
+    for (QLabel* unit : FAirFlowUnits) unit->setText(ToQString(shown.AirFlowUnit));
 }
 
 void TDlgBel::PostRecord()
 {
-    if (!FFormChanged || dB.IsEmpty()) return;
+    if (!FFormChanged || FCatalogue.Table().IsEmpty()) return;
     FFormChanged = false;
-    for (TEditFloat* edit : FDimensions) edit->Validate();
-    for (TEditFloat* edit : FPoints) edit->Validate();
-    dB.Edit();
-    dB.FieldByName(f::BEZ).SetAsString(edBEZ->text().toStdString());
-    // A type the list does not know stays as it is until another is chosen.
-    if (DBComboBox1->currentIndex() >= 0)
-        dB.FieldByName(f::BAUFORM).SetAsString(DBComboBox1->currentText().toStdString());
-    for (std::size_t i = 0; i < FDimensions.size(); ++i)
-        dB.FieldByName(DimensionFields[i]).SetAsFloat(static_cast<double>(FDimensions[i]->Value()));
-    for (std::size_t i = 0; i < FPoints.size(); ++i)
-        dB.FieldByName(PointFields[i]).SetAsFloat(static_cast<double>(FPoints[i]->Value()));
-    dB.Post();
-    CalcAeratorFields(dB);
-    FWriteOnClose = true;
+    TAeratorEntry entry;
+    entry.Designation = edBEZ->text().toStdString();
+    // None for a type the list does not know, which then stays.
+    if (DBComboBox1->currentIndex() >= 0) entry.Type = DBComboBox1->currentIndex();
+    for (std::size_t i = 0; i < FDimensions.size(); ++i) {
+        FDimensions[i]->Validate();
+        entry.Dimensions[i] = static_cast<double>(FDimensions[i]->Value());
+    }
+    for (std::size_t i = 0; i < FPoints.size(); ++i) {
+        FPoints[i]->Validate();
+        entry.Points[i] = static_cast<double>(FPoints[i]->Value());
+    }
+    FCatalogue.Post(entry);
     FModel->Reload();
-}
-
-void TDlgBel::SaveFile()
-{
-    PostRecord();
-    if (FFileName.empty() || !FWriteOnClose) return;
-    if (const auto message = SaveAeratorCatalogue(dB, FFileName)) throw EUserError(*message);
 }
 
 void TDlgBel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const auto message = std::exchange(FLoadMessage, std::nullopt))
+    if (const auto message = FCatalogue.TakeReadMessage())
         ReportError(this, std::make_exception_ptr(EUserError(*message)));
 }
 
 void TDlgBel::closeEvent(QCloseEvent* event)
 {
-    RunGuarded(this, [this] { SaveFile(); });
+    RunGuarded(this, [this] {
+        PostRecord();
+        FCatalogue.Close();
+    });
     event->accept();
 }
 
@@ -292,27 +266,17 @@ TDlgBel* ExistingAeratorWindow(TA131Dlg& dlg)
     return dlg.findChild<TDlgBel*>("DlgBel", Qt::FindDirectChildrenOnly);
 }
 
-// The page that offers the aerators stays quiet; the window tells what went wrong.
-void ReadCatalogueInto(TDlgBel& window, const TA131Dlg& dlg)
-{
-    (void)window.Init(
-        (std::filesystem::path(dlg.Session().TemplPath()) / AeratorCatalogueFileName).string());
-}
-
 }  // namespace
 
 TDlgBel& AeratorWindow(TA131Dlg& dlg)
 {
     if (TDlgBel* window = ExistingAeratorWindow(dlg)) return *window;
-    auto* window = new TDlgBel(&dlg);
-    ReadCatalogueInto(*window, dlg);
-    return *window;
+    return *new TDlgBel(dlg.Session().Aerators, &dlg);
 }
 
-void ReadAeratorCatalogue(TA131Dlg& dlg)
+void ReloadAeratorWindow(TA131Dlg& dlg)
 {
-    // A window not yet made reads the catalogue when it is made.
-    if (TDlgBel* window = ExistingAeratorWindow(dlg)) ReadCatalogueInto(*window, dlg);
+    if (TDlgBel* window = ExistingAeratorWindow(dlg)) window->Reload();
 }
 
 }  // namespace tolvar

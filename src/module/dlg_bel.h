@@ -1,14 +1,9 @@
 #pragma once
-// The aerator catalogue window: browse and edit the catalogue's aerators, one at a time in a
-// form beside the list of designations, with a record navigator. It holds the catalogue for
-// the whole dialog: page 24 offers its aerators.
+// The aerator catalogue window: browse and edit the session's aerator catalogue, one aerator at
+// a time in a form beside the list of designations, with a record navigator.
 #include <array>
-#include <optional>
-#include <string>
 
 #include <QWidget>
-
-#include "platform/data_set.h"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +14,7 @@ class QToolButton;
 namespace tolvar {
 
 class TA131Dlg;
+class TAeratorCatalogue;
 class TDataSetModel;
 class TEditFloat;
 
@@ -26,16 +22,10 @@ class TDlgBel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TDlgBel(QWidget* parent = nullptr);
+    explicit TDlgBel(TAeratorCatalogue& catalogue, QWidget* parent = nullptr);
 
-    // The catalogue table dB.
-    TDataSet& Catalogue() { return dB; }
-    // Reads the catalogue file; the German message when it is missing or could not be used,
-    // which the window also shows when it is next shown. Only a catalogue that was read, or
-    // one the user changed, is written when the window closes, so a damaged file stays as it
-    // was until the user saves.
-    std::optional<std::string> Init(const std::string& fileName);
-    const std::string& FileName() const { return FFileName; }
+    // After the catalogue was read again: shows it, and drops what the form held.
+    void Reload();
 
     enum TNavigate { First, Prior, Next, Last, Insert, Delete, Post, NavigateCount };
     // What the navigator's button does.
@@ -48,19 +38,15 @@ protected:
 private:
     QWidget* CreateForm();
     QWidget* CreateNavigator();
-    // The current row into the form, and the form into the current row.
+    // The current aerator into the form, and the form into the current aerator.
     void ShowRecord();
     void PostRecord();
     // The dimensions and units of the type shown; nothing of them for an unknown type.
     void ShowType(int type);
     void MarkChanged() { FFormChanged = true; }
-    void SaveFile();
 
-    TDataSet dB;
+    TAeratorCatalogue& FCatalogue;
     TDataSetModel* FModel;
-    std::string FFileName;
-    std::optional<std::string> FLoadMessage;
-    bool FWriteOnClose = false;
     bool FFormChanged = false;
 
     QTableView* FGrid = nullptr;
@@ -73,12 +59,9 @@ private:
     std::array<QLabel*, 3> FAirFlowUnits{};
 };
 
-// The catalogue window of the dialog, made (and its catalogue read from the template folder)
-// when first asked for.
+// The catalogue window of the dialog, over the session's catalogue, made when first asked for.
 TDlgBel& AeratorWindow(TA131Dlg& dlg);
-// Reads the catalogue from the template folder again, as a new calculation starts; the
-// aeration page offers its aerators from it the next time it is shown. The window and its
-// catalogue are made on first use.
-void ReadAeratorCatalogue(TA131Dlg& dlg);
+// After the session read its catalogue again: a window already made shows it.
+void ReloadAeratorWindow(TA131Dlg& dlg);
 
 }  // namespace tolvar

@@ -17,7 +17,7 @@
 #include "module/var_frame.h"
 #include "module/window_placement.h"
 #include "resources/texts.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {
@@ -153,7 +153,7 @@ void AddVerdExecute(TA131Dlg& dlg)
     const TAData& a = dlg.DlgData().A;
     window.Conditions = {a.Ta, a.Pa, a.rF, a.dP};
     window.OnPostSelection = [&dlg] {
-        AddSelectedCompressor(dlg.Session().dG, dlg.Session().DataModul.g);
+        dlg.Session().AddCompressor();
         dlg.InputChanged();
     };
     if (!window.isVisible()) PlaceBeside(window, dlg);
@@ -164,7 +164,7 @@ void AddVerdExecute(TA131Dlg& dlg)
 
 void DelVerdExecute(TA131Dlg& dlg)
 {
-    DeleteSelectedCompressor(dlg.Session().dG);
+    dlg.Session().DeleteCompressor();
     dlg.InputChanged();
 }
 
@@ -174,7 +174,7 @@ void BtnEditVerdClick(TA131Dlg& dlg)
     if (!selected.Active() || selected.IsEmpty()) return;
     TDlgEditVerd window(selected, &dlg);
     if (window.exec() != QDialog::Accepted) return;
-    SetCompressorSettings(selected, window.Values());
+    dlg.Session().SetCompressor(window.Values());
     dlg.InputChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPalette>
 
+#include "module/guard.h"
 #include "platform/number_format.h"
 
 namespace tolvar {
@@ -140,6 +141,11 @@ void TEditFloat::SetLimits(long double min, long double lo, long double hi, long
 
 void TEditFloat::keyPressEvent(QKeyEvent* event)
 {
+    RunGuarded(this, [&] { HandleKey(event); });
+}
+
+void TEditFloat::HandleKey(QKeyEvent* event)
+{
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         PasteNumber();
@@ -179,12 +185,15 @@ std::unique_ptr<QMenu> TEditFloat::ContextMenu()
         if (action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
         action->disconnect();
         action->setObjectName(QStringLiteral("edit-paste"));
-        connect(action, &QAction::triggered, this, &TEditFloat::PasteNumber);
+        ConnectGuarded(action, &QAction::triggered, this, &TEditFloat::PasteNumber);
     }
     return menu;
 }
 
-void TEditFloat::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->exec(event->globalPos()); }
+void TEditFloat::contextMenuEvent(QContextMenuEvent* event)
+{
+    RunGuarded(this, [&] { ContextMenu()->exec(event->globalPos()); });
+}
 
 void TEditFloat::PasteNumber()
 {
@@ -205,7 +214,7 @@ void TEditFloat::focusOutEvent(QFocusEvent* event)
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason: return;
-    default: ValidateText();
+    default: RunGuarded(this, [this] { ValidateText(); });
     }
 }
 
@@ -213,7 +222,7 @@ void TEditFloat::focusOutEvent(QFocusEvent* event)
 bool TEditFloat::focusNextPrevChild(bool next)
 {
     const bool moved = QLineEdit::focusNextPrevChild(next);
-    if (hasFocus()) ValidateText();
+    if (hasFocus()) RunGuarded(this, [this] { ValidateText(); });
     return moved;
 }
 

@@ -67,6 +67,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void HandleKey(QKeyEvent* event);
     void ValidateText();
     void UpdateColors();
     void ApplyColors(const QColor& background, const QColor& font);

@@ -26,7 +26,15 @@ TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
     setObjectName(name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    QWidget* settings = AddGroupPanel(this, column, tx::GroupSettings);
+    // The results beside the inputs, so that the messages below have room.
+    auto* inputs = new QVBoxLayout;
+    auto* results = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addLayout(inputs, 1);
+    top->addLayout(results, 1);
+    column->addLayout(top);
+    QWidget* settings = AddGroupPanel(this, inputs, tx::GroupSettings);
+    inputs->addStretch();
     auto* rows = new QVBoxLayout(settings);
     FRows = new TFieldRows(settings, OperatingFields(), *this);
     for (TVarFrame* row : FRows->Frames()) {
@@ -51,7 +59,7 @@ TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
     QFont bold = resultCaption->font();
     bold.setBold(true);
     resultCaption->setFont(bold);
-    column->addWidget(resultCaption);
+    results->addWidget(resultCaption);
     FResList = new QLabel(this);
     FResList->setObjectName("LfResList");
     FResList->setTextFormat(Qt::RichText);
@@ -61,12 +69,16 @@ TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
     colors.setColor(QPalette::Window, Qt::white);
     FResList->setPalette(colors);
     FResList->setMargin(4);
-    column->addWidget(FResList);
+    FResList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    results->addWidget(FResList);
+    results->addStretch();
 
     FMsgBox = dlg.NewMessageArea(this, "MsgBox", "Msg", false);
     FMsg = qobject_cast<QLabel*>(FMsgBox->widget());
     FMsg->setText(ToQString(tx::Messages));
     column->addWidget(FMsgBox, 1);
+    // Without messages the free height stays below the groups.
+    column->addStretch();
 }
 
 TData& TFrameBetr::FieldData() { return FState.Data(); }

@@ -12,6 +12,7 @@
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
+#include "module/sheet_stack.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
 #include "session/load_frame_hints.h"
@@ -81,14 +82,16 @@ TFrameLoad::TFrameLoad(TA131Dlg& dlg, const QString& name, QWidget* parent)
     FMsg = qobject_cast<QLabel*>(FMsgBox->widget());
     FMsg->setText(ToQString(texts::frames::Messages));
     column->addWidget(FMsgBox, 1);
+    // Without messages the free height stays below the groups.
+    column->addStretch();
 }
 
 void TFrameLoad::Setup(TData* data, std::uint8_t index, std::uint8_t modifier, std::string topics)
 {
     FState.Setup(data, index, modifier, std::move(topics));
-    pcKF->setCurrentWidget(FState.Shown(TLoadGroup::DailyLoads) ? tsFracht : tsKonz);
+    ShowSheet(pcKF, FState.Shown(TLoadGroup::DailyLoads) ? tsFracht : tsKonz);
     pcFact->setVisible(FState.FactorPanel() != TFactorPanel::None);
-    pcFact->setCurrentWidget(FState.FactorPanel() == TFactorPanel::ReductionFactor ? tsReduc : TabSheet1);
+    ShowSheet(pcFact, FState.FactorPanel() == TFactorPanel::ReductionFactor ? tsReduc : TabSheet1);
     ShowState();
 }
 

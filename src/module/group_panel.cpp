@@ -25,8 +25,10 @@ QWidget* AddGroupPanel(QWidget* parent, QVBoxLayout* column, std::string_view ti
     auto* inner = new QVBoxLayout(group);
     inner->setContentsMargins(1, 1, 1, 1);
     inner->setSpacing(0);
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     inner->addWidget(header);
-    inner->addWidget(body, 1);
+    // No stretch: a group grows in height only where its controls do (a notes field, a grid).
+    inner->addWidget(body);
     column->addWidget(group);
     return body;
 }

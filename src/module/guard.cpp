@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include <QMessageBox>
 #include <QWidget>
@@ -78,6 +79,12 @@ QWidget* WindowOf(const QObject* context)
 void ReportError(const QObject* context, const std::exception_ptr& error)
 {
     Presenter()(WindowOf(context), ErrorMessage(error));
+}
+
+void TDeferredGuard::ReportLater(const QObject* context, const std::exception_ptr& error)
+{
+    if (std::exchange(FReported, true)) return;
+    QTimer::singleShot(0, context, [context, error] { ReportError(context, error); });
 }
 
 }  // namespace tolvar

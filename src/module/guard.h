@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QWidget;
 
@@ -82,5 +83,37 @@ QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Rece
 {
     return QObject::connect(sender, signal, receiver, Guarded(receiver, std::move(slot)), type);
 }
+
+// QTimer::singleShot through the guard; the timer ends with `receiver`.
+template <typename Receiver, typename Slot>
+void SingleShotGuarded(int msec, Receiver* receiver, Slot slot)
+{
+    QTimer::singleShot(msec, receiver, Guarded(receiver, std::move(slot)));
+}
+
+// The guard for code that Qt runs while it paints or asks a model for data. No box may open
+// there: its event loop would paint again and fail again. The fault is shown once the event
+// loop is back, and once only until Rearm(), so that a fault that lasts does not come back
+// with every repaint; meanwhile Qt gets an empty result.
+class TDeferredGuard {
+public:
+    template <typename Action>
+    auto Run(const QObject* context, Action&& action) -> std::invoke_result_t<Action>
+    {
+        try {
+            return std::forward<Action>(action)();
+        } catch (...) {
+            ReportLater(context, std::current_exception());
+            if constexpr (!std::is_void_v<std::invoke_result_t<Action>>) return {};
+        }
+    }
+    // After what failed has changed: its next fault is shown again.
+    void Rearm() { FReported = false; }
+
+private:
+    void ReportLater(const QObject* context, const std::exception_ptr& error);
+
+    bool FReported = false;
+};
 
 }  // namespace tolvar

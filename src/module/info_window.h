@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/data_set.h"
-#include "session/info_table.h"
+#include "data/info_table.h"
 
 class QTextBrowser;
 

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/journal_result.h"
-#include "data/record_data_sets.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/frame_load.h"
@@ -18,9 +16,8 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
-#include "session/companion_files.h"
 #include "session/journal_evaluation.h"
-#include "session/journal_filter.h"
+#include "data/journal_filter.h"
 
 namespace tolvar {
 namespace {
@@ -93,34 +90,37 @@ void TJournalRun::Finish()
     if (FProcess.error() == QProcess::FailedToStart || FProcess.exitStatus() != QProcess::NormalExit ||
         FProcess.exitCode() != 0)
         Fail();
-    const std::optional<std::string> bytes = ReadFileBytes(FResultFile);
-    if (!bytes) Fail();
-    const std::string_view line = FirstLine(*bytes);
-    // Tried on a scratch table first: a result that does not read leaves the old rows.
-    TDataSet check("dD", DailyValueFields());
-    if (!ParseDD(line, check)) Fail();
-    TDataSet& dD = Dlg.Session().DataModul.dD;
-    dD.EmptyDataSet();
-    Dlg.Session().DataModul.ParseDD(line);
-    ApplyToFrame(Dlg.AFrame, dD, FLoadCase);
+    if (!Dlg.Session().ReadJournalResult(FResultFile)) Fail();
+    ApplyToFrame(Dlg.AFrame, Dlg.Session().DataModul.dD, FLoadCase);
 }
 
-void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase)
+TJournalDialogs StandardJournalDialogs()
+{
+    TJournalDialogs dialogs;
+    dialogs.Overwrite = [](QWidget* parent) {
+        return QMessageBox::question(parent, ToQString(texts::a131::Title), ToQString(t::Overwrite),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    dialogs.ChooseJournal = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, ToQString(t::OpenTitle), folder,
+                                            ToQString(t::OpenFilter));
+    };
+    dialogs.Wait = [](QProgressDialog& progress) { progress.exec(); };
+    return dialogs;
+}
+
+void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase, const TJournalDialogs& dialogs)
 {
     const TA131Session& session = dlg.Session();
     const std::string result = JournalResultFile(session.FileName(), session.TemplPath());
-    if (FileExists(result) &&
-        QMessageBox::question(&dlg, ToQString(texts::a131::Title), ToQString(t::Overwrite),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    const QString journal = QFileDialog::getOpenFileName(
-        &dlg, ToQString(t::OpenTitle), ToQString(dlg.DataPath()), ToQString(t::OpenFilter));
+    if (FileExists(result) && !dialogs.Overwrite(&dlg)) return;
+    const QString journal = dialogs.ChooseJournal(&dlg, ToQString(dlg.DataPath()));
     if (journal.isEmpty()) return;
     TJournalRun run(dlg, loadCase,
                     QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName),
                     result);
     run.Start(journal.toStdString());
-    if (run.Process().state() != QProcess::NotRunning) run.Progress().exec();
+    if (run.Process().state() != QProcess::NotRunning) dialogs.Wait(run.Progress());
     run.Finish();
 }
 

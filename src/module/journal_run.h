@@ -3,6 +3,7 @@
 // evaluation program runs on it behind a progress dialog that can stop it, and its result
 // becomes the daily values and the inflow of the load frame shown last.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QString>
 
 class QProgressDialog;
+class QWidget;
 
 namespace tolvar {
 
@@ -48,8 +50,21 @@ private:
     bool FCancelled = false;
 };
 
+// The user's part in an evaluation.
+struct TJournalDialogs {
+    // Whether an earlier result may be overwritten.
+    std::function<bool(QWidget* parent)> Overwrite;
+    // The journal file, offered from `folder`; empty when the choice was cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> ChooseJournal;
+    // Holds until the progress dialog closes: the program ended or was stopped.
+    std::function<void(QProgressDialog& progress)> Wait;
+};
+// The message box, the file dialog and the modal progress dialog.
+TJournalDialogs StandardJournalDialogs();
+
 // The whole evaluation for load case `loadCase`, with the user's questions: overwriting an
 // earlier result, the journal file, and the wait.
-void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase);
+void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase,
+                     const TJournalDialogs& dialogs = StandardJournalDialogs());
 
 }  // namespace tolvar

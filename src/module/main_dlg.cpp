@@ -27,8 +27,8 @@ QAction* NewAction(QObject* parent, std::string_view caption, QStyle::StandardPi
     return new QAction(StandardIcon(icon), ToQString(caption), parent);
 }
 
-// A flat button that, like a speed button, never takes the focus from the field being
-// edited, and follows its action's caption, hint, state and visibility.
+// A flat button that never takes the focus: the field being edited keeps it, for the action
+// to confirm its value. The button follows its action's caption, hint, state and visibility.
 QPushButton* FlatButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -222,7 +222,7 @@ void TMainDlg::FocusOnPage(QWidget* control)
 
 void TMainDlg::showEvent(QShowEvent* event)
 {
-    SetActivePage(APage);
+    RunGuarded(this, [this] { SetActivePage(APage); });
     QDialog::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "module/guard.h"
 #include "module/qt_string.h"
 #include "session/note_links.h"
 
@@ -116,15 +117,17 @@ void TNotesEdit::mouseReleaseEvent(QMouseEvent* event)
     QTextEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
     const QString link = anchorAt(event->position().toPoint());
-    if (!link.isEmpty()) QDesktopServices::openUrl(LinkUrl(link));
+    if (!link.isEmpty()) RunGuarded(this, [&] { QDesktopServices::openUrl(LinkUrl(link)); });
 }
 
 // Files dropped or pasted become links; everything else is inserted as plain text.
 void TNotesEdit::insertFromMimeData(const QMimeData* source)
 {
-    const QStringList files = DroppedFiles(*source);
-    if (files.isEmpty()) QTextEdit::insertFromMimeData(source);
-    else AppendFileLinks(files);
+    RunGuarded(this, [&] {
+        const QStringList files = DroppedFiles(*source);
+        if (files.isEmpty()) QTextEdit::insertFromMimeData(source);
+        else AppendFileLinks(files);
+    });
 }
 
 QStringList DroppedFiles(const QMimeData& data)

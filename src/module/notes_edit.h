@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 namespace tolvar {
 

@@ -325,6 +325,22 @@ void TDataSet::EmptyDataSet()
     CurrentState = TDataSetState::Browse;
 }
 
+void TDataSet::TakeRows(TDataSet& other)
+{
+    RequireActive();
+    bool same = other.FieldList.size() == FieldList.size();
+    for (std::size_t i = 0; same && i < FieldList.size(); ++i)
+        same = other.FieldList[i]->DataType() == FieldList[i]->DataType();
+    if (!same) throw std::logic_error(FormatText(msg::OtherFields, {other.DataSetName, DataSetName}));
+    Rows = std::move(other.Rows);
+    other.Rows.clear();
+    other.Cursor = 0;
+    other.AtEnd = false;
+    Cursor = 0;
+    AtEnd = false;
+    CurrentState = TDataSetState::Browse;
+}
+
 void TDataSet::LeaveEditing()
 {
     CurrentState = TDataSetState::Browse;

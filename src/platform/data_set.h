@@ -143,6 +143,10 @@ public:
     // Removes the current row; the cursor moves to the row after it, or to the new last row.
     void Delete();
     void EmptyDataSet();
+    // Takes the rows of `other`, whose fields have the same types in the same order, and
+    // leaves it empty; the cursor stands on the first row. Throws std::logic_error for other
+    // fields.
+    void TakeRows(TDataSet& other);
 
     std::size_t RecordCount() const { return Rows.size(); }
     bool IsEmpty() const { return Rows.empty(); }

@@ -35,7 +35,7 @@ inline constexpr std::string_view Descriptions[] = {
 // Plausibility messages
 // ---------------------------------------------------------------------------------------
 namespace checks {
-// Word for word as users know them, slips included.
+// Exactly as shown, slips included: a change here changes what the program says.
 inline constexpr std::string_view AerobicStabilisationNotAdvised =
     "Simultane aerobe Schlammstabilisierung<BR>"
     "wird bei der gegebenen Ausbaugröße nicht empfohlen.";
@@ -200,7 +200,7 @@ inline constexpr std::string_view GroupFunnel = " Trichterbecken";
 inline constexpr std::string_view GroupRectangular = " Rechteckbecken";
 inline constexpr std::string_view TankCount = "Anzahl Becken a";
 inline constexpr std::string_view TankDiameter = "Beckendurchmesser d<SUB>NB</SUB>";
-// Word for word: the inlet's diameter carries the tank's index.
+// As shown: the inlet's diameter carries the tank's index.
 inline constexpr std::string_view InletDiameter = "Durchmesser des<br>Einlaufbauwerks d<SUB>NB</SUB>";
 inline constexpr std::string_view CentreDiameter = "Durchm. des Mittelbauwerks d<SUB>MB</SUB>";
 inline constexpr std::string_view DepthCircular = "Beckentiefe auf 2/3 des<br>Fliesswegs h<SUB>ges</SUB>";
@@ -259,9 +259,27 @@ inline constexpr std::string_view FroudeNumber = "Densimetrische Froude-Zahl Fr<
 // Data module, data sets and calculation files
 // ---------------------------------------------------------------------------------------
 namespace data {
+// A field of a record that no calculation can hold: %1 its name, %2 the part of the record.
+inline constexpr std::string_view UnsoundField = "'%1' (%2)";
+inline constexpr std::string_view RecordGeneral = "Allgemeine Daten";
+inline constexpr std::string_view RecordLoadCase = "Lastfall %1";
+inline constexpr std::string_view RecordClarifier = "Nachklärung";
+inline constexpr std::string_view RecordInlet = "Einlaufbauwerk";
+inline constexpr std::string_view RecordScraper = "Räumer";
+inline constexpr std::string_view RecordAeration = "Belüftung";
+inline constexpr std::string_view RecordParameters = "Parameter";
+inline constexpr std::string_view RecordUnreadable =
+    "Die Berechnungsdatei '%1' konnte nicht gelesen werden.";
+inline constexpr std::string_view RecordShort =
+    "Die Berechnungsdatei '%1' ist unvollständig: sie enthält %2 statt %3 Bytes.";
+inline constexpr std::string_view RecordUnsound =
+    "Die Berechnungsdatei '%1' ist beschädigt: das Feld %2 enthält einen Wert, den keine "
+    "Berechnung haben kann.";
 // Errors of the in-memory data sets; %1, %2 ... stand for the values named.
 inline constexpr std::string_view FieldNotFound = "Feld '%1' nicht gefunden";
 inline constexpr std::string_view DuplicateField = "Doppelter Feldname '%1'";
+inline constexpr std::string_view OtherFields =
+    "Die Datenmenge '%1' hat andere Felder als '%2'";
 inline constexpr std::string_view FieldsOfFilledDataSet =
     "Die Felder der Datenmenge '%1' können nicht geändert werden, solange sie Datensätze enthält";
 inline constexpr std::string_view NotInEditMode = "Datenmenge '%1' nicht im Bearbeitungs- oder Einfügemodus";
@@ -438,19 +456,19 @@ inline constexpr std::string_view ProgramNotStarted = "Das Programm „%1“ kon
 // ---------------------------------------------------------------------------------------
 namespace aeration {
 inline constexpr std::string_view CompressorFileUnreadable =
-    "Die Datei '%1' konnte nicht gelesen werden. Die Verdichtertabelle bleibt leer.";
+    "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view NotACompressorTable =
     "Die Datei '%1' ist keine Verdichtertabelle im Textformat (eine ältere Binärdatei oder eine "
-    "Datei ohne Kopfzeile mit den Feldnamen). Die Verdichtertabelle bleibt leer.";
+    "Datei ohne Kopfzeile mit den Feldnamen).";
 inline constexpr std::string_view DamagedCompressorTable =
-    "Die Datei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht abgeschlossen. "
-    "Die Verdichtertabelle bleibt leer.";
+    "Die Datei '%1' ist beschädigt: ein Wert in Anführungszeichen wird nicht abgeschlossen.";
 inline constexpr std::string_view RaggedCompressorTable =
     "Die Datei '%1' ist beschädigt: Zeile %2 hat nicht so viele Werte wie die Kopfzeile (%3 "
-    "statt %4). Die Verdichtertabelle bleibt leer.";
+    "statt %4).";
 inline constexpr std::string_view InvalidCompressorValue =
-    "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'. "
-    "Die Verdichtertabelle bleibt leer.";
+    "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'.";
+// After one of the above for the catalogue.
+inline constexpr std::string_view CompressorTableLeftEmpty = "Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view CompressorTableNotSaved =
     "Die Datei '%1' konnte nicht gespeichert werden.";
 }  // namespace aeration
@@ -498,10 +516,10 @@ inline constexpr std::string_view SpecificTransfer = "Spez. Sauerstoffeintrag";
 inline constexpr std::string_view PressureLoss = "Druckverlust";
 inline constexpr std::string_view UnitSpecificTransfer = "g/(m<SUP>3</SUP>*m)";
 inline constexpr std::string_view UnitHpa = "hPa";
-// The specific air flow's unit of each type.
-inline constexpr std::string_view AirFlowUnits[] = {
-    "m<SUP>3</SUP>/(m*h)",         "m<SUP>3</SUP>/(Stck*h)",      "m<SUP>3</SUP>/(Stck*h)",
-    "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)", "m<SUP>3</SUP>/(m*h)"};
+// The units of the specific air flow: per metre, per aerator, per square metre.
+inline constexpr std::string_view AirFlowPerMetre = "m<SUP>3</SUP>/(m*h)";
+inline constexpr std::string_view AirFlowPerPiece = "m<SUP>3</SUP>/(Stck*h)";
+inline constexpr std::string_view AirFlowPerArea = "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)";
 inline constexpr std::string_view NavigatorHints[] = {
     "Erster Datensatz", "Vorheriger Datensatz", "Nächster Datensatz", "Letzter Datensatz",
     "Datensatz einfügen", "Datensatz löschen", "Daten übernehmen"};
@@ -576,25 +594,28 @@ inline constexpr std::string_view EfficiencyHint = "Richtwert: 0,95";
 // Calculation session: the calculation file, its companions and the field query
 // ---------------------------------------------------------------------------------------
 namespace session {
-inline constexpr std::string_view CalculationNotRead =
-    "Die Berechnungsdatei '%1' konnte nicht gelesen werden oder ist unvollständig. "
-    "Die bisherigen Daten bleiben unverändert.";
+inline constexpr std::string_view NotOpened =
+    "Die Berechnung wurde nicht geöffnet; die bisherigen Daten bleiben unverändert.";
+inline constexpr std::string_view UnsoundNotSaved =
+    "Die Berechnung wurde nicht in der Datei '%1' gespeichert: das Feld %2 enthält einen Wert, "
+    "den keine Anlage erreicht. Bitte korrigieren Sie die Eingabe.";
 inline constexpr std::string_view CalculationNotSaved =
     "Die Berechnungsdatei '%1' konnte nicht gespeichert werden. "
     "Eine vorhandene Datei bleibt unverändert.";
 inline constexpr std::string_view NotesNotRead =
-    "Die Notizen in der Datei '%1' konnten nicht gelesen werden. Die Berechnung wurde ohne "
-    "Notizen geöffnet.";
+    "Die Notizen in der Datei '%1' konnten nicht gelesen werden.";
 inline constexpr std::string_view NotesNotRtf =
-    "Die Datei '%1' enthält keine Notizen im RTF-Format. Die Berechnung wurde ohne Notizen "
-    "geöffnet.";
+    "Die Datei '%1' enthält keine Notizen im RTF-Format.";
 inline constexpr std::string_view NotesTruncated =
-    "Die Notizen in der Datei '%1' sind unvollständig. Der lesbare Text wurde übernommen.";
+    "Die Notizen in der Datei '%1' sind unvollständig.";
 inline constexpr std::string_view NotesNotSaved =
     "Die Notizen konnten nicht in der Datei '%1' gespeichert werden.";
 inline constexpr std::string_view JournalResultNotRead =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
-    "werden. Die Tageswerte wurden nicht übernommen.";
+    "werden.";
+inline constexpr std::string_view DefaultsUnsound =
+    "Die Standardwerte in der Datei '%1' sind beschädigt: das Feld %2 enthält einen Wert, den "
+    "keine Berechnung haben kann. Es gelten die eingebauten Standardwerte.";
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";
@@ -632,7 +653,7 @@ inline constexpr std::string_view Chosen = "Gewählt:";
 inline constexpr std::string_view Balance = "Bilanz:";
 inline constexpr std::string_view GroupSettings = " Vorgaben";
 inline constexpr std::string_view Result = "Ergebnis:";
-// Nitrogen balance, word for word (trailing and leading blanks included).
+// Nitrogen balance, exactly as shown (trailing and leading blanks included).
 inline constexpr std::string_view InflowKjeldahl = "Org. + Ammonium-Stickstoff im Zulauf ";
 inline constexpr std::string_view ReturnLoad = "+ Stickstoff aus Rückbelastung";
 inline constexpr std::string_view InertBound = "- an inerte Partikel gebundener Stickstoff";
@@ -733,7 +754,7 @@ inline constexpr std::string_view Temperature = "Temperatur im Belebungsbecken";
 inline constexpr std::string_view PeakFactorCarbon = "Stoßfaktor für die Kohlenstoffatmung";
 inline constexpr std::string_view PeakFactorNitrogen = "Stoßfaktor für die Ammoniumoxidation";
 inline constexpr std::string_view ReductionFactor = "Abminderungsfaktor für die Sauerstoffzehrung";
-// Rows of the operating-data frame, word for word (the slip in the first included).
+// Rows of the operating-data frame, exactly as shown (the slip in the first included).
 inline constexpr std::string_view SludgeConcentration = "Schlammtrockemasse TS<sub>BB</sub>";
 inline constexpr std::string_view DenitrificationShare = "Anteiliges Denitrifikationsvolumen";
 inline constexpr std::string_view NitrateTarget = "Nitratstickstoff im Ablauf (Sollwert)";
@@ -835,7 +856,7 @@ inline constexpr std::string_view PrimaryClarifier = "&Vorklärung";
 inline constexpr std::string_view AerobicSelector = "Aerober &Selektor";
 inline constexpr std::string_view MixingTank = "Anaerobes &Mischbecken";
 inline constexpr std::string_view PostStabilisation = "Anaerobe &Nachstabilisierung";
-// Word for word, blanks included.
+// Exactly as shown, blanks included.
 inline constexpr std::string_view PrimaryClarifierHint =
     "Über die Option \"Vorklärung\" wird nur der Parameter  fB verändert ";
 inline constexpr std::string_view MonitoringItems[] = {
@@ -900,6 +921,9 @@ inline constexpr std::string_view SettingsNotWritten =
     "Die Verzeichnisse gelten nur bis zum Programmende.";
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
+inline constexpr std::string_view TemplateFolderUnreadable =
+    "Der Vorlagenordner „%1“ kann nicht gelesen werden. Es werden die Vorlagen in „%2“ "
+    "verwendet.";
 }  // namespace shell
 
 // ---------------------------------------------------------------------------------------------

@@ -7,25 +7,38 @@
 
 #include "data/calculation.h"
 #include "data/checks.h"
+#include "data/journal_result.h"
+#include "data/record_check.h"
+#include "data/record_data_sets.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/companion_files.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 #include "session/field_query.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 namespace tolvar {
 namespace {
 
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 void RaiseAll(const std::vector<std::string>& problems)
 {
-    if (problems.empty()) return;
-    std::string message;
-    for (const std::string& problem : problems) message += (message.empty() ? "" : "\n") + problem;
-    throw EUserError(message);
+    if (!problems.empty()) throw EUserError(Lines(problems));
+}
+
+[[noreturn]] void RefuseOpening(std::vector<std::string> problems)
+{
+    problems.emplace_back(texts::session::NotOpened);
+    throw EUserError(Lines(problems));
 }
 
 // The text of a string list without what trails it, cut into topic codes at every ";".
@@ -72,25 +85,45 @@ void TA131Session::ClearCompanions()
 void TA131Session::InitData()
 {
     ClearCompanions();
-    DataModul.InitData(TemplateFile(DefaultsFileName));
+    std::vector<std::string> problems;
+    const std::string defaults = TemplateFile(DefaultsFileName);
+    if (const auto field = DataModul.InitData(defaults))
+        problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
+    KeepCompressorCount();
+    (void)Aerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
-    if (!CompanionPresent(catalogue)) return;
-    if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue)) throw EUserError(*problem);
+    if (CompanionPresent(catalogue))
+        if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
+            problems.push_back(*problem + " " + std::string(texts::aeration::CompressorTableLeftEmpty));
+    RaiseAll(problems);
 }
 
 void TA131Session::ReadData(const std::string& fileName)
 {
-    if (!DataModul.ReadData(fileName))
-        throw EUserError(FormatText(texts::session::CalculationNotRead, {fileName}));
+    // Everything is read and checked before anything of the calculation open changes.
+    TData record;
+    try {
+        record = ReadRecordFile(fileName);
+    } catch (const EUserError& e) {
+        RefuseOpening({e.what()});
+    }
+    TCompanions read;
+    if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
+        RefuseOpening(problems);
+    DataModul.TakeData(record);
+    DataModul.dD.TakeRows(read.Daily);
+    Notes = std::move(read.Notes);
+    dG.Open();
+    dG.TakeRows(read.Selected);
     FFileName = fileName;
     DlgData = DataModul.Data;
+    KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
-    ClearCompanions();
-    RaiseAll(ReadCompanions(fileName));
 }
 
-std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName)
+std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName,
+                                                      TCompanions& read) const
 {
     std::vector<std::string> problems;
     const auto present = [&](std::string_view extension) {
@@ -99,33 +132,64 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
         return file;
     };
     if (const auto notes = present(companion::Notes)) {
-        if (auto problem = ReadNotes(*notes)) problems.push_back(*problem);
+        if (auto problem = ReadNotes(*notes, read.Notes)) problems.push_back(*problem);
     }
     if (const auto selected = present(companion::SelectedCompressors)) {
-        if (auto problem = LoadSelectedCompressors(dG, *selected)) problems.push_back(*problem);
+        if (auto problem = LoadSelectedCompressors(read.Selected, *selected))
+            problems.push_back(*problem);
     }
     if (const auto journal = present(companion::JournalResult)) {
         const auto bytes = ReadFileBytes(*journal);
-        if (!bytes || !DataModul.ParseDD(FirstLine(*bytes)))
+        if (!bytes || !ParseDD(FirstLine(*bytes), read.Daily))
             problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
     }
     return problems;
 }
 
-// Notes cut short keep what they hold, so that the text up to the cut is not lost.
-std::optional<std::string> TA131Session::ReadNotes(const std::string& file)
+std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std::string& notes)
 {
     auto bytes = ReadFileBytes(file);
     if (!bytes) return FormatText(texts::session::NotesNotRead, {file});
     if (bytes->empty()) return std::nullopt;
     switch (ReadRtf(*bytes).Status) {
     case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
-    case TRtfStatus::Truncated:
-        Notes = std::move(*bytes);
-        return FormatText(texts::session::NotesTruncated, {file});
-    case TRtfStatus::Complete: Notes = std::move(*bytes); return std::nullopt;
+    case TRtfStatus::Truncated: return FormatText(texts::session::NotesTruncated, {file});
+    case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
     }
     return std::nullopt;
+}
+
+void TA131Session::AddCompressor()
+{
+    AddSelectedCompressor(dG, DataModul.g);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::DeleteCompressor()
+{
+    if (dG.IsEmpty()) return;
+    DeleteSelectedCompressor(dG);
+    KeepCompressorCount();
+    FDataChanges = true;
+}
+
+void TA131Session::SetCompressor(const TCompressorSettings& settings)
+{
+    const TCompressorSettings before = CompressorSettings(dG);
+    SetCompressorSettings(dG, settings);
+    FDataChanges = FDataChanges || CompressorSettings(dG) != before;
+}
+
+// Also in the working copy, which becomes the record when the edit ends with OK. A record
+// that agrees already keeps its bytes.
+void TA131Session::KeepCompressorCount()
+{
+    CountSelectedCompressors(DlgData.A, dG);
+    TAData& a = DataModul.Data.A;
+    const double before = a.VCount;
+    CountSelectedCompressors(a, dG);
+    if (a.VCount != before) DataModul.DataToSet();
 }
 
 void TA131Session::SetNotes(std::string rtf)
@@ -137,6 +201,9 @@ void TA131Session::SetNotes(std::string rtf)
 
 void TA131Session::SaveData(const std::string& fileName)
 {
+    // What is written must open again.
+    if (const auto field = FirstUnsoundField(DataModul.Data))
+        throw EUserError(FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
     if (!DataModul.SaveData(fileName))
         throw EUserError(FormatText(texts::session::CalculationNotSaved, {fileName}));
     FFileName = fileName;
@@ -157,6 +224,18 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
         if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
     return problems;
+}
+
+bool TA131Session::ReadJournalResult(const std::string& resultFile)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(resultFile);
+    if (!bytes) return false;
+    // Read into a table of its own first: a result that does not read leaves the old rows.
+    TDataSet read("dD", DailyValueFields());
+    if (!ParseDD(FirstLine(*bytes), read)) return false;
+    DataModul.dD.Open();
+    DataModul.dD.TakeRows(read);
+    return true;
 }
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)
@@ -204,6 +283,7 @@ void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
 
 void TA131Session::CommitEdit()
 {
+    KeepCompressorCount();
     if (SameRecord(DlgData, DataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.

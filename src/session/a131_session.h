@@ -15,6 +15,9 @@
 #include "data/record.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
+#include "data/compressor_tables.h"
+#include "session/aeration_pages_compressors.h"
+#include "session/aerator_catalogue.h"
 
 namespace tolvar {
 
@@ -41,8 +44,11 @@ public:
     std::uint8_t AIndex = 0;
     // The notes as RTF, kept byte for byte.
     std::string Notes;
-    // The compressors selected for the plant.
+    // The compressors selected for the plant. The record's count of them, VCount, follows
+    // their rows wherever they or the record change; change them through the session.
     TDataSet dG;
+    // The aerators that the aeration page offers and its window edits; read by InitData.
+    TAeratorCatalogue Aerators;
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
     std::vector<std::string> HintList;
 
@@ -56,19 +62,30 @@ public:
     // The field names of DataSets, in the same order.
     const std::vector<std::string>& VarNames() const { return FVarNames; }
 
-    // Defaults from the template folder into DataTpl and Data; the catalogue from it when the
-    // file is there (a damaged one is reported and leaves the catalogue empty). A new
-    // calculation has no notes, selected compressors or daily values.
+    // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
+    // whose problems the catalogue keeps for its window; the compressor catalogue when the
+    // file is there. A new calculation has no notes, selected compressors or daily values.
+    // Once all that is done, EUserError tells of an unsound defaults file (the built-in
+    // defaults then hold) and of a damaged compressor catalogue (left empty).
     void InitData();
-    // The record, then its companions: notes, selected compressors, daily values. Those of
-    // the calculation before are gone, also where a companion is missing or damaged (a
-    // damaged one is reported once the rest is read; notes cut short keep their text).
-    // DlgData becomes the record read, and DataChanges is cleared. A record that cannot be
-    // read changes nothing.
+    // The record and its companions: notes, selected compressors, daily values; a missing
+    // companion leaves its content empty. The record counts the compressors read, none where
+    // their file is missing. DlgData becomes the record read, and DataChanges is cleared. A
+    // record that cannot be read, is short or unsound (record_check.h), or a companion that
+    // cannot be read or is damaged, is refused with EUserError naming each file and why;
+    // nothing of the calculation held then changes.
     void ReadData(const std::string& fileName);
     // The record with its JSON copy, the notes and the selected compressors, which stay
     // open. DataChanges is cleared only when every file was written.
     void SaveData(const std::string& fileName);
+
+    // The compressor list: the catalogue's current row added to the selected compressors,
+    // the current one deleted, or its speed and efficiencies set. The rows are no part of the
+    // working copy and stay when the edit is cancelled, so each change is an unsaved change
+    // at once.
+    void AddCompressor();
+    void DeleteCompressor();
+    void SetCompressor(const TCompressorSettings& settings);
 
     // New notes as RTF; DataChanges is set when they differ from those held.
     void SetNotes(std::string rtf);
@@ -84,6 +101,10 @@ public:
     // lies outside its field's range or codes) raises EUserError naming the file, line and
     // field; the lines before stay. The data sets go back into Data only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
+
+    // The result a journal evaluation left in `resultFile` replaces the daily values; false,
+    // changing nothing, when the file cannot be read or holds no result.
+    [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
     void Calculate();
@@ -107,9 +128,16 @@ public:
 private:
     std::string TemplateFile(std::string_view name) const;
     void ClearCompanions();
-    std::vector<std::string> ReadCompanions(const std::string& fileName);
-    std::optional<std::string> ReadNotes(const std::string& file);
+    // The companions of a calculation file as read, before they replace those held.
+    struct TCompanions {
+        std::string Notes;
+        TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        TDataSet Daily{"dD", DailyValueFields()};
+    };
+    std::vector<std::string> ReadCompanions(const std::string& fileName, TCompanions& read) const;
+    static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
+    void KeepCompressorCount();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
     std::string FTemplPath;

@@ -9,8 +9,8 @@
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "session/aeration.h"
-#include "session/compressor_tables.h"
+#include "data/aeration.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 namespace tolvar {
 namespace {

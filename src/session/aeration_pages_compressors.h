@@ -32,6 +32,7 @@ struct TCompressorSettings {
     double n = 0;
     double EtaMot = 0;
     double EtaFU = 0;
+    bool operator==(const TCompressorSettings&) const = default;
 };
 TCompressorSettings CompressorSettings(const TDataSet& selected);
 void SetCompressorSettings(TDataSet& selected, const TCompressorSettings& settings);

@@ -1,8 +1,8 @@
 #include "session/aerator_catalogue.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -10,6 +10,7 @@
 #include "platform/codec.h"
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -19,6 +20,7 @@ namespace {
 
 using T = TFieldType;
 namespace f = aerator;
+namespace t = texts::aerators;
 
 constexpr TFieldDef Fields[] = {
     {f::ID, T::Integer},         {f::HID, T::Integer},          {f::BEZ, T::String, 255},
@@ -39,10 +41,17 @@ constexpr std::string_view RequiredFields[] = {
     f::BEZ,  f::BAUFORM,     f::qMAX,     f::ssotrMAX, f::dpMAX,    f::qMITTEL,
     f::ssotrMITTEL, f::dpMITTEL, f::qMIN, f::ssotrMIN, f::dpMIN};
 
-// Which types measure an aerator by length (m) and which by area (m²).
-enum class TSize { One, Length, Area };
-constexpr std::array<TSize, 6> SizeOfType = {TSize::Length, TSize::One,  TSize::One,
-                                             TSize::Area,   TSize::Area, TSize::Length};
+using S = TAeratorSize;
+// Dimensions: length, width, diameter.
+constexpr TAeratorType Types[] = {
+    {t::Types[0], {true, false, true}, t::AirFlowPerMetre, S::Length},
+    {t::Types[1], {false, false, true}, t::AirFlowPerPiece, S::Piece},
+    {t::Types[2], {true, true, false}, t::AirFlowPerPiece, S::Piece},
+    {t::Types[3], {true, true, false}, t::AirFlowPerArea, S::Area},
+    {t::Types[4], {true, true, false}, t::AirFlowPerArea, S::Area},
+    {t::Types[5], {true, false, true}, t::AirFlowPerMetre, S::Length},
+};
+static_assert(std::size(Types) == std::size(t::Types));
 
 double FloatOf(const TDataSet& dB, std::string_view name)
 {
@@ -71,7 +80,6 @@ std::optional<std::string_view> MissingField(const TCsvRow& header)
 
 std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
 {
-    namespace t = texts::aerators;
     if (const auto* width = std::get_if<TCsvWidthError>(&error))
         return FormatText(t::RaggedCatalogue,
                           {path, std::to_string(width->Line), std::to_string(width->Values),
@@ -83,7 +91,6 @@ std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
 
 std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path)
 {
-    namespace t = texts::aerators;
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FormatText(t::CatalogueUnreadable, {path});
     const auto text = ParseCsv(DecodeText(*bytes));
@@ -103,14 +110,14 @@ std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path)
 
 }  // namespace
 
-std::span<const std::string_view> AeratorTypes() { return texts::aerators::Types; }
+std::span<const TAeratorType> AeratorTypes() { return Types; }
 
 std::optional<int> AeratorTypeIndex(std::string_view bauform)
 {
-    const auto types = AeratorTypes();
-    const auto it = std::find(types.begin(), types.end(), bauform);
-    if (it == types.end()) return std::nullopt;
-    return static_cast<int>(it - types.begin());
+    const auto it = std::find_if(std::begin(Types), std::end(Types),
+                                 [bauform](const TAeratorType& type) { return type.Name == bauform; });
+    if (it == std::end(Types)) return std::nullopt;
+    return static_cast<int>(it - std::begin(Types));
 }
 
 double AeratorReferenceSize(std::string_view bauform, double lengthMm, double widthMm,
@@ -118,10 +125,10 @@ double AeratorReferenceSize(std::string_view bauform, double lengthMm, double wi
 {
     const auto type = AeratorTypeIndex(bauform);
     if (!type) return 1;
-    switch (SizeOfType[static_cast<std::size_t>(*type)]) {
-    case TSize::Length: return lengthMm / 1000;
-    case TSize::Area: return widthMm / 1000 * (lengthMm / 1000);
-    case TSize::One: break;
+    switch (Types[static_cast<std::size_t>(*type)].Size) {
+    case S::Length: return lengthMm / 1000;
+    case S::Area: return widthMm / 1000 * (lengthMm / 1000);
+    case S::Piece: break;
     }
     return 1;
 }
@@ -220,8 +227,73 @@ std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::s
         text += FormatCsvRow(values);
     }
     if (!WriteFileAtomically(path, text))
-        return FormatText(texts::aerators::CatalogueNotSaved, {path});
+        return FormatText(t::CatalogueNotSaved, {path});
     return std::nullopt;
+}
+
+TAeratorCatalogue::TAeratorCatalogue() : dB("dB", AeratorCatalogueFields()) {}
+
+std::optional<std::string> TAeratorCatalogue::Read(const std::string& fileName)
+{
+    FFileName = fileName;
+    FReadMessage = LoadAeratorCatalogue(dB, fileName);
+    FWriteOnClose = !FReadMessage;
+    return FReadMessage;
+}
+
+std::optional<std::string> TAeratorCatalogue::TakeReadMessage()
+{
+    return std::exchange(FReadMessage, std::nullopt);
+}
+
+std::optional<TAeratorEntry> TAeratorCatalogue::Current() const
+{
+    if (dB.IsEmpty()) return std::nullopt;
+    TAeratorEntry entry;
+    entry.Designation = dB.FieldByName(f::BEZ).AsString();
+    entry.Type = AeratorTypeIndex(dB.FieldByName(f::BAUFORM).AsString());
+    for (std::size_t i = 0; i < entry.Dimensions.size(); ++i)
+        entry.Dimensions[i] = FloatOf(dB, f::DimensionFields[i]);
+    for (std::size_t i = 0; i < entry.Points.size(); ++i)
+        entry.Points[i] = FloatOf(dB, f::PointFields[i]);
+    return entry;
+}
+
+void TAeratorCatalogue::Post(const TAeratorEntry& entry)
+{
+    if (dB.IsEmpty()) return;
+    dB.Edit();
+    dB.FieldByName(f::BEZ).SetAsString(entry.Designation);
+    if (entry.Type && *entry.Type >= 0 && static_cast<std::size_t>(*entry.Type) < std::size(Types))
+        dB.FieldByName(f::BAUFORM).SetAsString(Types[static_cast<std::size_t>(*entry.Type)].Name);
+    for (std::size_t i = 0; i < entry.Dimensions.size(); ++i)
+        dB.FieldByName(f::DimensionFields[i]).SetAsFloat(entry.Dimensions[i]);
+    for (std::size_t i = 0; i < entry.Points.size(); ++i)
+        dB.FieldByName(f::PointFields[i]).SetAsFloat(entry.Points[i]);
+    dB.Post();
+    CalcAeratorFields(dB);
+    FWriteOnClose = true;
+}
+
+void TAeratorCatalogue::Insert()
+{
+    dB.Append();
+    dB.Post();
+    CalcAeratorFields(dB);
+    FWriteOnClose = true;
+}
+
+void TAeratorCatalogue::Delete()
+{
+    if (dB.IsEmpty()) return;
+    dB.Delete();
+    FWriteOnClose = true;
+}
+
+void TAeratorCatalogue::Close() const
+{
+    if (FFileName.empty() || !FWriteOnClose) return;
+    if (const auto message = SaveAeratorCatalogue(dB, FFileName)) throw EUserError(*message);
 }
 
 void ChooseAerator(TAData& a, const TDataSet& dB, int row)

@@ -1,8 +1,10 @@
 #pragma once
 // The aerator catalogue ("diffair.csv" in the template folder): diffusers with three operating
 // points each, the reference size of one aerator and the two power laws (specific oxygen
-// transfer and pressure loss over the specific air flow) derived from them, and the choice
-// of an aerator, which copies its data into the aeration record.
+// transfer and pressure loss over the specific air flow) derived from them, the catalogue as
+// the session holds and edits it, and the choice of an aerator, which copies its data into
+// the aeration record.
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,10 +43,29 @@ inline constexpr std::string_view d2 = "d2";
 inline constexpr std::string_view e0 = "e0";
 inline constexpr std::string_view e1 = "e1";
 inline constexpr std::string_view e2 = "e2";
+
+// The dimensions of an aerator, in mm.
+inline constexpr std::string_view DimensionFields[] = {Lbel, Bbel, Dbel};
+// The operating points, largest load first; each as air flow, transfer, pressure loss.
+inline constexpr std::string_view PointFields[] = {qMAX,    ssotrMAX,    dpMAX,
+                                                   qMITTEL, ssotrMITTEL, dpMITTEL,
+                                                   qMIN,    ssotrMIN,    dpMIN};
 }  // namespace aerator
 
+// What the specific air flow of a type is related to: one aerator, a metre of its length, or
+// a square metre of its area.
+enum class TAeratorSize { Piece, Length, Area };
+
+struct TAeratorType {
+    std::string_view Name;  // the BAUFORM text
+    // Which of aerator::DimensionFields the type has.
+    std::array<bool, 3> Dimensions;
+    std::string_view AirFlowUnit;
+    TAeratorSize Size;
+};
+
 // The aerator types in the order of the type list; the position is the type's index.
-std::span<const std::string_view> AeratorTypes();
+std::span<const TAeratorType> AeratorTypes();
 // Position of `bauform` in the type list (exact text), nothing for any other text.
 std::optional<int> AeratorTypeIndex(std::string_view bauform);
 
@@ -88,6 +109,59 @@ std::optional<std::string> LoadAeratorCatalogue(TDataSet& dB, const std::string&
 // Writes the stored fields of every row through a temporary file; the German message when
 // the file could not be written.
 std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::string& path);
+
+// One aerator as its form shows it.
+struct TAeratorEntry {
+    std::string Designation;  // BEZ
+    // Position in AeratorTypes(); nothing for a type the list does not know, which an entry
+    // posted without a type keeps.
+    std::optional<int> Type;
+    std::array<double, 3> Dimensions{};  // aerator::DimensionFields
+    std::array<double, 9> Points{};      // aerator::PointFields
+};
+
+// The catalogue of a session: the table dB read from the catalogue file, the user's edits of
+// it, and writing it back when its window closes. Only a catalogue that was read, or one
+// changed since, is written, so a damaged or missing file stays as it was until the user
+// enters something.
+class TAeratorCatalogue {
+public:
+    TAeratorCatalogue();
+    TAeratorCatalogue(const TAeratorCatalogue&) = delete;
+    TAeratorCatalogue& operator=(const TAeratorCatalogue&) = delete;
+
+    // The table; its cursor is the aerator the window shows.
+    TDataSet& Table() { return dB; }
+    const TDataSet& Table() const { return dB; }
+    const std::string& FileName() const { return FFileName; }
+
+    // Replaces the table with the file's aerators; the German message when the file is
+    // missing or could not be used, and the table is then empty.
+    std::optional<std::string> Read(const std::string& fileName);
+    // The message of the last read, once: the window tells it when it is next shown.
+    std::optional<std::string> TakeReadMessage();
+
+    // The aerator at the cursor; nothing when the table is empty.
+    std::optional<TAeratorEntry> Current() const;
+    // Stores `entry` in the aerator at the cursor and computes its fields; nothing happens
+    // while the table is empty.
+    void Post(const TAeratorEntry& entry);
+    // A new, empty aerator after the last one, at the cursor.
+    void Insert();
+    // Deletes the aerator at the cursor.
+    void Delete();
+
+    bool WriteOnClose() const { return FWriteOnClose; }
+    // The window closes: writes the table when it was read or changed. Throws EUserError when
+    // the file could not be written.
+    void Close() const;
+
+private:
+    TDataSet dB;
+    std::string FFileName;
+    std::optional<std::string> FReadMessage;
+    bool FWriteOnClose = false;
+};
 
 // Copies catalogue row `row` (0-based) into the aeration record: BelForm, BelName, lBel (1 for
 // a reference size of 0 or less), the laws and the operating points. An empty catalogue copies

@@ -14,8 +14,8 @@
 #include "platform/ini_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "shell/about_box_descriptor.h"
 #include "shell/about_box_update.h"
+#include "shell_core/about_box_descriptor.h"
 
 namespace tolvar {
 namespace {
@@ -38,7 +38,8 @@ TAboutSettings ReadAboutSettings(const std::string& iniFileName, std::string_vie
             ini.ReadString(InternetSection, UpdateKey, ""), TAboutSettings{}.UpdateTimeout};
 }
 
-TAboutBox::TAboutBox(const TAboutSettings& settings, QWidget* parent)
+TAboutBox::TAboutBox(const TAboutSettings& settings, QWidget* parent,
+                     QNetworkAccessManager* network)
     : QDialog(parent),
       ProgramIcon(new QLabel(this)),
       ProductName(NewLabel(this, texts::data::ProgramName)),
@@ -49,7 +50,7 @@ TAboutBox::TAboutBox(const TAboutSettings& settings, QWidget* parent)
       Label1(NewLabel(this, "")),
       btnUpdate(new QPushButton(ToQString(T::UpdateButton), this)),
       btnOK(new QPushButton(ToQString(T::OkButton), this)),
-      Check(new TUpdateCheck(this))
+      Check(new TUpdateCheck(this, network))
 {
     setWindowTitle(ToQString(T::Caption));
     setObjectName("AboutBox");

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QLabel;
+class QNetworkAccessManager;
 class QPushButton;
 
 namespace tolvar {
@@ -37,7 +38,9 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(const TAboutSettings& settings, QWidget* parent = nullptr);
+    // `network` answers the update check; without one the box makes its own.
+    explicit TAboutBox(const TAboutSettings& settings, QWidget* parent = nullptr,
+                       QNetworkAccessManager* network = nullptr);
 
     QLabel* ProgramIcon;
     QLabel* ProductName;

@@ -5,7 +5,7 @@
 #include <QNetworkRequest>
 
 #include "module/guard.h"
-#include "shell/about_box_descriptor.h"
+#include "shell_core/about_box_descriptor.h"
 
 namespace tolvar {
 namespace {
@@ -15,7 +15,10 @@ constexpr qint64 MaxDescriptorBytes = 64 * 1024;
 
 }  // namespace
 
-TUpdateCheck::TUpdateCheck(QObject* parent) : QObject(parent) {}
+TUpdateCheck::TUpdateCheck(QObject* parent, QNetworkAccessManager* network)
+    : QObject(parent), Manager(network)
+{
+}
 
 void TUpdateCheck::Start(const QUrl& descriptor, std::chrono::milliseconds timeout,
                          std::vector<int> current)

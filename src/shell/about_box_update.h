@@ -20,7 +20,8 @@ class TUpdateCheck : public QObject {
     Q_OBJECT
 
 public:
-    explicit TUpdateCheck(QObject* parent = nullptr);
+    // `network` answers the requests; without one the check makes its own.
+    explicit TUpdateCheck(QObject* parent = nullptr, QNetworkAccessManager* network = nullptr);
 
     // Fetches the descriptor and compares its version with `current`. An empty or invalid
     // address asks nothing: the answer stays unknown and Finished is not sent.

@@ -69,8 +69,10 @@ TDlgPath::TDlgPath(TProgramFolders& folders, QWidget* parent)
 
 void TDlgPath::showEvent(QShowEvent* event)
 {
-    edDataPath->setText(ToQString(Folders.AppDataDir));
-    edTemplPath->setText(ToQString(Folders.TplDir));
+    RunGuarded(this, [this] {
+        edDataPath->setText(ToQString(Folders.AppDataDir));
+        edTemplPath->setText(ToQString(Folders.TplDir));
+    });
     QDialog::showEvent(event);
 }
 

@@ -3,7 +3,7 @@
 // the folder browser. Only OK changes the folders; closing the window changes nothing.
 #include <QDialog>
 
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 class QLabel;
 class QLineEdit;

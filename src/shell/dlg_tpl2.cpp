@@ -35,7 +35,7 @@
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
-#include "shell/file_name_parts.h"
+#include "shell_core/file_name_parts.h"
 
 namespace tolvar {
 namespace {
@@ -317,11 +317,14 @@ void TDlgTpl2::btnOKClick()
     accept();
 }
 
+// Cancel, Escape and closing the window bring back the confirmed list.
 void TDlgTpl2::reject()
 {
-    FList = FConfirmed;
-    ShowList(0);
-    UpdateButtons();
+    RunGuarded(this, [this] {
+        FList = FConfirmed;
+        ShowList(0);
+        UpdateButtons();
+    });
     QDialog::reject();
 }
 
@@ -414,16 +417,21 @@ bool TDlgTpl2::eventFilter(QObject* watched, QEvent* event)
 
 void TDlgTpl2::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() && event->mimeData()->urls().front().isLocalFile()) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (event->mimeData()->hasUrls() && event->mimeData()->urls().front().isLocalFile())
+            event->acceptProposedAction();
+    });
 }
 
 // Of several files dropped at once only the first is added.
 void TDlgTpl2::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
-    RunGuarded(this, [&] { AddTemplateFile(urls.front().toLocalFile()); });
-    event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        const QList<QUrl> urls = event->mimeData()->urls();
+        if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+        AddTemplateFile(urls.front().toLocalFile());
+        event->acceptProposedAction();
+    });
 }
 
 }  // namespace tolvar

@@ -14,7 +14,7 @@
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "resources/texts.h"
-#include "shell/help_sections.h"
+#include "shell_core/help_sections.h"
 
 namespace tolvar {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -33,11 +33,12 @@
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/help_sections.h"
-#include "shell/program_folders.h"
-#include "shell/window_rect.h"
+#include "shell_core/help_sections.h"
+#include "shell_core/program_folders.h"
+#include "shell_core/window_rect.h"
 
 namespace tolvar {
 namespace {
@@ -365,6 +366,12 @@ void TMainForm::showEvent(QShowEvent* event)
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
     pcResult->setCurrentWidget(tsHTM);
+    // Told over the window, once it is there.
+    if (!ProgramFolders.StartNotice.empty())
+        SingleShotGuarded(0, this, [this] {
+            const std::string notice = std::exchange(ProgramFolders.StartNotice, {});
+            if (!notice.empty()) Dialogs.Inform(this, ToQString(notice));
+        });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -375,7 +382,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    StoreRect();
+    RunGuarded(this, [this] { StoreRect(); });
     event->accept();
 }
 
@@ -390,10 +397,10 @@ void TMainForm::UpdateActions()
 
 void TMainForm::RestoreRect()
 {
-    QSettings settings("ZEV", "Tolvar4");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const auto rect = DecodeWindowRect(settings.value("MainFormRect").toByteArray().toStdString());
+    const auto rect = WindowRectFromText(
+        TIniFile(ProgramFolders.IniFileName).ReadString(WindowRectSection, WindowRectKey, ""));
     if (rect) {
         const TWindowRect fitted = ClampWindowRect(
             *rect, {available.left(), available.top(), available.right() + 1,
@@ -409,10 +416,11 @@ void TMainForm::RestoreRect()
 void TMainForm::StoreRect() const
 {
     const QRect g = geometry();
-    QSettings settings("ZEV", "Tolvar4");
-    const std::string bytes =
-        EncodeWindowRect({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
-    settings.setValue("MainFormRect", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    TIniFile settings(ProgramFolders.IniFileName);
+    settings.WriteString(WindowRectSection, WindowRectKey,
+                         WindowRectText({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}));
+    // A rectangle that cannot be kept is not worth a message when the program ends.
+    (void)settings.UpdateFile();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -424,7 +432,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             const QString link = view->anchorAt(mouse->position().toPoint());
             if (link.isEmpty()) continue;
             RunGuarded(this, [&] { ExecURL(link); });
-            UpdateActions();
+            RunGuarded(this, [this] { UpdateActions(); });
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -437,7 +445,9 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    RunGuarded(this, [&] {
+        if (FilesDropped(event->mimeData()->urls())) event->acceptProposedAction();
+    });
 }
 
 bool TMainForm::FilesDropped(const QList<QUrl>& urls)

@@ -1,7 +1,7 @@
 // The about box.
 #include "shell/about_box.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

@@ -2,7 +2,7 @@
 #include "module/main_dlg.h"
 #include "shell/dlg_path.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

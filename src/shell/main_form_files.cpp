@@ -8,16 +8,17 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "module/guard.h"
 #include "module/main_dlg.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/calc_file_check.h"
 #include "shell/main_form.h"
 #include "shell/print_page.h"
-#include "shell/program_folders.h"
+#include "shell_core/calc_file_check.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 namespace {
@@ -60,7 +61,8 @@ void TMainForm::OpenCalcFile(const std::string& fileName)
         return;
     }
     SetMainMode(p / 4);
-    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    // No "InitData" first: the module reads and checks the whole file before anything of the
+    // calculation open changes, and a refused file must leave that calculation as it was.
     if (!Run("ReadData", fileName)) return;
     FileFlag = true;
     SetFileId(fileName);
@@ -100,7 +102,11 @@ void TMainForm::FileNewExecute()
 {
     if (!AskSave()) return;
     SetFileId({});
-    if (!Run("InitData", std::string(DefaultsFileName))) return;
+    // A damaged defaults file or catalogue is told, and the new calculation starts from what
+    // could be read.
+    bool initialised = true;
+    RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
+    if (!initialised) return;
     FileFlag = EditModule(0, 1, {});
 }
 

@@ -3,10 +3,10 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "resources/texts.h"
-#include "shell/help_sections.h"
 #include "shell/help_window.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/help_sections.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

@@ -12,8 +12,8 @@
 #include "platform/text_format.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
-#include "shell/links.h"
 #include "shell/main_form.h"
+#include "shell_core/links.h"
 
 namespace tolvar {
 
@@ -41,8 +41,7 @@ bool TMainForm::ExecCommand(const std::string& command)
         FileNewExecute();
         break;
     case TLinkCommand::FileOpen:
-        pcResult->hide();
-        pcResult->setCurrentWidget(tsHTM);
+        // The result pages stay until a file opens; a refused one must leave them as they were.
         if (argument.empty()) FileOpenExecute();
         // A named file replaces the open calculation too: its changes are not dropped unasked.
         else if (AskSave()) OpenCalcFile(argument);

@@ -5,15 +5,14 @@
 #include <QLibrary>
 
 #include "module/a131_dlg.h"
-#include "platform/ascii_case.h"
 #include "platform/error.h"
-#include "platform/text_format.h"
-#include "resources/texts.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
-#include "shell/file_name_parts.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/file_name_parts.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 namespace {
@@ -46,17 +45,6 @@ std::string ModuleTemplateFolder(const std::string& language)
 }
 
 }  // namespace
-
-std::string ModuleShortCut(const std::string& fileName)
-{
-    const std::string name = NameOf(fileName);
-    return UpperAscii(name.substr(0, name.find('.')));
-}
-
-std::string UpperExtension(const std::string& fileName)
-{
-    return UpperAscii(ExtensionOf(fileName));
-}
 
 int TMainForm::LoadModule(const std::string& fileName)
 {
@@ -123,19 +111,25 @@ int TMainForm::SetMainMode(int aMode)
         ExecURL(url);
         UpdateActions();
     };
-    // The steps go on when the catalogue is missing: the module still needs its data.
-    std::exception_ptr catalogueError;
-    try {
-        LoadTemplateList("Templates.csv");
-    } catch (...) {
-        catalogueError = std::current_exception();
-    }
+    // The steps go on when one fails: the module still needs its data, and the window its
+    // pages. The first failure is told at the end.
+    std::exception_ptr failure;
+    const auto step = [&failure](auto&& run) {
+        try {
+            run();
+            return true;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+            return false;
+        }
+    };
+    const bool listLoaded = step([this] { LoadTemplateList("Templates.csv"); });
     for (TDataSet* set : MainDlg->DataSets) AddDataSet(set);
     ReportBuilder.Tables = DataSets;
-    MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv");
-    if (FileExists(f)) MainDlg->Execute("ReadData", f);
-    if (catalogueError) std::rethrow_exception(catalogueError);
-    cbxScreenTplChange();
+    step([this] { MainDlg->Execute("InitData", ProgramFolders.ExePath + "Tolvar4.gdv"); });
+    if (FileExists(f)) step([&] { MainDlg->Execute("ReadData", f); });
+    if (listLoaded) cbxScreenTplChange();
+    if (failure) std::rethrow_exception(failure);
     return MainMode;
 }
 

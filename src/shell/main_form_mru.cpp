@@ -5,8 +5,8 @@
 #include "module/guard.h"
 #include "platform/ini_file.h"
 #include "shell/main_form.h"
-#include "shell/mru.h"
-#include "shell/program_folders.h"
+#include "shell_core/mru.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

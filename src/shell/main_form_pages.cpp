@@ -17,11 +17,11 @@
 #include "platform/file_io.h"
 #include "report/html_text.h"
 #include "resources/texts.h"
-#include "shell/file_name_parts.h"
-#include "shell/main_form.h"
 #include "shell/dlg_tpl2.h"
-#include "shell/program_folders.h"
-#include "shell/rtf_html.h"
+#include "shell/main_form.h"
+#include "shell_core/file_name_parts.h"
+#include "shell_core/program_folders.h"
+#include "shell_core/rtf_html.h"
 
 namespace tolvar {
 namespace {

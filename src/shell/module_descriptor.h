@@ -39,9 +39,4 @@ using TModuleCaptionFn = void (*)(unsigned char* result);
 inline constexpr const char* CreateModuleExport = "CreateModule";
 inline constexpr const char* ModuleCaptionExport = "ModuleCaption";
 
-// The file's name without folder, upper-cased, up to its first ".".
-std::string ModuleShortCut(const std::string& fileName);
-// The extension from the last "." of the name on, upper-cased ("" without one).
-std::string UpperExtension(const std::string& fileName);
-
 }  // namespace tolvar

@@ -7,7 +7,7 @@
 #include "module/qt_string.h"
 #include "resources/texts.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 

@@ -152,6 +152,23 @@ TEST(Defaults, MissingOrUnreadableFileLeavesTheBuiltInDefaults)
     }
 }
 
+// A damaged defaults file would start every new calculation with numbers no plant has, and
+// such a calculation could not be saved.
+TEST(Defaults, UnsoundFileLeavesTheBuiltInDefaults)
+{
+    TempDir dir;
+    TData damaged = BuiltInDefaults();
+    damaged.P.aTh = 1.09;
+    damaged.N.H3 = 1e300;
+    const std::string file = dir.File("Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(file, RecordBytes(damaged)));
+
+    TDataModul m;
+    EXPECT_EQ(m.InitData(file), "'H3' (Nachklärung)");
+    EXPECT_TRUE(SameRecord(m.DataTpl, BuiltInDefaults()));
+    EXPECT_EQ(m.Data.P.aTh, BuiltInDefaults().P.aTh);
+}
+
 TEST(Defaults, ReadDataTplAloneOverlaysOnlyTheDefaultsRecord)
 {
     TempDir dir;

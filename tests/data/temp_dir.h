@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -27,8 +28,11 @@ public:
 private:
     static std::string TestName()
     {
+        // Parameterised tests name their suite "Prefix/Suite": the folder stays one level.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string(info->test_suite_name()) + "_" + info->name();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::ranges::replace(name, '/', '_');
+        return name;
     }
 
     std::filesystem::path Path;

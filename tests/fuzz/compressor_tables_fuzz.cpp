@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "platform/data_set.h"
 #include "platform/data_set_csv.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 using namespace tolvar;
 

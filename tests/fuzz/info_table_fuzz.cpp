@@ -9,7 +9,7 @@
 #include "platform/ascii_case.h"
 #include "platform/data_set.h"
 #include "platform/error.h"
-#include "session/info_table.h"
+#include "data/info_table.h"
 
 using namespace tolvar;
 

@@ -9,7 +9,7 @@
 #include "fuzz_support.h"
 #include "platform/codec.h"
 #include "platform/text_file.h"
-#include "session/journal_filter.h"
+#include "data/journal_filter.h"
 
 using namespace tolvar;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 

@@ -8,12 +8,16 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/failing_mime_data.h"
+#include "common/shown_errors.h"
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
@@ -25,7 +29,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/aerator_catalogue.h"
-#include "session/rtf.h"
+#include "data/rtf.h"
 
 using namespace tolvar;
 
@@ -159,14 +163,13 @@ TEST_F(A131Commands, OpeningWithoutCompanionsLeavesNoneOfTheCalculationBefore)
     EXPECT_TRUE(dlg.Memo1()->document()->isEmpty());
 }
 
-// The calculation opens; what could not be used is named in German with its file.
-TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
+// A damaged companion refuses the file, named in German with its file; the dialog keeps the
+// calculation it held.
+TEST_F(A131Commands, DamagedCompanionRefusesTheFile)
 {
     module.Data().F.Projekt.Set("Beschädigt");
     const std::string file = File("plant.gde");
     ASSERT_TRUE(dlg.Execute("SaveData", file));
-    TModule clean(dir.Folder().string());
-    ASSERT_TRUE(clean.dlg.Execute("ReadData", file));
     struct Case {
         const char* ext;
         std::string content;
@@ -182,6 +185,9 @@ TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
         SCOPED_TRACE(c.ext);
         TModule reader(dir.Folder().string());
         reader.session.Notes = "{\\rtf1 vorher}";
+        reader.Data().F.Projekt.Set("Vorher");
+        reader.session.DataModul.DataToSet();
+        const TData before = reader.Data();
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
         const std::string good = ReadFileBytes(bad).value_or("");
         ASSERT_TRUE(WriteFileAtomically(bad, c.content));
@@ -191,14 +197,11 @@ TEST_F(A131Commands, DamagedCompanionIsReportedAndTheCalculationOpens)
         } catch (const EUserError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_EQ(reader.dlg.GetData("Projekt"), "Beschädigt");
-        EXPECT_TRUE(SameRecord(reader.Data(), clean.Data()));
-        EXPECT_TRUE(SameRecord(reader.session.DlgData, reader.Data()));
+        EXPECT_EQ(reader.dlg.GetData("Projekt"), "Vorher");
+        EXPECT_TRUE(SameRecord(reader.Data(), before));
         EXPECT_FALSE(reader.dlg.DataChanges);
-        EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1)) << "the dialog opens on the record read";
-        if (std::string(c.message) == "unvollständig") {
-            EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("Anfang"));
-        }
+        EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1));
+        EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("vorher"));
         ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
 }
@@ -355,6 +358,32 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
         << "links again when the notes are shown again";
 }
 
+TEST_F(A131Commands, DroppedFilesWhoseListCannotBeReadAreReportedAndTheNotesStay)
+{
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    dlg.Memo1()->setPlainText(QStringLiteral("Unterlagen:"));
+    test::TShownErrors errors;
+    test::TFailingMimeData failing;
+    QDragEnterEvent failingEnter(QPoint(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &failingEnter);
+    EXPECT_FALSE(failingEnter.isAccepted());
+    // A drop goes where the drag last entered and was accepted.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/daten/Plan B.pdf"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &drop);
+    ASSERT_EQ(errors.Shown.size(), 2u);
+    for (const test::TShownError& shown : errors.Shown) {
+        EXPECT_EQ(shown.Window, &dlg);
+        EXPECT_EQ(shown.Message, test::kOutOfMemory);
+    }
+    EXPECT_EQ(dlg.Memo1()->toPlainText(), QStringLiteral("Unterlagen:"));
+    EXPECT_FALSE(dlg.Memo1()->NotesModified());
+}
+
 // The pages are built when first needed: the notes page built in the middle of an edit shows
 // the stored notes, and a message link reaches a field on a page not built before.
 TEST_F(A131Commands, PagesBuiltLateShowTheStoredState)
@@ -407,12 +436,20 @@ TEST(NotesDocument, RtfModelThroughTheTextDocument)
 
 TEST_F(A131Commands, InitDataReadsTheAeratorCatalogueOfTheTemplateFolderAgain)
 {
-    // At creation the folder held no catalogue; a new calculation reads the one now there.
-    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), 0u);
+    // At creation the folder held no catalogue; a new calculation reads the one now there, and
+    // the open window shows it, also when the compressor catalogue after it is damaged.
+    const TDataSet& aerators = session.Aerators.Table();
+    EXPECT_EQ(aerators.RecordCount(), 0u);
+    const QAbstractItemModel* grid = AeratorWindow(dlg).findChild<QTableView*>("DBGrid1")->model();
+    EXPECT_EQ(grid->rowCount(), 0);
     std::filesystem::copy_file(TOLVAR_TEMPLATES "/diffair.csv", File("diffair.csv"));
-    ASSERT_TRUE(dlg.Execute("InitData", std::string()));
+    ASSERT_TRUE(WriteFileAtomically(File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(dlg.Execute("InitData", std::string()), EUserError);
     TDataSet shipped{"dB", AeratorCatalogueFields()};
     ASSERT_FALSE(LoadAeratorCatalogue(shipped, File("diffair.csv")));
     EXPECT_GT(shipped.RecordCount(), 0u);
-    EXPECT_EQ(AeratorWindow(dlg).Catalogue().RecordCount(), shipped.RecordCount());
+    EXPECT_EQ(aerators.RecordCount(), shipped.RecordCount());
+    EXPECT_EQ(grid->rowCount(), static_cast<int>(shipped.RecordCount()));
+    EXPECT_EQ(AeratorWindow(dlg).findChild<QLineEdit*>("edBEZ")->text().toStdString(),
+              shipped.FieldByName("BEZ").AsStringAt(0));
 }

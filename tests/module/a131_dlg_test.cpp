@@ -294,7 +294,6 @@ TEST_F(A131Dlg, ValueTypedBeforeLeavingThePageStaysWithItsPage)
     EXPECT_TRUE(IsActive(Data().L[4]));
 }
 
-// Pictures of the general pages for a look by eye: run with --gtest_also_run_disabled_tests.
 // The pages are built as they are first shown; the dialog keeps its size from page to page
 // and every page gets at least the room it needs.
 TEST_F(A131Dlg, KeepsItsSizeFromPageToPage)
@@ -313,17 +312,4 @@ TEST_F(A131Dlg, KeepsItsSizeFromPageToPage)
         EXPECT_GE(shown->height(), shown->minimumSizeHint().height()) << "page " << page;
     }
     EXPECT_GT(Enabled().size(), 20u);
-}
-
-TEST_F(A131Dlg, DISABLED_GrabGeneralPages)
-{
-    Scope(28, 19, {0, 2, 4});
-    Data().F.Projekt.Set("Kläranlage Musterstadt");
-    dlg.resize(720, 560);
-    dlg.show();
-    for (int page = 0; page < 3; ++page) {
-        ASSERT_TRUE(dlg.OpenPage(page, 1));
-        QApplication::processEvents();
-        dlg.grab().save(QString("/tmp/dlg_page%1.png").arg(page));
-    }
 }

@@ -29,10 +29,10 @@
 #include "module/guard.h"
 #include "module/var_frame.h"
 #include "platform/display_format.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 using namespace tolvar;
 
@@ -80,7 +80,8 @@ protected:
         }
         ComputeAerationSOTR(d);
         dlg = std::make_unique<TA131Dlg>(*session);
-        ChooseAerator(d.A, AeratorWindow(*dlg).Catalogue(), 0);
+        ASSERT_FALSE(session->Aerators.Read(dir.File("diffair.csv")));
+        ChooseAerator(d.A, session->Aerators.Table(), 0);
     }
 
     TData& Data() { return session->DlgData; }
@@ -146,6 +147,7 @@ TEST_F(AerationPages, TransferGridShowsTheRequirementAndStoresItsInputs)
 TEST_F(AerationPages, AeratorChoiceCurvesAndRecordIndependentOfThePage)
 {
     ASSERT_TRUE(dlg->OpenPage(24, 0));
+    EXPECT_EQ(Control<TDlgBel>("DlgBel"), nullptr) << "the page needs no catalogue window";
     auto* cbx = Control<QComboBox>("cbxBel");
     ASSERT_EQ(cbx->count(), 8);
     Choose(3);
@@ -236,10 +238,13 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     const TDataSet& dG = session->dG;
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
+    EXPECT_EQ(session->DataModul.Data.A.VCount, 4) << "the stored record counts them at once";
+    EXPECT_TRUE(session->DataChanges()) << "the rows stay even if the edit is cancelled";
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);
     EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(session->DataModul.Data.A.VCount, 0);
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");

@@ -255,18 +255,3 @@ TEST_F(ClarifierPages, MessageLinksReachTheReturnSludgeFields)
     emit Control<QLabel>("MsgNBTiefe1")->linkActivated("QZN");
     EXPECT_EQ(dlg.ActivePage(), ReturnSludgePage);
 }
-
-// Pictures of the pages for a look by eye: run with --gtest_also_run_disabled_tests.
-TEST_F(ClarifierPages, DISABLED_Grab)
-{
-    dlg.resize(760, 620);
-    dlg.show();
-    const std::pair<int, std::uint8_t> shots[] = {
-        {3, nt::Circular}, {4, nt::Circular}, {4, nt::Funnel}, {4, nt::Rectangular}, {5, nt::Rectangular}};
-    for (const auto& [page, type] : shots) {
-        Data().N.NT = type;
-        ASSERT_TRUE(dlg.OpenPage(page, 1));
-        QApplication::processEvents();
-        dlg.grab().save(QString("/tmp/clar_page%1_%2.png").arg(page).arg(type));
-    }
-}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -239,8 +240,8 @@ TEST_F(DesignPages, ATankVolumeLeftWithTabIsCalculatedAtOnce)
     Data().F.RZ = rz::CarbonRemoval | rz::Nitrification;
     Open(9);
     dlg.show();
-    dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(dlg.isActiveWindow());
     for (const auto& [key, typed] : {std::pair{Qt::Key_Tab, "4500"}, std::pair{Qt::Key_Backtab, "5200"}}) {
         TEditFloat* edit = Edit("VarVBB");
         edit->setFocus();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -29,29 +27,15 @@ void Type(QWidget& window, const char* name, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-TEST(DlgBel, ShippedCatalogueCoversEveryTypeWithFittedLaws)
-{
-    TDataSet dB("dB", AeratorCatalogueFields());
-    ASSERT_FALSE(LoadAeratorCatalogue(dB, ShippedCatalogue()));
-    std::set<std::string> types;
-    for (std::size_t row = 0; row < dB.RecordCount(); ++row) {
-        types.insert(dB.FieldByName("BAUFORM").AsStringAt(row));
-        EXPECT_GT(dB.FieldByName("d0").AsFloatAt(row), 0) << row;
-        EXPECT_LT(dB.FieldByName("d1").AsFloatAt(row), 0) << row;
-        EXPECT_GT(dB.FieldByName("e1").AsFloatAt(row), 0) << row;
-        EXPECT_GT(dB.FieldByName("fBel").AsFloatAt(row), 0) << row;
-    }
-    EXPECT_EQ(types.size(), AeratorTypes().size());
-}
-
 TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
 {
     TempDir dir;
     const std::string path = dir.File("diffair.csv");
     ASSERT_TRUE(WriteFileAtomically(path, *ReadFileBytes(ShippedCatalogue())));
-    TDlgBel window;
-    ASSERT_FALSE(window.Init(path));
-    TDataSet& dB = window.Catalogue();
+    TAeratorCatalogue catalogue;
+    ASSERT_FALSE(catalogue.Read(path));
+    TDlgBel window(catalogue);
+    const TDataSet& dB = catalogue.Table();
     const std::size_t rows = dB.RecordCount();
     auto* grid = window.findChild<QTableView*>("DBGrid1");
     EXPECT_EQ(grid->model()->rowCount(), static_cast<int>(rows));
@@ -102,11 +86,12 @@ TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
     const std::string damaged = "\"BEZ\";\"BAUFORM\r\n\"x\"\r\n";
     ASSERT_TRUE(WriteFileAtomically(path, damaged));
     {
-        TDlgBel window;
-        const auto message = window.Init(path);
+        TAeratorCatalogue catalogue;
+        const auto message = catalogue.Read(path);
         ASSERT_TRUE(message);
         EXPECT_NE(message->find("beschädigt"), std::string::npos);
-        EXPECT_TRUE(window.Catalogue().IsEmpty());
+        EXPECT_TRUE(catalogue.Table().IsEmpty());
+        TDlgBel window(catalogue);
         window.close();
         EXPECT_EQ(*ReadFileBytes(path), damaged);
         window.Navigate(TDlgBel::Insert);
@@ -120,9 +105,10 @@ TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
     std::vector<std::string> shown;
     const TErrorPresenter previous = SetErrorPresenter(
         [&shown](QWidget*, const QString& message) { shown.push_back(message.toStdString()); });
-    TDlgBel window;
+    TAeratorCatalogue catalogue;
     const std::string missing = dir.File("none.csv");
-    EXPECT_TRUE(window.Init(missing));
+    EXPECT_TRUE(catalogue.Read(missing));
+    TDlgBel window(catalogue);
     window.show();
     window.hide();
     window.show();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +12,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/shown_errors.h"
 #include "module/edit_float.h"
 #include "module/var_frame.h"
+#include "platform/error.h"
 #include "platform/format_settings.h"
 
 using namespace tolvar;
@@ -41,8 +45,8 @@ protected:
         layout->addWidget(First = new TEditFloat);
         layout->addWidget(Second = new TEditFloat);
         Window.show();
-        Window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        QApplication::setActiveWindow(&Window);
+        ASSERT_TRUE(Window.isActiveWindow());
         First->setFocus();
         ASSERT_TRUE(First->hasFocus());
     }
@@ -473,5 +477,30 @@ TEST(EditFloatLimits, BoundsLeftAtZeroJudgeNothingOnTheirSide)
         EXPECT_EQ(Background(edit), c.background)
             << double(c.min) << ' ' << double(c.lo) << ' ' << double(c.hi) << ' '
             << double(c.max) << " value " << double(c.value);
+    }
+}
+
+// What a confirmation sets off may fail: the user is told, and the field keeps what was typed.
+TEST_F(FocusedEdits, FaultSetOffByAConfirmationIsShownAndTheTextStays)
+{
+    test::TShownErrors errors;
+    // Connected past the guard: only the field's own handlers stand between the fault and Qt.
+    QObject::connect(First, &TEditFloat::OnValidate, First, [] { throw EUserError("Wert passt nicht"); });
+    const std::pair<const char*, std::function<void()>> confirmations[] = {
+        {"Enter", [this] { QTest::keyClick(First, Qt::Key_Return); }},
+        {"Tab", [this] { QTest::keyClick(First, Qt::Key_Tab); }},
+        {"click elsewhere", [this] { Second->setFocus(Qt::MouseFocusReason); }},
+    };
+    for (const auto& [how, confirm] : confirmations) {
+        First->setFocus();
+        First->clear();
+        QTest::keyClicks(First, "12");
+        errors.Shown.clear();
+        confirm();
+        ASSERT_EQ(errors.Shown.size(), 1u) << how;
+        EXPECT_EQ(errors.Shown[0].Window, &Window) << how;
+        EXPECT_EQ(errors.Shown[0].Message, "Wert passt nicht") << how;
+        EXPECT_EQ(First->text(), "12") << how;
+        EXPECT_EQ(First->Value(), 12) << how;
     }
 }

@@ -6,16 +6,20 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "data/checked_math.h"
+#include "module/data_set_model.h"
 #include "module/guard.h"
 #include "module/main_dlg.h"
+#include "platform/data_set.h"
 #include "platform/error.h"
 
 using namespace tolvar;
@@ -70,8 +74,13 @@ public:
     // As a shortcut or menu would, without the button.
     void TriggerNext() { DlgNext->trigger(); }
     std::vector<int> Filled;
+    bool BuildFails = false;
 
 protected:
+    void EnsurePage(int) override
+    {
+        if (BuildFails) throw EUserError("Seite konnte nicht aufgebaut werden");
+    }
     void ShowPage() override
     {
         if (APage == 1 && Filled.empty())
@@ -175,4 +184,75 @@ TEST_F(Guard, ModuleDialogShowsAFaultOfItsNavigationAndGoesOn)
     EXPECT_EQ(dlg.Page(), 2);
     EXPECT_EQ(dlg.Filled, std::vector<int>{2});
     EXPECT_EQ(Shown.size(), 1u);
+}
+
+TEST_F(Guard, ShowingAModuleDialogWhosePageFailsToBuildShowsTheFaultAndTheDialog)
+{
+    TFailingDlg dlg;
+    dlg.BuildFails = true;
+    dlg.show();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].Window, &dlg);
+    EXPECT_EQ(Shown[0].Message, "Seite konnte nicht aufgebaut werden");
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(Guard, ThrowingTimerIsShownWhenItFires)
+{
+    TSmallDialog dlg;
+    int runs = 0;
+    SingleShotGuarded(0, dlg.Field, [&] {
+        ++runs;
+        throw EUserError("Datei fehlt");
+    });
+    EXPECT_EQ(runs, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].Window, &dlg.Window);
+    EXPECT_EQ(Shown[0].Message, "Datei fehlt");
+}
+
+// A grid over a data set that was closed with its rows still in it: every cell fails to read.
+TEST_F(Guard, GridFailingWhilePaintingShowsTheFaultOnceAfterThePaint)
+{
+    static constexpr TFieldDef fields[] = {{"BEZ", TFieldType::String, 20}};
+    TDataSet catalogue("dB", fields);
+    catalogue.Open();
+    catalogue.Append();
+    catalogue.FieldByName("BEZ").SetAsString("Plattenbelüfter");
+    catalogue.Post();
+    catalogue.Close();
+    QDialog window;
+    auto* model = new TDataSetModel(catalogue, {{"BEZ", ""}}, &window);
+    auto* grid = new QTableView(&window);
+    grid->setModel(model);
+    grid->resize(300, 200);
+    std::size_t shownBefore = 0;
+    const auto paint = [&] {
+        grid->grab();
+        EXPECT_EQ(Shown.size(), shownBefore) << "no message box while painting";
+        QCoreApplication::processEvents();
+    };
+
+    paint();
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(Shown[0].Window, &window);
+    EXPECT_EQ(Shown[0].Message, "Operation kann bei geschlossener Datenmenge 'dB' nicht ausgeführt werden");
+    EXPECT_FALSE(model->data(model->index(0, 0)).isValid());
+
+    // The fault lasts: repaints stay quiet until the rows are loaded again.
+    shownBefore = 1;
+    paint();
+    EXPECT_EQ(Shown.size(), 1u);
+    model->Reload();
+    paint();
+    EXPECT_EQ(Shown.size(), 2u);
+
+    catalogue.Open();
+    model->Reload();
+    shownBefore = 2;
+    paint();
+    EXPECT_EQ(Shown.size(), 2u);
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), "Plattenbelüfter");
 }

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSignalSpy>
 
 #include "data/calculation.h"
 #include "data/temp_dir.h"
@@ -62,10 +63,18 @@ protected:
         return ToQString(file);
     }
 
+    // The progress dialog closes when the running program ends or fails to start; the event
+    // loop runs until it has. Nothing that closes it runs before the loop does.
+    static void WaitUntilClosed(QProgressDialog& progress)
+    {
+        QSignalSpy closed(&progress, &QDialog::finished);
+        ASSERT_TRUE(closed.wait(60000));
+    }
+
     void Run(TJournalRun& run, const std::string& journalFile)
     {
         run.Start(journalFile);
-        run.Process().waitForFinished(-1);
+        if (run.Process().state() != QProcess::NotRunning) WaitUntilClosed(run.Progress());
         run.Finish();
     }
 
@@ -82,7 +91,9 @@ protected:
     const std::filesystem::path folder = dir.Folder() / "Daten mit Leerzeichen";
     const std::string journal = (folder / "Betrieb März.csv").string();
     const std::string result = (folder / "Anlage 1.gdd").string();
-    TA131Session session{""};
+    // Before the calculation has a name, the evaluation's result goes into the template folder.
+    TA131Session session{folder.string() + "/"};
+    const std::string unnamedResult = (folder / "tmp.gdd").string();
     TA131Dlg dlg{session};
     TFrameLoad* frame = nullptr;
     QString shownQD;
@@ -170,12 +181,69 @@ TEST_F(JournalRun, AMissingProgramOrAFilteredJournalIsAFailure)
 TEST_F(JournalRun, CancellingStopsTheProgramSilently)
 {
     TJournalRun run(dlg, 0, Script("exec sleep 600"), result);
+    QSignalSpy started(&run.Process(), &QProcess::started);
     run.Start(journal);
-    ASSERT_TRUE(run.Process().waitForStarted(-1));
+    ASSERT_TRUE(!started.isEmpty() || started.wait(60000));
     emit run.Progress().canceled();
     EXPECT_EQ(run.Process().state(), QProcess::NotRunning);
     EXPECT_NO_THROW(run.Finish());
     ExpectUnchanged();
 }
+
+// The user's answers in a whole evaluation, and what it asked.
+struct TQuestionCase {
+    const char* Name;
+    bool EarlierResult;
+    bool Overwrite;        // the answer, when asked
+    bool ChooseTheJournal;  // false: the choice is cancelled
+    bool AskedOverwrite, AskedJournal, Evaluated;
+};
+
+class JournalQuestions : public JournalRun, public ::testing::WithParamInterface<TQuestionCase> {};
+
+TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
+{
+    const TQuestionCase& c = GetParam();
+    const std::string earlier = "[{\"Id\":7}]\r\n";
+    ASSERT_TRUE(!c.EarlierResult || WriteFileAtomically(unnamedResult, earlier));
+    int overwriteAsked = 0, journalAsked = 0, waited = 0;
+    TJournalDialogs dialogs;
+    dialogs.Overwrite = [&](QWidget* parent) {
+        EXPECT_EQ(parent, &dlg);
+        ++overwriteAsked;
+        return c.Overwrite;
+    };
+    dialogs.ChooseJournal = [&](QWidget*, const QString&) {
+        ++journalAsked;
+        return c.ChooseTheJournal ? ToQString(journal) : QString();
+    };
+    dialogs.Wait = [&](QProgressDialog& progress) {
+        ++waited;
+        WaitUntilClosed(progress);
+    };
+
+    EvaluateJournal(dlg, 0, dialogs);
+
+    EXPECT_EQ(overwriteAsked, c.AskedOverwrite ? 1 : 0);
+    EXPECT_EQ(journalAsked, c.AskedJournal ? 1 : 0);
+    EXPECT_EQ(waited, c.Evaluated ? 1 : 0);
+    if (!c.Evaluated) {
+        ExpectUnchanged();
+        EXPECT_EQ(ReadFileBytes(unnamedResult), c.EarlierResult ? std::optional(earlier) : std::nullopt);
+        return;
+    }
+    const TDataSet& dD = session.DataModul.dD;
+    ASSERT_EQ(dD.RecordCount(), 5u);
+    EXPECT_EQ(Edit("edQD")->text().toStdString(), FormatFixed(dD.FieldByName("Qd").AsFloatAt(0), 0, 0));
+    EXPECT_EQ(session.DlgData.L[0].QD, 1333);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, JournalQuestions,
+    ::testing::Values(TQuestionCase{"NoEarlierResultNoQuestion", false, false, true, false, true, true},
+                      TQuestionCase{"EarlierResultKept", true, false, true, true, false, false},
+                      TQuestionCase{"EarlierResultOverwritten", true, true, true, true, true, true},
+                      TQuestionCase{"ChoiceCancelled", false, false, false, false, true, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

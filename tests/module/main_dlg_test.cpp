@@ -102,8 +102,9 @@ protected:
         }
         Dlg.Start(0, 1);
         Dlg.show();
-        Dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg));
+        // Made active at once, not when the window system gets round to it.
+        QApplication::setActiveWindow(&Dlg);
+        ASSERT_TRUE(Dlg.isActiveWindow());
         Edits[0]->setFocus();
         ASSERT_TRUE(Edits[0]->hasFocus());
         Dlg.Events.clear();
@@ -466,17 +467,23 @@ TEST_F(ShownDialog, FocusByNameOnAHiddenPageConfirmsTheFieldLeftAndFocusesTheNam
 
 TEST_F(ShownDialog, AcceleratorsOfTheNavigationConfirmTheValueBeingTyped)
 {
-    // An accelerator clicks its button a moment later, as a click would.
+    // An accelerator clicks its button a moment later, as a click would: the event loop runs
+    // until the action has been triggered.
+    const auto press = [this](QAction* action, Qt::Key key) {
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        ASSERT_TRUE(triggered.wait(60000)) << action->text().toStdString();
+    };
     QTest::keyClicks(Edits[0], "9");
-    QTest::keyClick(Edits[0], Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Dlg.ActivePage() == 1; }));
+    press(Dlg.DlgNext, Qt::Key_W);
+    EXPECT_EQ(Dlg.ActivePage(), 1);
     EXPECT_EQ(Edits[0]->Value(), 9.0L);
     EXPECT_EQ(Edits[0]->text(), "9");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Dlg.ActivePage() == 0; }));
+    press(Dlg.DlgPrevious, Qt::Key_Z);
+    EXPECT_EQ(Dlg.ActivePage(), 0);
     QSignalSpy finished(&Dlg, &QDialog::finished);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-    ASSERT_TRUE(finished.wait(1000));
+    press(Dlg.DlgCancel, Qt::Key_A);
+    ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected);
 }
 

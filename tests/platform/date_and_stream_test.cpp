@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include "data/temp_dir.h"
 #include "platform/byte_stream.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
@@ -95,9 +96,8 @@ TEST(ByteStream, ReadWriteSeek)
 
 TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
 {
-    const fs::path dir = fs::temp_directory_path() / "tolvar_file_io_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempDir temp;
+    const fs::path& dir = temp.Folder();
     const std::string file = (dir / "a.bin").string();
     ASSERT_TRUE(WriteFileAtomically(file, std::string("\0\1\2", 3)));
     EXPECT_EQ(ReadFileBytes(file), std::string("\0\1\2", 3));
@@ -114,14 +114,13 @@ TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
     ASSERT_TRUE(s.LoadFromFile(file));
     EXPECT_EQ(s.Size(), 3u);
     EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.bin");  // no temporary left
-    fs::remove_all(dir);
 }
 
 // A file reached through a link is written where the link points; the link stays a link.
 TEST(FileIo, AtomicWriteThroughALink)
 {
-    const fs::path dir = fs::temp_directory_path() / "tolvar_file_io_link_test";
-    fs::remove_all(dir);
+    const TempDir temp;
+    const fs::path& dir = temp.Folder();
     fs::create_directories(dir / "real");
     const fs::path target = dir / "real" / "a.gde";
     const fs::path link = dir / "a.gde";
@@ -133,5 +132,4 @@ TEST(FileIo, AtomicWriteThroughALink)
     EXPECT_FALSE(WriteFileAtomically((dir / "real").string(), "x"));  // a folder stays a folder
     EXPECT_TRUE(fs::is_directory(dir / "real"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
-    fs::remove_all(dir);
 }

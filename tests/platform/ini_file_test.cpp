@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -16,7 +18,7 @@ protected:
     void SetUp() override
     {
         Dir = fs::temp_directory_path() /
-              ("tolvar_ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tolvar_ini_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Dir);
         fs::create_directories(Dir);
         File = (Dir / "tolvarine.ini").string();

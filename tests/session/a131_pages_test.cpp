@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "session/a131_pages.h"
 
@@ -68,19 +70,65 @@ TEST(A131Pages, EnabledPagesFollowScopeGoalsAndActiveCases)
     }
 }
 
-TEST(A131Pages, TableAndLoadCasesOfThePages)
+// The pages as designed: title, help context (0: none), load case, when enabled, and the info
+// entry and message topics that the page framework sets. Pages that choose their info entry
+// or topics themselves (page 4 by the tank type, pages 25 and 26 their own) have none here.
+struct TDesignedPage {
+    std::string_view Title;
+    int HelpContext;
+    int LoadCase;
+    TPageEnable Enable;
+    std::optional<std::string_view> InfoKey, Topics;
+};
+
+TEST(A131Pages, TheTableHoldsTheDesignedPages)
 {
+    using E = TPageEnable;
+    using std::nullopt;
+    const TDesignedPage designed[A131PageCount] = {
+        {"Allgemeines", 1100, 0, E::Always, "Home", ""},
+        {"Größenklasse und Verfahrensspezifikation", 1200, 0, E::Always, "GKRZ", "RZ"},
+        {"Berechnungsumfang, Lastfälle", 1300, 0, E::Always, "Home", "LF"},
+        {"Rücklaufschlamm und Schlammtrockensubstanz", 1800, 0, E::Clarifier, "RSTS", "TE"},
+        {"Nachklärung - Beckengeometrie", 1900, 0, E::Clarifier, "BemNK", nullopt},
+        {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", ""},
+        {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T"},
+        {"Stickstoffbilanz (Bemessungslastfall)", 2300, 0, E::Tank, "Home", "NV;RF"},
+        {"Phosphorelimination (Bemessungslastfall)", 2400, 0, E::Tank, "PElim", "PV"},
+        {"Volumen", 2500, 0, E::Tank, "BemBB", "TTS"},
+        {"Belastung (Lastfall tiefste Temperatur)", 0, 1, E::TankAndCase, "Home", "ZB;T1;T"},
+        {"Betrieb bei tiefster Temperatur", 2600, 1, E::TankAndCase, "Home", "TTS"},
+        {"Belastung (Sonderlastfall)", 1700, 3, E::TankAndCase, "Home", "ZB;T"},
+        {"Sonderlastfall", 2800, 3, E::TankAndCase, "Home", "TTS;NV;PV"},
+        {"Belastung (Lastfall höchste Temperatur)", 1600, 2, E::TankAndCase, "LastAer", "ZB;T2;T"},
+        {"Betrieb bei höchster Temperatur", 2700, 2, E::TankAndCase, "LastAer", "TTS;NV"},
+        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "ZB;T"},
+        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "TTS;NV;PV"},
+        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "ZB;T"},
+        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "TTS;NV;PV"},
+        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "ZB;T"},
+        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "TTS;NV;PV"},
+        {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", ""},
+        {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", ""},
+        {"Belüftungssystem", 0, 0, E::Aeration, "Home", ""},
+        {"Luftmenge und Gebläse", 0, 0, E::Aeration, nullopt, nullopt},
+        {"Säurekapazität", 3000, 0, E::Tank, "Home", nullopt},
+    };
     const auto& pages = A131Pages();
     for (int i = 0; i < A131PageCount; ++i) {
-        EXPECT_EQ(pages[static_cast<std::size_t>(i)].Index, i);
-        EXPECT_EQ(pages[static_cast<std::size_t>(i)].Name,
-                  (i < 10 ? "Page0" : "Page") + std::to_string(i));
+        SCOPED_TRACE(i);
+        const TA131PageInfo& page = pages[static_cast<std::size_t>(i)];
+        const TDesignedPage& d = designed[i];
+        EXPECT_EQ(page.Index, i);
+        EXPECT_EQ(page.Name, (i < 10 ? "Page0" : "Page") + std::to_string(i));
+        EXPECT_EQ(page.Title, d.Title);
+        EXPECT_EQ(page.HelpContext, d.HelpContext);
+        EXPECT_EQ(page.LoadCase, d.LoadCase);
+        EXPECT_EQ(PageLoadCase(i), d.LoadCase);
+        EXPECT_EQ(page.Enable, d.Enable);
+        EXPECT_EQ(page.InfoKey, d.InfoKey.value_or(page.InfoKey));
+        EXPECT_EQ(page.Topics, d.Topics.value_or(page.Topics));
     }
-    EXPECT_EQ(pages[1].Title, "Größenklasse und Verfahrensspezifikation");
-    EXPECT_EQ(pages[26].Title, "Säurekapazität");
-    const int loadCases[A131PageCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 3, 3,
-                                          2, 2, 4, 4, 5, 5, 6, 6, 0, 0, 0, 0, 0};
-    for (int i = 0; i < A131PageCount; ++i) EXPECT_EQ(PageLoadCase(i), loadCases[i]) << i;
     EXPECT_EQ(PageLoadCase(27), 0);
     EXPECT_EQ(PageLoadCase(-1), 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +14,9 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
-#include "session/compressor_tables.h"
-#include "session/rtf.h"
+#include "data/compressor_tables.h"
+#include "data/rtf.h"
+#include "session/aerator_catalogue.h"
 
 using namespace tolvar;
 
@@ -60,7 +63,10 @@ protected:
     std::string SaveWithCompanions(TA131Session& s, const std::string& name)
     {
         s.Notes = SomeNotes;
+        // Chosen in the input dialog, which counts the compressors when it ends.
+        s.BeginEdit();
         Select(s.dG, 7, "Nordwind", 123.4);
+        s.CommitEdit();
         s.DataModul.Data.F.Projekt.Set("Kläranlage Nord");
         // Captions as a record read back has them.
         s.DataModul.DataToSet();
@@ -134,8 +140,42 @@ TEST_F(A131Session, MissingCompanionsLeaveTheirContentEmpty)
     EXPECT_EQ(session.FileName(), second);
 }
 
-// A companion that cannot be used is reported once the rest is read, naming its file.
-TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
+// What the session holds, to see that a refused file changed none of it.
+struct TOpenState {
+    std::string FileName;
+    std::string Record;
+    std::string WorkingCopy;
+    std::string Notes;
+    std::vector<std::string> Selected;
+    std::vector<std::string> Daily;
+    std::string Shown;  // the general data set, as the result pages see it
+    bool operator==(const TOpenState&) const = default;
+};
+
+TOpenState StateOf(TA131Session& s)
+{
+    return {s.FileName(),        std::string(RecordBytes(s.DataModul.Data)),
+            std::string(RecordBytes(s.DlgData)), s.Notes,
+            Rows(s.dG),          Rows(s.DataModul.dD),
+            Rows(s.DataModul.d).front()};
+}
+
+// Reading `file` is refused, and the message says each of `said` and that nothing was opened.
+void ExpectRefused(TA131Session& s, const std::string& file, std::initializer_list<std::string> said)
+{
+    try {
+        s.ReadData(file);
+        ADD_FAILURE() << "no error";
+    } catch (const EUserError& e) {
+        const std::string message = e.what();
+        for (const std::string& part : said) EXPECT_NE(message.find(part), std::string::npos) << message;
+        EXPECT_NE(message.find("nicht geöffnet"), std::string::npos) << message;
+    }
+}
+
+// A file is read and checked whole before the calculation open changes: a companion that
+// cannot be used refuses the file, naming the companion and why.
+TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
 {
     struct Case {
         const char* ext;
@@ -143,64 +183,70 @@ TEST_F(A131Session, FaultyCompanionIsReportedAfterTheRestIsRead)
         std::string content;
         const char* message;  // what the report says beside the file's name
     };
-    const std::string cut = SomeNotes.substr(0, 20);
     const Case cases[] = {
-        {".vda", false, "no header, no table", ""},
-        {".vda", false, std::string("\x01\x00binary", 8), ""},
+        {".vda", false, "no header, no table", "keine Verdichtertabelle"},
+        {".vda", false, std::string("\x01\x00binary", 8), "keine Verdichtertabelle"},
         {".gdx", true, "", "konnten nicht gelesen werden"},
         {".gdx", false, "Notizen ohne Format", "keine Notizen im RTF-Format"},
-        {".gdx", false, cut, "unvollständig"},
-        {".gdd", false, "{not json", ""},
-        {".gdd", true, "", ""},
+        {".gdx", false, SomeNotes.substr(0, 20), "unvollständig"},
+        {".gdd", false, "{not json", "Betriebstagebuch"},
+        {".gdd", true, "", "Betriebstagebuch"},
     };
+    TA131Session writer{dir.Folder().string()};
+    writer.InitData();
+    const std::string file = SaveWithCompanions(writer, "plant");
+    session.Notes = OtherNotes;
+    Select(session.dG, 1, "Südwind", 50);
+    session.DataModul.Data.F.Projekt.Set("Bisherige Anlage");
+    session.SaveData(dir.File("open.gde"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("open.gdd"), "[{\"Id\":9}]"));
+    session.ReadData(dir.File("open.gde"));
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 777;
+    const TOpenState before = StateOf(session);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
-        TA131Session writer{dir.Folder().string()};
-        writer.InitData();
-        const std::string file = SaveWithCompanions(writer, "plant");
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
+        const std::string good = Bytes(bad);
         fs::remove(bad);
         if (c.asFolder) fs::create_directory(bad);
         else ASSERT_TRUE(WriteFileAtomically(bad, c.content));
-
-        TA131Session reader{dir.Folder().string()};
-        reader.InitData();
-        reader.Notes = OtherNotes;
-        try {
-            reader.ReadData(file);
-            ADD_FAILURE() << "no error";
-        } catch (const EUserError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(reader.FileName(), file);
-        EXPECT_TRUE(SameRecord(reader.DataModul.Data, writer.DataModul.Data));
-        EXPECT_TRUE(SameRecord(reader.DlgData, writer.DataModul.Data));
-        EXPECT_EQ(reader.GetData("Projekt"), "Kläranlage Nord");
-        const std::string notes = std::string(c.ext) != ".gdx" ? SomeNotes
-                                  : c.content == cut             ? cut
-                                                                 : "";
-        EXPECT_EQ(reader.Notes, notes);
-        EXPECT_EQ(reader.dG.RecordCount(), std::string(c.ext) == ".vda" ? 0u : 1u);
-        EXPECT_EQ(reader.DataModul.dD.RecordCount(), std::string(c.ext) == ".gdd" ? 0u : 2u);
+        ExpectRefused(session, file, {bad, c.message});
+        EXPECT_EQ(StateOf(session), before);
         fs::remove_all(bad);
+        ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
+    session.ReadData(file);
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "sound again, the file opens";
 }
 
-TEST_F(A131Session, UnreadableCalculationChangesNothing)
+// Short, missing and unsound records: nothing changes, and the message names the file and why.
+TEST_F(A131Session, UnreadableOrUnsoundCalculationChangesNothing)
 {
     const std::string first = SaveWithCompanions(session, "first");
     session.ReadData(first);
-    const TData before = session.DataModul.Data;
-    const std::string shortFile = dir.File("short.gde");
-    ASSERT_TRUE(WriteFileAtomically(shortFile, std::string(100, '\1')));
-    ASSERT_TRUE(WriteFileAtomically(dir.File("short.gdx"), OtherNotes));
-
-    for (const std::string& file : {shortFile, dir.File("missing.gde")}) {
-        EXPECT_THROW(session.ReadData(file), EUserError) << file;
-        EXPECT_EQ(session.FileName(), first);
-        EXPECT_TRUE(SameRecord(session.DataModul.Data, before));
-        EXPECT_EQ(session.Notes, SomeNotes);
+    const TOpenState before = StateOf(session);
+    TData unsound = session.DataModul.Data;
+    unsound.L[2].QD = 1e100;
+    struct Case {
+        std::string name;
+        std::optional<std::string> bytes;  // none: the file is missing
+        const char* why;
+    };
+    const Case cases[] = {
+        {"short.gde", std::string(100, '\1'), "enthält 100 statt 13168 Bytes"},
+        {"missing.gde", std::nullopt, "konnte nicht gelesen werden"},
+        {"unsound.gde", std::string(RecordBytes(unsound)), "'QD' (Lastfall 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *c.bytes));
+        }
+        ASSERT_TRUE(WriteFileAtomically(fs::path(file).replace_extension(".gdx").string(), OtherNotes));
+        ExpectRefused(session, file, {file, c.why});
+        EXPECT_EQ(StateOf(session), before);
     }
 }
 
@@ -470,6 +516,55 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5) << "the defaults are read all the same";
 }
 
+TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWindow)
+{
+    TAeratorCatalogue& aerators = session.Aerators;
+    EXPECT_TRUE(aerators.Table().IsEmpty());
+    EXPECT_EQ(aerators.FileName(), dir.File("diffair.csv"));
+    const auto missing = aerators.TakeReadMessage();
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->find("diffair.csv"), std::string::npos) << *missing;
+
+    // Read before the compressor catalogue, which cannot stop it.
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "diffair.csv", dir.File("diffair.csv"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
+    EXPECT_THROW(session.InitData(), EUserError);
+    TDataSet shipped("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(shipped, dir.File("diffair.csv")));
+    EXPECT_EQ(Rows(aerators.Table()), Rows(shipped));
+    EXPECT_FALSE(aerators.TakeReadMessage());
+}
+
+TEST_F(A131Session, JournalResultReplacesTheDailyValues)
+{
+    TDataSet& dD = session.DataModul.dD;
+    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":99}]"));
+    const std::string result = dir.File("Anlage.gdd");
+    ASSERT_TRUE(WriteFileAtomically(result, Journal));
+    ASSERT_TRUE(session.ReadJournalResult(result));
+    ASSERT_EQ(dD.RecordCount(), 2u) << "the rows before are gone";
+    EXPECT_EQ(dD.FieldByName("Id").AsIntegerAt(0), 1);
+    EXPECT_EQ(dD.FieldByName("Temp").AsFloatAt(1), 14);
+
+    const std::vector<std::string> kept = Rows(dD);
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+    } failures[] = {
+        {"no result", std::nullopt},
+        {"cut short", "[{\"Id\":5},{\"Id\""},
+        {"no JSON", "Fehler\r\n[{\"Id\":5}]"},
+    };
+    for (const auto& failure : failures) {
+        const std::string file = dir.File(std::string(failure.what) + ".gdd");
+        if (failure.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *failure.bytes));
+        }
+        EXPECT_FALSE(session.ReadJournalResult(file)) << failure.what;
+        EXPECT_EQ(Rows(dD), kept) << failure.what;
+    }
+}
+
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
 {
     TParam params = session.DataModul.Data.P;
@@ -519,4 +614,141 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
 }
 
+// The selected compressors are no part of the working copy: a change of a compressor's
+// settings is unsaved at once, one that changes nothing is not.
+TEST_F(A131Session, CompressorSettingsChangedAreUnsavedChanges)
+{
+    session.AddCompressor();
+    session.SaveData(dir.File("plant.gde"));
+    const TCompressorSettings stored = CompressorSettings(session.dG);
+    session.SetCompressor(stored);
+    EXPECT_FALSE(session.DataChanges());
+    session.SetCompressor({stored.n + 100, stored.EtaMot, stored.EtaFU});
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(CompressorSettings(session.dG).n, stored.n + 100);
+}
+
+// Result pages show as many compressor rows as the record's count says, so the count follows
+// the selected rows wherever either changes. Each case starts from the large example (three
+// compressors, aerated) or from a new calculation, with the shipped compressor catalogue.
+TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
+{
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("anlage.gde");
+    const auto open = [&](TA131Session& s) {
+        for (const char* ext : {".gde", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext),
+                          fs::path(file).replace_extension(ext), fs::copy_options::overwrite_existing);
+        s.ReadData(file);
+    };
+    const auto companion = [&](const std::string& bytes) {
+        ASSERT_TRUE(WriteFileAtomically(fs::path(file).replace_extension(".vda").string(), bytes));
+    };
+    const auto withoutAerators = [](TA131Session& s) {
+        s.BeginEdit();
+        s.DlgData.F.Modus |= modus::Aeration;
+        s.DlgData.A.nBel = 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TA131Session&)> act;
+        std::size_t rows;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"opened with its compressors", open, 3, false},
+        {"opened without its compressor file",
+         [&](TA131Session& s) {
+             open(s);
+             fs::remove(fs::path(file).replace_extension(".vda"));
+             s.ReadData(file);
+         },
+         0, false},
+        {"refused to open with a damaged compressor file",
+         [&](TA131Session& s) {
+             open(s);
+             companion("\"ID\";\"Hersteller\"\r\n\"4");
+             EXPECT_THROW(s.ReadData(file), EUserError);
+         },
+         3, false},
+        {"opened with the compressor file of another calculation",
+         [&](TA131Session& s) {
+             open(s);
+             const auto other = ReadFileBytes(
+                 fs::path(TOLVAR_EXAMPLES).append("Beispiel_Schlammstabilisierung.vda").string());
+             companion(other.value_or(""));
+             s.ReadData(file);
+         },
+         2, false},
+        {"compressor added, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+         },
+         4, true},
+        {"compressor deleted, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.DeleteCompressor();
+         },
+         2, true},
+        {"compressor added without aerators, OK",
+         [&](TA131Session& s) {
+             open(s);
+             withoutAerators(s);
+             s.AddCompressor();
+             s.Calculate();  // as the aeration pages do
+             s.CommitEdit();
+         },
+         4, true},
+        {"new calculation, compressor added without aerators, OK",
+         [&](TA131Session& s) {
+             withoutAerators(s);
+             s.AddCompressor();
+             s.Calculate();
+             s.CommitEdit();
+         },
+         1, true},
+        {"new calculation after one with compressors, from defaults that count some",
+         [&](TA131Session& s) {
+             open(s);
+             ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(s.DataModul.Data)));
+             s.InitData();
+             fs::remove(dir.File("Tolvar4.gdv"));
+         },
+         0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TA131Session s{dir.Folder().string()};
+        s.InitData();
+        c.act(s);
+        EXPECT_EQ(s.dG.RecordCount(), c.rows);
+        EXPECT_EQ(s.DataModul.Data.A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.DlgData.A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.GetData("VCount"), std::to_string(c.rows)) << "what the templates read";
+        EXPECT_EQ(s.DataChanges(), c.unsaved);
+    }
+}
+
 }  // namespace
+
+// A value no plant reaches, typed in or computed, is not written: the file would not open.
+TEST_F(A131Session, UnsoundRecordIsNotSaved)
+{
+    const std::string file = SaveWithCompanions(session, "plant");
+    const std::string saved = Bytes(file);
+    session.BeginEdit();
+    session.DlgData.L[0].QD = 1e16;
+    session.DataModul.Data = session.DlgData;
+    try {
+        session.SaveData(file);
+        ADD_FAILURE() << "saved";
+    } catch (const EUserError& e) {
+        EXPECT_NE(std::string(e.what()).find("'QD' (Lastfall 1)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(file), saved);
+}

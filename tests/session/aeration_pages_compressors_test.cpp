@@ -3,7 +3,7 @@
 #include "data/physics.h"
 #include "platform/data_set.h"
 #include "session/aeration_pages_compressors.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 using namespace tolvar;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/data_set.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "session/aeration_pages.h"
-#include "session/compressor_tables.h"
+#include "data/compressor_tables.h"
 
 using namespace tolvar;
 

@@ -2,17 +2,23 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/temp_dir.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/aerator_catalogue.h"
 
 using namespace tolvar;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct FitCase {
     const char* what;
@@ -77,6 +83,31 @@ TEST(AeratorReferenceSize, EachType)
         EXPECT_DOUBLE_EQ(AeratorReferenceSize(c.type, c.L, c.B, c.D), c.expected) << c.type;
     EXPECT_EQ(AeratorTypeIndex("Schlauch"), 5);
     EXPECT_FALSE(AeratorTypeIndex("rohr"));
+}
+
+TEST(AeratorTypes, EachTypeHasItsDimensionsAndAirFlowUnit)
+{
+    struct Case {
+        const char* name;
+        std::array<bool, 3> lengthWidthDiameter;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"Rohr", {true, false, true}, "m<SUP>3</SUP>/(m*h)"},
+        {"Teller", {false, false, true}, "m<SUP>3</SUP>/(Stck*h)"},
+        {"Platte", {true, true, false}, "m<SUP>3</SUP>/(Stck*h)"},
+        {"Fläche", {true, true, false}, "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)"},
+        {"Streifen", {true, true, false}, "m<SUP>3</SUP>/(m<SUP>2</SUP>*h)"},
+        {"Schlauch", {true, false, true}, "m<SUP>3</SUP>/(m*h)"},
+    };
+    const auto types = AeratorTypes();
+    ASSERT_EQ(types.size(), std::size(cases));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(types[i].Name, cases[i].name) << i;
+        EXPECT_EQ(types[i].Dimensions, cases[i].lengthWidthDiameter) << cases[i].name;
+        EXPECT_EQ(types[i].AirFlowUnit, cases[i].unit) << cases[i].name;
+        EXPECT_EQ(AeratorTypeIndex(cases[i].name), static_cast<int>(i));
+    }
 }
 
 // One catalogue row: name, type, dimensions, then (q, ssotr, dp) at max, mean, min.
@@ -246,6 +277,160 @@ TEST(AeratorCatalogueFile, UnusableFilesLeaveTheTableEmptyWithAMessage)
         EXPECT_NE(message->find(c.inMessage), std::string::npos) << *message;
         EXPECT_TRUE(dB.IsEmpty()) << c.what;
         EXPECT_TRUE(dB.Active()) << c.what;
+    }
+}
+
+std::string ShippedCatalogue() { return std::string(TOLVAR_TEMPLATES) + "/diffair.csv"; }
+
+TEST(AeratorCatalogue, ShippedCatalogueCoversEveryTypeWithFittedLaws)
+{
+    TDataSet dB("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(dB, ShippedCatalogue()));
+    std::set<std::string> types;
+    for (std::size_t row = 0; row < dB.RecordCount(); ++row) {
+        types.insert(dB.FieldByName("BAUFORM").AsStringAt(row));
+        EXPECT_GT(dB.FieldByName("d0").AsFloatAt(row), 0) << row;
+        EXPECT_LT(dB.FieldByName("d1").AsFloatAt(row), 0) << row;
+        EXPECT_GT(dB.FieldByName("e1").AsFloatAt(row), 0) << row;
+        EXPECT_GT(dB.FieldByName("fBel").AsFloatAt(row), 0) << row;
+    }
+    EXPECT_EQ(types.size(), AeratorTypes().size());
+}
+
+TEST(AeratorCatalogue, ShippedCatalogueIsWrittenBackByteForByte)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    WriteFile(path, shipped);
+    TAeratorCatalogue catalogue;
+    ASSERT_FALSE(catalogue.Read(path));
+    ASSERT_TRUE(catalogue.WriteOnClose());
+    fs::remove(path);
+    catalogue.Close();
+    EXPECT_EQ(ReadFileBytes(path), shipped);
+}
+
+TEST(AeratorCatalogue, EntriesPostedInsertedAndDeleted)
+{
+    TAeratorCatalogue catalogue;
+    EXPECT_FALSE(catalogue.Current()) << "nothing to show";
+    catalogue.Post({"ignored", 0, {}, {}});
+    EXPECT_TRUE(catalogue.Table().IsEmpty());
+    catalogue.Delete();
+    EXPECT_FALSE(catalogue.WriteOnClose()) << "nothing changed";
+
+    catalogue.Insert();
+    catalogue.Insert();
+    const TDataSet& dB = catalogue.Table();
+    ASSERT_EQ(dB.RecordCount(), 2u);
+    EXPECT_EQ(dB.RecNo(), 2u) << "the new one is shown";
+    const auto blank = catalogue.Current();
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->Designation, "");
+    EXPECT_FALSE(blank->Type);
+
+    const TAeratorEntry tube{"Rohr \"neu\"", 0, {2000, 0, 70}, {8, 15, 60, 4, 20, 40, 1, 25, 30}};
+    catalogue.Post(tube);
+    EXPECT_EQ(dB.FieldByName("BAUFORM").AsString(), "Rohr");
+    EXPECT_EQ(dB.FieldByName("Dbel").AsFloat(), 70);
+    EXPECT_EQ(dB.FieldByName("dpMIN").AsFloat(), 30);
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloat(), 2) << "computed on posting";
+    EXPECT_NEAR(dB.FieldByName("d1").AsFloat(), -0.415, 5e-4);
+    const auto shown = catalogue.Current();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Designation, tube.Designation);
+    EXPECT_EQ(shown->Type, tube.Type);
+    EXPECT_EQ(shown->Dimensions, tube.Dimensions);
+    EXPECT_EQ(shown->Points, tube.Points);
+
+    // A type the list does not know stays when the entry comes back without one.
+    TDataSet& table = catalogue.Table();
+    table.Edit();
+    table.FieldByName("BAUFORM").SetAsString("Röhre");
+    table.Post();
+    TAeratorEntry untyped = *catalogue.Current();
+    EXPECT_FALSE(untyped.Type);
+    untyped.Dimensions[0] = 3000;
+    catalogue.Post(untyped);
+    EXPECT_EQ(dB.FieldByName("BAUFORM").AsString(), "Röhre");
+    EXPECT_EQ(dB.FieldByName("fBel").AsFloat(), 1) << "an unknown type counts as one piece";
+
+    catalogue.Delete();
+    ASSERT_EQ(dB.RecordCount(), 1u);
+    EXPECT_EQ(catalogue.Current()->Designation, "");
+}
+
+TEST(AeratorCatalogue, WrittenOnCloseOnlyOnceReadOrChanged)
+{
+    const std::string damaged = "\"BEZ\";\"BAUFORM\r\n\"x\"\r\n";
+    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    enum class TEdit { None, Insert, Post, Delete };
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+        TEdit edit;
+        std::optional<std::size_t> writtenRows;  // nothing: the file stays as it was
+    };
+    const Case cases[] = {
+        {"missing, unchanged", std::nullopt, TEdit::None, std::nullopt},
+        {"missing, one entered", std::nullopt, TEdit::Insert, 1},
+        {"read, one deleted", shipped, TEdit::Delete, 7},
+        {"read, one edited", shipped, TEdit::Post, 8},
+        {"damaged", damaged, TEdit::None, std::nullopt},
+        {"damaged, nothing to delete", damaged, TEdit::Delete, std::nullopt},
+        {"damaged, one entered", damaged, TEdit::Insert, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("diffair.csv");
+        if (c.bytes) WriteFile(path, *c.bytes);
+        TAeratorCatalogue catalogue;
+        EXPECT_EQ(catalogue.Read(path).has_value(), c.bytes != shipped) << c.what;
+        switch (c.edit) {
+        case TEdit::None: break;
+        case TEdit::Insert: catalogue.Insert(); break;
+        case TEdit::Post: {
+            TAeratorEntry entry = *catalogue.Current();
+            entry.Designation = "geändert";
+            catalogue.Post(entry);
+            break;
+        }
+        case TEdit::Delete: catalogue.Delete(); break;
+        }
+        catalogue.Close();
+        if (!c.writtenRows) {
+            EXPECT_EQ(ReadFileBytes(path), c.bytes) << c.what;
+            continue;
+        }
+        EXPECT_NE(ReadFileBytes(path), c.bytes) << c.what;
+        TDataSet back("dB", AeratorCatalogueFields());
+        ASSERT_FALSE(LoadAeratorCatalogue(back, path)) << c.what;
+        EXPECT_EQ(back.RecordCount(), *c.writtenRows) << c.what;
+    }
+}
+
+TEST(AeratorCatalogue, ReadProblemIsToldOnceAndAFailedWriteRaises)
+{
+    TempDir dir;
+    TAeratorCatalogue catalogue;
+    catalogue.Insert();
+    catalogue.Close();  // never read: no file to write
+
+    const std::string path = (dir.Folder() / "fehlt" / "diffair.csv").string();
+    ASSERT_TRUE(catalogue.Read(path));
+    const auto message = catalogue.TakeReadMessage();
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("nicht gelesen"), std::string::npos) << *message;
+    EXPECT_FALSE(catalogue.TakeReadMessage());
+
+    catalogue.Insert();
+    try {
+        catalogue.Close();
+        ADD_FAILURE() << "no error";
+    } catch (const EUserError& error) {
+        EXPECT_NE(std::string(error.what()).find("konnte nicht gespeichert werden"), std::string::npos)
+            << error.what();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/checks.h"
 #include "data/reference_expectations.h"
 #include "data/temp_dir.h"
+#include "platform/file_io.h"
 #include "session/a131_session.h"
 
 namespace tolvar {
@@ -251,6 +252,22 @@ TEST_F(ExampleCalculations, RecalculatingChangesNothing)
             << e.File << ": tools/make_examples writes them again";
         for (std::size_t row = 0; row < stored.size(); ++row)
             EXPECT_EQ(QLV.AsFloatAt(row), stored[row]) << e.File << " compressor " << row;
+    }
+}
+
+// Opened and saved again, an example keeps every byte of its record, notes and compressors.
+TEST_F(ExampleCalculations, SaveAgainUnchanged)
+{
+    namespace fs = std::filesystem;
+    for (const TExample& e : Examples) {
+        const std::string copy = dir.File(e.File);
+        Open(e).SaveData(copy);
+        for (const char* ext : {".gde", ".gdx", ".vda"}) {
+            const fs::path shipped = fs::path(TOLVAR_EXAMPLES).append(e.File).replace_extension(ext);
+            EXPECT_EQ(ReadFileBytes(fs::path(copy).replace_extension(ext).string()),
+                      ReadFileBytes(shipped.string()).value_or("<missing>"))
+                << shipped;
+        }
     }
 }
 

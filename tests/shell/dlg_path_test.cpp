@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <QLabel>
@@ -19,7 +21,7 @@ class DlgPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Ini = (fs::temp_directory_path() / "tolvar_dlg_path.ini").string();
+        Ini = (fs::temp_directory_path() / ("tolvar_dlg_path_" + std::to_string(::getpid()) + ".ini")).string();
         ASSERT_TRUE(WriteFileAtomically(Ini, "[Templates]\r\nPath=/t/\r\n[Data]\r\nPath=/d/\r\n"));
         Folders.IniFileName = Ini;
         Folders.AppDataDir = "/d";

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/failing_mime_data.h"
 #include "data/temp_dir.h"
 #include "module/guard.h"
 #include "platform/file_io.h"
@@ -204,6 +205,24 @@ TEST_F(DlgTpl2Test, OfSeveralDroppedFilesOnlyTheFirstIsAdded)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&Dlg, &drop);
     EXPECT_EQ(Titles(), QStringList({"Ergebnis", "Kurzbericht", "Export", "Erste.html"}));
+}
+
+TEST_F(DlgTpl2Test, DroppedFilesWhoseListCannotBeReadAreReportedAndTheListStays)
+{
+    test::TFailingMimeData failing;
+    QDragEnterEvent failingEnter(QPoint(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Dlg, &failingEnter);
+    EXPECT_FALSE(failingEnter.isAccepted());
+    // A drop goes where the drag last entered and was accepted.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/a/Erste.html")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Dlg, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Dlg, &drop);
+    EXPECT_EQ(Errors, (std::vector<std::string>{test::kOutOfMemory, test::kOutOfMemory}));
+    EXPECT_EQ(Titles(), QStringList({"Ergebnis", "Kurzbericht", "Export"}));
 }
 
 TEST_F(DlgTpl2Test, OpenWithStartsTheTypedProgramWithTheFileAsItsLastArgument)

@@ -1,7 +1,5 @@
 // The example calculations that come with the program (made by tools/make_examples), opened in
 // the main window as a user opens them: the result page and the message page.
-#include <cstdlib>
-
 #include <QAction>
 #include <QLabel>
 #include <QTextBrowser>
@@ -29,18 +27,12 @@ TEST_F(ExampleCalculations, OpenWithTheirResultsAndMessages)
         EXPECT_NE(page.find(data.F.Projekt.Get()), std::string::npos);
         const std::string age = FormatNumber(1, 2, data.L[0].TTS);
         EXPECT_NE(page.find(age), std::string::npos) << age;
-        if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS")) {
-            w.resize(1400, 1000);
-            w.grab().save(QString::fromStdString(std::string(shots) + "/" + file + ".png"));
-        }
         w.ViewMessages->trigger();
         // The lines keep their colours: green ones are there, red ones are not.
         const QString messages = w.MsgAll->text();
         EXPECT_NE(messages.indexOf("#008000", 0, Qt::CaseInsensitive), -1);
         EXPECT_EQ(messages.indexOf("#ff0000", 0, Qt::CaseInsensitive), -1)
             << messages.toStdString();
-        if (const char* shots = std::getenv("TOLVAR_SCREENSHOTS"))
-            w.grab().save(QString::fromStdString(std::string(shots) + "/" + file + ".msg.png"));
         EXPECT_TRUE(errors.empty()) << errors.front();
         form.reset();
     }

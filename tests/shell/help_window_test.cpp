@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,7 +19,6 @@
 #include "platform/file_io.h"
 #include "resources/texts.h"
 #include "shell/dlg_path.h"
-#include "shell/help_sections.h"
 #include "shell/help_window.h"
 #include "shell/main_form_fixture.h"
 
@@ -45,24 +45,6 @@ void ClickLink(QTextBrowser& view, const QString& text)
 }
 
 }  // namespace
-
-// Each window that has help opens a section that the shipped help holds.
-TEST(HelpSections, EveryWindowsSectionIsInTheShippedHelp)
-{
-    for (const char* window : {"MainForm", "MainDlg", "A131Par", "DlgTpl2", "DlgPath", "DlgBel", "DlgVerd"}) {
-        SCOPED_TRACE(window);
-        const std::string section = HelpSection(window);
-        EXPECT_NE(section, HelpStart);
-        const auto page = ReadFileBytes((ShippedHelp / HelpSectionFile(section)).string());
-        ASSERT_TRUE(page) << section;
-        if (const std::size_t hash = section.find('#'); hash != std::string::npos) {
-            EXPECT_NE(page->find("id=\"" + section.substr(hash + 1) + "\""), std::string::npos) << section;
-        }
-    }
-    EXPECT_EQ(HelpSection("FrmInfo"), HelpStart);
-    EXPECT_EQ(HelpSectionFile("kataloge.html#belueftung"), "kataloge.html");
-    EXPECT_EQ(HelpSectionFile("index.html"), "index.html");
-}
 
 TEST(HelpWindow, FollowsLinksGoesBackAndForthAndFindsText)
 {
@@ -142,8 +124,8 @@ TEST_F(MainFormHelp, MenuSideBarF1AndHelpButtonsOpenTheHelpWindow)
     ClickLink(*w.SideBar, "Online-Handbuch");
     EXPECT_EQ(HelpShown(), "index.html");
 
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(w.isActiveWindow());
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(HelpShown(), "hauptfenster.html");
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window over a template folder of its own, with every modal question answered by
-// the test and the settings kept in the test's folder.
+// the test and the settings file in the test's folder.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <QSettings>
 #include <QTextBrowser>
 
 #include "data/record.h"
@@ -17,7 +16,7 @@
 #include "module/guard.h"
 #include "session/a131_session.h"
 #include "shell/main_form.h"
-#include "shell/program_folders.h"
+#include "shell_core/program_folders.h"
 
 namespace tolvar {
 
@@ -28,8 +27,7 @@ protected:
         namespace fs = std::filesystem;
         fs::copy(TOLVAR_TEMPLATES, dir.File("templates"), fs::copy_options::recursive);
         fs::create_directories(dir.File("data"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(dir.File("config")));
+        fs::create_directories(dir.File("config"));
         ProgramFolders = {};
         ProgramFolders.ExePath = dir.File("");
         ProgramFolders.ModulePath = dir.File("");
@@ -38,6 +36,7 @@ protected:
         ProgramFolders.AppDataPath = dir.File("data/");
         ProgramFolders.AppDataDir = dir.File("data");
         ProgramFolders.HelpPath = dir.File("help/");
+        ProgramFolders.IniFileName = dir.File("config/tolvarine.ini");
         previousPresenter = SetErrorPresenter(
             [this](QWidget*, const QString& message) { errors.push_back(message.toStdString()); });
         dialogs.Question = [this](QWidget*, const QString& text) {

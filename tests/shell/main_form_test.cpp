@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMenu>
 #include <QUrl>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/failing_mime_data.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -20,6 +25,7 @@
 #include "module/var_frame.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "report/report.h"
 #include "shell/dlg_tpl2.h"
 #include "resources/texts.h"
@@ -224,45 +230,53 @@ TEST_F(MainForm, AskSaveFollowsTheAnswer)
 
 TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
 {
-    TData data = Plant();
-    data.L[0].T = 30;  // out of the worksheet's range: a message among the load data
-    const std::string file = MakeCalc("msg.gde", data);
-    TMainForm& w = Start({QString::fromStdString(file)});
-    const TData stored = ReadCalc(file);
-    struct TGroup {
-        const char* Topics;
-        std::string_view Heading;
+    // The groups as designed, in their order: the topics asked for and the heading.
+    const std::pair<const char*, const char*> groups[] = {
+        {"RZ;VE;T", "Reinigungsziele und Verfahrensspezifikation"},
+        {"ZB;T1;T2", "Belastungsdaten"},
+        {"TTS;SF;NV;PV;PH;OV", "Belebungsbecken"},
+        {"TE;ANB;HNB;QSR", "Nachklärung"},
     };
-    std::string expected;
-    int empty = 0;
-    for (const TGroup& g : {TGroup{"RZ;VE;T", T::GroupGoals}, TGroup{"ZB;T1;T2", T::GroupLoads},
-                            TGroup{"TTS;SF;NV;PV;PH;OV", T::GroupTank},
-                            TGroup{"TE;ANB;HNB;QSR", T::GroupClarifier}}) {
-        std::vector<std::string> lines{g.Topics};
-        if (!CheckTopicLines(stored, 0, lines)) {
-            ++empty;
-            continue;
+    // As it is, the plant leaves the first two groups silent; at 30 °C, out of the
+    // worksheet's range, every group has lines.
+    for (const double temperature : {0.0, 30.0}) {
+        SCOPED_TRACE(temperature);
+        TData data = Plant();
+        if (temperature) data.L[0].T = temperature;
+        const std::string file = MakeCalc("msg.gde", data);
+        TMainForm& w = Start({QString::fromStdString(file)});
+        const TData stored = ReadCalc(file);
+        std::string expected;
+        int silent = 0;
+        for (const auto& [topics, heading] : groups) {
+            std::vector<std::string> lines{topics};
+            if (!CheckTopicLines(stored, 0, lines)) {
+                ++silent;
+                continue;
+            }
+            expected += "<font face=\"Arial\" size=\"12\"><b>" + std::string(heading) + ":</font><br>";
+            for (const std::string& line : lines) expected += line + "\r\n";
+            expected += "<hr><br>";
         }
-        expected += "<font face=\"Arial\" size=\"12\"><b>" + std::string(g.Heading) + ":</font><br>";
-        for (const std::string& line : lines) expected += line + "\r\n";
-        expected += "<hr><br>";
+        EXPECT_EQ(silent, temperature ? 0 : 2);
+        EXPECT_EQ(w.MessagesHtml(), expected);
+        w.ViewMessages->trigger();
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
+        exportName = dir.File("data/messages.htm");
+        w.FileExport->trigger();
+        EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
+        if (temperature) {
+            // The headings' font size is read in points, not as a step that draws them giant.
+            QTextDocument shown;
+            shown.setHtml(w.MsgAll->text());
+            const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
+            EXPECT_EQ(heading.fontPointSize(), 12);
+            EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
+        }
+        w.ViewResult->trigger();
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+        form.reset();
     }
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(w.MessagesHtml(), expected);
-    w.ViewMessages->trigger();
-    EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
-    exportName = dir.File("data/messages.htm");
-    w.FileExport->trigger();
-    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
-    // The headings' font size is read in points, not as a step that draws them giant.
-    QTextDocument shown;
-    shown.setHtml(w.MsgAll->text());
-    const QTextCharFormat heading = shown.find(ToQString(T::GroupLoads)).charFormat();
-    EXPECT_EQ(heading.fontPointSize(), 12);
-    EXPECT_EQ(heading.intProperty(QTextFormat::FontSizeAdjustment), 0);
-    w.ViewResult->trigger();
-    EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
-    (void)empty;
 }
 
 TEST_F(MainForm, ExportWritesTheShownPage)
@@ -354,6 +368,174 @@ TEST_F(MainForm, DroppedFilesOpenTheFirstWithoutAsking)
     EXPECT_FALSE(w.pcResult->isHidden());
     EXPECT_TRUE(w.FileSave->isEnabled());
     EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(MainForm, DroppedFilesWhoseListCannotBeReadAreReportedAndTheWindowGoesOn)
+{
+    TMainForm& w = Start();
+    test::TFailingMimeData mime;
+    // Entering looks at the kinds of data only; the drop reads the files.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(errors, std::vector<std::string>{test::kOutOfMemory});
+    EXPECT_TRUE(w.FileId().empty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+// A file that cannot be opened leaves the calculation open exactly as it was, on every road
+// a file comes in by: saving afterwards writes that calculation, not defaults.
+TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
+{
+    namespace fs = std::filesystem;
+    ProgramFolders.IniFileName = dir.File("tolvarine.ini");
+    const std::string good = dir.File("data/good.gde");
+    fs::copy_file(std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde", good);
+    const std::string notes = "{\\rtf1 Notizen der Anlage}";
+    ASSERT_TRUE(WriteFileAtomically(dir.File("data/good.gdx"), notes));
+    const std::string example = ReadFileBytes(good).value();
+
+    std::string random(RecordSize, '\0');
+    std::uint32_t state = 22;
+    for (char& b : random) b = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    random[0] = 1;
+    struct TBad {
+        const char* Name;
+        std::string Record;
+        std::string Notes;  // written beside it when not empty
+        const char* Why;
+    };
+    const TBad bad[] = {
+        {"cut.gde", example.substr(0, 5000), "", "enthält 5000 statt 13168 Bytes"},
+        {"random.gde", random, "", "beschädigt: das Feld '"},
+        {"notes.gde", example, "{\\rtf1 Anfang", "notes.gdx' sind unvollständig"},
+    };
+    for (const TBad& b : bad) {
+        ASSERT_TRUE(WriteFileAtomically(dir.File(std::string("data/") + b.Name), b.Record));
+        if (b.Notes.empty()) continue;
+        const fs::path notesFile = fs::path(dir.File(std::string("data/") + b.Name)).replace_extension(".gdx");
+        ASSERT_TRUE(WriteFileAtomically(notesFile.string(), b.Notes));
+    }
+
+    TMainForm& w = Start();
+    openName = good;
+    w.FileOpen->trigger();
+    ASSERT_EQ(w.FileId(), good);
+    TMemoryStream stream;
+    ASSERT_TRUE(w.MainDlg->Execute("PushData", &stream));
+    const std::string record = stream.Data();
+    const std::string caption = w.windowTitle().toStdString();
+    const std::string page = ResultText();
+
+    struct TRoad {
+        const char* Name;
+        std::function<void(const std::string& file)> Open;
+    };
+    const TRoad roads[] = {
+        {"open dialog", [&](const std::string& file) { openName = file; w.FileOpen->trigger(); }},
+        {"dropped", [&](const std::string& file) {
+             w.FilesDropped({QUrl::fromLocalFile(QString::fromStdString(file))});
+         }},
+        {"recent files", [&](const std::string& file) {
+             w.MruAdd(file);
+             w.RecentFiles->actions().at(0)->trigger();
+         }},
+        {"FILEOPEN link", [&](const std::string& file) {
+             w.SideBar->setHtml(QString::fromStdString("<a href=\"FILEOPEN " + file + "\">Öffnen</a>"));
+             ClickLink(*w.SideBar, "Öffnen");
+         }},
+    };
+    for (const TRoad& road : roads) {
+        for (const TBad& b : bad) {
+            SCOPED_TRACE(std::string(road.Name) + ": " + b.Name);
+            errors.clear();
+            const std::string file = dir.File(std::string("data/") + b.Name);
+            road.Open(file);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(file.substr(0, file.size() - 4)), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(b.Why), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("nicht geöffnet"), std::string::npos) << errors[0];
+            EXPECT_EQ(w.FileId(), good);
+            EXPECT_EQ(w.windowTitle().toStdString(), caption);
+            EXPECT_FALSE(w.pcResult->isHidden());
+            EXPECT_EQ(ResultText(), page);
+            TMemoryStream now;
+            ASSERT_TRUE(w.MainDlg->Execute("PushData", &now));
+            EXPECT_TRUE(now.Data() == record);
+        }
+    }
+    w.FileSave->trigger();
+    EXPECT_TRUE(ReadFileBytes(good).value() == record) << "the record open before is saved";
+    EXPECT_EQ(ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
+}
+
+// A second user on the machine, whose shared settings file beside the program names another
+// user's folders and recent files, starts with a whole side bar, folders of the user's own
+// and one message.
+TEST_F(MainForm, AStartWithAnotherUsersSettingsUsesTheUsersOwnFolders)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.File("opt"));
+    fs::copy(TOLVAR_TEMPLATES, dir.File("opt/templates"), fs::copy_options::recursive);
+    // A folder inside a file can be neither read nor made, whoever runs the test.
+    ASSERT_TRUE(WriteFileAtomically(dir.File("privat"), "kein Ordner"));
+    ASSERT_TRUE(WriteFileAtomically(
+        dir.File("opt/tolvarine.ini"),
+        "[Templates]\r\nPath=" + dir.File("privat/vorlagen/") + "\r\n[Data]\r\nPath=" +
+            dir.File("privat/daten/") + "\r\n[Files]\r\n0=" + dir.File("privat/daten/a.gde") + "\r\n"));
+    ProgramFolders = StartProgramFolders(dir.File("opt/tolvarine"), TEnvironment{dir.File("home"), "", ""});
+    std::string openedIn;
+    dialogs.OpenFile = [&](QWidget*, const QString&, const QString& folder, const QString&,
+                           const QString&) {
+        openedIn = folder.toStdString();
+        return QString();
+    };
+
+    TMainForm& w = Start();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(informed.size(), 1u);
+    EXPECT_NE(informed[0].find("Der Vorlagenordner „" + dir.File("privat/vorlagen") + "“"),
+              std::string::npos) << informed[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+    EXPECT_TRUE(w.RecentFiles->actions().isEmpty());
+    w.FileOpen->trigger();
+    EXPECT_EQ(openedIn, dir.File("home/Documents/Tolvar4"));
+    EXPECT_TRUE(fs::is_directory(openedIn));
+
+    w.setGeometry(30, 40, 600, 500);
+    ASSERT_TRUE(w.close());
+    const TIniFile own(dir.File("home/.config/Tolvar4/tolvarine.ini"));
+    EXPECT_EQ(own.ReadString("Templates", "Path", ""), dir.File("home/.local/share/Tolvar4/"));
+    EXPECT_EQ(own.ReadString("Window", "MainFormRect", ""), "1E00000028000000760200001C020000");
+}
+
+// A defaults file that no calculation can come from is told once; the start still shows its
+// pages and a new calculation starts from the built-in defaults.
+TEST_F(MainForm, ADamagedDefaultsFileIsToldAndNewStillStarts)
+{
+    TData damaged = Plant();
+    damaged.N.H3 = 1e300;
+    const std::string defaults = dir.File("templates/Tolvar4.gdv");
+    ASSERT_TRUE(WriteFileAtomically(defaults, RecordBytes(damaged)));
+    TMainForm& w = Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(defaults), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'H3' (Nachklärung)"), std::string::npos) << errors[0];
+    EXPECT_NE(w.SideBar->toPlainText().indexOf("Neue Berechnung"), -1);
+
+    errors.clear();
+    std::string project = "-";
+    editor = [&](TMainDlg& dlg, const std::string&, int, int) {
+        project = dlg.GetData("Projekt");
+        return false;
+    };
+    w.FileNew->trigger();
+    EXPECT_EQ(edits, std::vector<int>{1}) << "the wizard runs";
+    EXPECT_EQ(project, "") << "built-in defaults, not the damaged file's project";
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(MainForm, TheReportSeesTheModulesDataSetsInReverse)

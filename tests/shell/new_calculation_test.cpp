@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +24,7 @@
 #include "module/edit_float.h"
 #include "module/var_frame.h"
 #include "report/report.h"
-#include "session/aeration.h"
+#include "data/aeration.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -352,15 +351,13 @@ void ExpectTransferGrid(TA131Dlg& dlg)
         }
 }
 
-// Fills every page in the order Next leads through them and finishes on the last one. With
-// TOLVAR_PAGE_SHOTS naming a folder, each filled page is saved there as a picture.
+// Fills every page in the order Next leads through them and finishes on the last one.
 bool EnterPlant(TMainDlg& module, int mode, int page)
 {
     auto& dlg = static_cast<TA131Dlg&>(module);
     EXPECT_EQ(mode, 0);
     EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
     dlg.show();
-    const QString shots = qEnvironmentVariable("TOLVAR_PAGE_SHOTS");
     std::vector<int> visited;
     for (;;) {
         const int shown = dlg.ActivePage();
@@ -368,13 +365,6 @@ bool EnterPlant(TMainDlg& module, int mode, int page)
         for (const TStep& step : Plant)
             if (step.Page == shown) Enter(dlg, step);
         if (shown == 23) ExpectTransferGrid(dlg);
-        if (!shots.isEmpty()) {
-            QApplication::processEvents();  // the layout, as the user sees it
-            const QString number = QStringLiteral("%1").arg(shown + 1, 2, 10, QChar('0'));
-            dlg.grab().save(shots + "/page-" + number + ".png");
-            if (CompressorWindow(dlg).isVisible())
-                CompressorWindow(dlg).grab().save(shots + "/compressor-list.png");
-        }
         auto* next = dlg.findChild<QPushButton*>("BtnNext");
         if (!next->isEnabled() || visited.size() > 27) break;
         QTest::mouseClick(next, Qt::LeftButton);
@@ -441,8 +431,6 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
     Start({QString::fromStdString(saveName)});
     ASSERT_EQ(form->FileId(), saveName);
     auto rows = ResultRows(*form->HTPanel1->document());
-    if (!qEnvironmentVariable("TOLVAR_PAGE_SHOTS").isEmpty())
-        form->grab().save(qEnvironmentVariable("TOLVAR_PAGE_SHOTS") + "/result.png");
 
     for (const TCaseRow& row : EnteredCases) {
         SCOPED_TRACE(row.Row);

@@ -2,6 +2,8 @@
 // with selected compressors: every number on the page is the record's value of the quantity
 // and unit its caption names, shown with the decimals the page gives it, and every text from
 // the calculation reads as the user entered it.
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <span>
@@ -12,9 +14,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "data/test_plants.h"
+#include "module/a131_dlg.h"
+#include "module/dlg_verd.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
 #include "platform/trim.h"
@@ -517,6 +523,64 @@ TEST_F(ShippedTemplates, ShowAnAeratedPlantWithCompressorsAndMarkupInItsTexts)
     ASSERT_GT(c.Data.L[4].SOTR_, 0);
     ASSERT_GT(c.Data.A.QLmax, 0);
     CheckEveryTemplate(file);
+}
+
+// However the compressors got out of step with the record's count before, the page lists each
+// selected compressor once, and "none" only when there is none.
+TEST_F(ShippedTemplates, ListEverySelectedCompressorOnce)
+{
+    namespace fs = std::filesystem;
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    // In the input dialog a compressor is added from the list, then the dialog is cancelled.
+    const auto addAndCancel = [](TMainDlg& module, const std::string&, int mode, int page) {
+        auto& dlg = static_cast<TA131Dlg&>(module);
+        EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
+        dlg.show();
+        QTest::mouseClick(dlg.findChild<QPushButton*>("BtnAddVerd"), Qt::LeftButton);
+        QTest::mouseClick(CompressorWindow(dlg).findChild<QPushButton*>("BtnAdd"), Qt::LeftButton);
+        CompressorWindow(dlg).close();
+        QTest::mouseClick(dlg.findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
+        return dlg.EditFinish(dlg.result() == QDialog::Accepted);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> prepare;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"with the compressor file of another calculation",
+         [](const std::string& file) {
+             fs::copy_file(fs::path(TOLVAR_EXAMPLES) / "Beispiel_Schlammstabilisierung.vda",
+                           fs::path(file).replace_extension(".vda"),
+                           fs::copy_options::overwrite_existing);
+         },
+         2},
+        {"without its compressor file",
+         [](const std::string& file) { fs::remove(fs::path(file).replace_extension(".vda")); }, 0},
+        {"saved after a compressor was added in a cancelled edit",
+         [&](const std::string& file) {
+             TMainForm& w = Start({QString::fromStdString(file)});
+             editor = addAndCancel;
+             EXPECT_FALSE(w.EditModule(1, 26, {}));
+             EXPECT_TRUE(w.MainDlg->DataChanges) << "the list's change is not saved yet";
+             w.FileSave->trigger();
+             form.reset();
+             editor = {};
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir.File("data/anlage.gde");
+        for (const char* ext : {".gde", ".gdx", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext),
+                          fs::path(file).replace_extension(ext), fs::copy_options::overwrite_existing);
+        c.prepare(file);
+        ASSERT_EQ(ReadCalculation(dir.File("templates/"), file).Compressors.size(), c.rows);
+        CheckEveryTemplate(file);
+        const std::string page = ReadFileBytes(dir.File("data/page.htm")).value_or("");
+        EXPECT_EQ(page.find("Keine Verdichter ausgewählt.") != std::string::npos, c.rows == 0);
+    }
 }
 
 }  // namespace

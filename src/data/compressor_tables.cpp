@@ -1,0 +1,165 @@
+#include "data/compressor_tables.h"
+
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/ascii_case.h"
+#include "platform/codec.h"
+#include "platform/csv.h"
+#include "platform/data_set_csv.h"
+#include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+
+namespace tolvar {
+namespace {
+
+using T = TFieldType;
+
+constexpr TFieldDef SelectedFields[] = {
+    {blowers::ID, T::Integer},
+    {blowers::Hersteller, T::String, 20},
+    {blowers::Typ, T::String, 20},
+    {"Spez", T::String, 20},
+    {"GrpCode", T::Integer},
+    {"nmin", T::Integer},
+    {blowers::nmax, T::Integer},
+    {blowers::n, T::Integer},
+    {"pmin", T::Integer},
+    {"pmax", T::Integer},
+    {"pv", T::Integer},
+    {blowers::Q, T::Float},
+    {"DefCode", T::SmallInt},
+    {blowers::QLV, T::Float, 0, {}, "#0.0"},
+    {blowers::PkV, T::Float, 0, {}, "#0.0"},
+    {blowers::EtaMot, T::Float},
+    {blowers::EtaFU, T::Float},
+};
+
+// What the aeration and the compressor list read from the catalogue.
+constexpr TFieldDef CatalogueRequiredFields[] = {
+    {blowers::ID, T::Integer},
+    {blowers::Hersteller, T::String, 20},
+    {blowers::Typ, T::String, 20},
+    {blowers::Q0, T::Float},
+    {blowers::Qv100, T::Float},
+    {blowers::nmax, T::Integer},
+    {blowers::Q, T::Float, 0, {}, "#0.0"},
+};
+
+constexpr int FreeTextSize = 255;
+
+const TFieldDef* FindDef(std::span<const TFieldDef> defs, std::string_view name)
+{
+    for (const TFieldDef& def : defs)
+        if (SameTextAscii(def.Name, name)) return &def;
+    return nullptr;
+}
+
+bool NamesAllFields(const TCsvRow& header, std::span<const TFieldDef> required)
+{
+    for (const TFieldDef& def : required) {
+        bool found = false;
+        for (const std::string& name : header) found = found || SameTextAscii(name, def.Name);
+        if (!found) return false;
+    }
+    return true;
+}
+
+// The rows of a table file whose header names every required field; otherwise the message.
+std::optional<std::string> ReadTableFile(const std::string& path,
+                                         std::span<const TFieldDef> required, TCsvText& text)
+{
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
+    // Text never holds a zero byte; the binary table files of earlier versions do.
+    if (bytes->find('\0') == std::string::npos) {
+        auto parsed = ParseCsv(DecodeText(*bytes));
+        if (!parsed) return FormatText(texts::aeration::DamagedCompressorTable, {path});
+        text = std::move(*parsed);
+    }
+    if (text.Rows.empty() || !NamesAllFields(text.Rows.front(), required))
+        return FormatText(texts::aeration::NotACompressorTable, {path});
+    return std::nullopt;
+}
+
+void EmptyAndOpen(TDataSet& table)
+{
+    table.Open();
+    table.EmptyDataSet();
+}
+
+std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
+{
+    if (const auto* width = std::get_if<TCsvWidthError>(&error))
+        return FormatText(texts::aeration::RaggedCompressorTable,
+                          {path, std::to_string(width->Line), std::to_string(width->Values),
+                           std::to_string(width->Columns)});
+    const auto& value = std::get<TCsvValueError>(error);
+    return FormatText(texts::aeration::InvalidCompressorValue,
+                      {path, std::to_string(value.Record), value.FieldName, value.Text});
+}
+
+std::optional<std::string> FillTable(TDataSet& table, const TCsvText& text, const std::string& path)
+{
+    if (const auto error = AppendCsvRecords(table, text)) {
+        table.EmptyDataSet();
+        return ErrorMessage(*error, path);
+    }
+    table.First();
+    return std::nullopt;
+}
+
+// Required fields keep their types wherever they stand in the file.
+void DefineCatalogueFields(TDataSet& catalogue, const TCsvRow& header)
+{
+    catalogue.ClearFields();
+    for (const std::string& name : header) {
+        if (name.empty() || catalogue.FindField(name) != nullptr) continue;
+        const TFieldDef* known = FindDef(CatalogueRequiredFields, name);
+        if (known == nullptr) known = FindDef(SelectedFields, name);
+        catalogue.AddField(known != nullptr ? *known
+                                            : TFieldDef{name, TFieldType::String, FreeTextSize});
+    }
+}
+
+}  // namespace
+
+std::span<const TFieldDef> SelectedBlowersFields() { return SelectedFields; }
+
+void CountSelectedCompressors(TAData& a, const TDataSet& selected)
+{
+    a.VCount = static_cast<double>(selected.RecordCount());
+}
+
+std::optional<std::string> LoadSelectedCompressors(TDataSet& selected, const std::string& path)
+{
+    EmptyAndOpen(selected);
+    TCsvText text;
+    if (auto error = ReadTableFile(path, SelectedFields, text)) return error;
+    return FillTable(selected, text, path);
+}
+
+std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const std::string& path)
+{
+    EmptyAndOpen(catalogue);
+    TCsvText text;
+    if (auto error = ReadTableFile(path, CatalogueRequiredFields, text)) return error;
+    DefineCatalogueFields(catalogue, text.Rows.front());
+    return FillTable(catalogue, text, path);
+}
+
+std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)
+{
+    // The selected compressors are closed before they are saved.
+    const bool wasActive = table.Active();
+    table.Open();
+    const std::string text = DataSetToCsv(table);
+    if (!wasActive) table.Close();
+    if (!WriteFileAtomically(path, text))
+        return FormatText(texts::aeration::CompressorTableNotSaved, {path});
+    return std::nullopt;
+}
+
+}  // namespace tolvar
