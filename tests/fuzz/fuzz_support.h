@@ -25,8 +25,7 @@ inline constexpr char kFileSeparator = '\x1f';
 inline const std::filesystem::path& WorkFolder()
 {
     static const std::filesystem::path folder = [] {
-        std::error_code error;
-        const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm", error)
+        const std::filesystem::path parent = ::access("/dev/shm", W_OK | X_OK) == 0
                                                  ? std::filesystem::path("/dev/shm")
                                                  : std::filesystem::temp_directory_path();
         const std::filesystem::path path = parent / ("tolvar_fuzz_" + std::to_string(::getpid()));
