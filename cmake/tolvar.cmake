@@ -71,7 +71,8 @@ function(tolvar_test folder)
   tolvar_link(${target} PRIVATE tolvar_${folder} ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     TOLVAR_FIXTURES="${TOLVAR_ROOT}/tests/fixtures"
-    TOLVAR_TEMPLATES="${TOLVAR_ROOT}/templates")
+    TOLVAR_TEMPLATES="${TOLVAR_ROOT}/templates"
+    TOLVAR_EXAMPLES="${TOLVAR_ROOT}/examples")
   if(ARG_QT)
     target_link_libraries(${target} PRIVATE Qt6::Test)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)

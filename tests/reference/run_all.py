@@ -8,7 +8,8 @@ import os
 import subprocess
 import sys
 
-SCRIPTS = ('physics.py', 'air_balance.py', 'calculation_reference.py', 'independent_reference.py')
+SCRIPTS = ('physics.py', 'air_balance.py', 'calculation_reference.py', 'independent_reference.py',
+           'examples_reference.py')
 
 
 def main():
