@@ -122,16 +122,16 @@ TA131Page* TA131Dlg::Page(int index)
 void TA131Dlg::EnsurePage(int page) { Page(page); }
 
 // An edit shows the stored notes; the page may be built only during it.
-void TA131Dlg::SetMemo1(TNotesEdit* memo)
+void TA131Dlg::SetNotesEdit(TNotesEdit* memo)
 {
-    FMemo1 = memo;
-    FMemo1->SetNotes(FSession.Notes);
+    FNotesEdit = memo;
+    FNotesEdit->SetNotes(FSession.Notes);
 }
 
-TNotesEdit* TA131Dlg::Memo1()
+TNotesEdit* TA131Dlg::NotesEdit()
 {
     Page(0);
-    return FMemo1;
+    return FNotesEdit;
 }
 
 // The page area's own menu.

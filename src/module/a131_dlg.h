@@ -116,9 +116,9 @@ public:
     bool EditPrepare(const std::string& field, int mode, int page);
     bool EditFinish(bool ok);
     // The notes field on the first page, which is built for it.
-    TNotesEdit* Memo1();
+    TNotesEdit* NotesEdit();
     // Takes the notes field, which shows the stored notes; the first page makes it.
-    void SetMemo1(TNotesEdit* memo);
+    void SetNotesEdit(TNotesEdit* memo);
 
     std::string GetData(const std::string& aName) override;
     // F1 and the "?" button: the info text of the shown page.
@@ -165,7 +165,7 @@ private:
     std::vector<TA131Page*> FPages;
     QAction* TransL0;
     QAction* EvalJNL;
-    TNotesEdit* FMemo1 = nullptr;
+    TNotesEdit* FNotesEdit = nullptr;
 };
 
 }  // namespace tolvar

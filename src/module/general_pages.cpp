@@ -89,8 +89,8 @@ public:
         // The notes' content, links and dropped files belong to the session's notes.
         QWidget* notes = AddGroup(t::GroupNotes);
         auto* memo = new TNotesEdit(notes);
-        memo->setObjectName("Memo1");
-        Dlg.SetMemo1(memo);
+        memo->setObjectName("NotesEdit");
+        Dlg.SetNotesEdit(memo);
         (new QVBoxLayout(notes))->addWidget(memo);
         Body()->setStretch(1, 1);
 

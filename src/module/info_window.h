@@ -33,7 +33,7 @@ public:
 
     const std::string& LastKey() const { return FNavigator.LastKey(); }
     std::string CurrentKey() const { return FNavigator.Key(); }
-    QTextBrowser* View() const { return HtPanel1; }
+    QTextBrowser* View() const { return FView; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +45,7 @@ private:
     TInfoNavigator FNavigator{dInfo};
     std::string FInfoFile;
     bool FAllowEdit = false;
-    QTextBrowser* HtPanel1;
+    QTextBrowser* FView;
     std::function<void(const QString&)> FLinkHandler;
 };
 

@@ -131,8 +131,8 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     body->addWidget(CreateResultPages(), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
-    HTPanel1->viewport()->installEventFilter(this);
-    ConnectGuarded(HTPanel1, &QTextBrowser::highlighted, this, &TMainForm::HtPanel1URLEnter);
+    ResultPage->viewport()->installEventFilter(this);
+    ConnectGuarded(ResultPage, &QTextBrowser::highlighted, this, &TMainForm::ShowLinkTarget);
     OpenFolder = ProgramFolders.AppDataDir;
     statusBar()->showMessage(arguments.isEmpty() ? QString() : arguments.front());
 
@@ -313,28 +313,28 @@ QWidget* TMainForm::CreateResultPages()
     tsHTM = new QWidget(pcResult);
     tsHTM->setObjectName("tsHTM");
     tsHTM->setWindowTitle(ToQString(T::PageHtml));
-    HTPanel1 = new QTextBrowser(tsHTM);
-    HTPanel1->setObjectName("HTPanel1");
-    HTPanel1->setOpenLinks(false);
-    (new QVBoxLayout(tsHTM))->addWidget(HTPanel1);
+    ResultPage = new QTextBrowser(tsHTM);
+    ResultPage->setObjectName("ResultPage");
+    ResultPage->setOpenLinks(false);
+    (new QVBoxLayout(tsHTM))->addWidget(ResultPage);
     tsHTM->layout()->setContentsMargins(0, 0, 0, 0);
 
     tsTEXT = new QWidget(pcResult);
     tsTEXT->setObjectName("tsTEXT");
     tsTEXT->setWindowTitle(ToQString(T::PageText));
-    Memo1 = new QPlainTextEdit(tsTEXT);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextPage = new QPlainTextEdit(tsTEXT);
+    TextPage->setObjectName("TextPage");
+    TextPage->setReadOnly(true);
+    TextPage->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed("Courier");
     fixed.setStyleHint(QFont::Monospace);
-    Memo1->setFont(fixed);
-    Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* print = new QAction(ToQString(T::PopupPrint), Memo1);
+    TextPage->setFont(fixed);
+    TextPage->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* print = new QAction(ToQString(T::PopupPrint), TextPage);
     connect(print, &QAction::triggered, FilePrint, &QAction::trigger);
-    Memo1->addAction(print);
-    Memo1->addAction(FileExport);
-    (new QVBoxLayout(tsTEXT))->addWidget(Memo1);
+    TextPage->addAction(print);
+    TextPage->addAction(FileExport);
+    (new QVBoxLayout(tsTEXT))->addWidget(TextPage);
     tsTEXT->layout()->setContentsMargins(0, 0, 0, 0);
 
     tsMsg = new QWidget(pcResult);
@@ -427,7 +427,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        for (QTextBrowser* view : {SideBar, HTPanel1}) {
+        for (QTextBrowser* view : {SideBar, ResultPage}) {
             if (watched != view->viewport() || mouse->button() != Qt::LeftButton) continue;
             const QString link = view->anchorAt(mouse->position().toPoint());
             if (link.isEmpty()) continue;

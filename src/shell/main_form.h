@@ -112,8 +112,8 @@ public:
     QWidget* tsHTM;
     QWidget* tsTEXT;
     QWidget* tsMsg;
-    QTextBrowser* HTPanel1;
-    QPlainTextEdit* Memo1;
+    QTextBrowser* ResultPage;
+    QPlainTextEdit* TextPage;
     QScrollArea* MsgBoxAll;
     QLabel* MsgAll;
     QMenu* RecentFiles;
@@ -161,7 +161,7 @@ public:
     // Field values from a text file into the active module's data sets, then into its record.
     void ImportData(const std::string& fileName);
     // The status bar shows the target of the link under the mouse in the result view.
-    void HtPanel1URLEnter();
+    void ShowLinkTarget();
     void MruLoad();
     void MruAdd(const std::string& fileName);
     void HelpAbout1Execute();
