@@ -188,9 +188,9 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
-    FInfoKey = "Home";
+    InfoKey = "Home";
     TFlagScope filling(NoRefresh);
-    FMode = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
+    InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();
 }
 

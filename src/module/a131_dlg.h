@@ -41,7 +41,7 @@ public:
     QWidget* AddGroup(std::string_view title);
 
     // Writes the working copy into the controls and names the page's message area. Runs with
-    // recalculation suppressed, after the dialog set AIndex, FInfoKey and FMode.
+    // recalculation suppressed, after the dialog set AIndex, InfoKey and InflowAsLoads.
     virtual void Show() {}
     // Recalculates the page on the working copy and shows results and messages.
     virtual void Refresh() {}
@@ -72,9 +72,9 @@ public:
     std::uint8_t& AIndex() const { return FSession.AIndex; }
 
     // Key of the info text for the shown page; "Home" unless the page names its own.
-    std::string FInfoKey = "Home";
+    std::string InfoKey = "Home";
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
-    bool FMode = false;
+    bool InflowAsLoads = false;
     // The load frame and the operating-data frame of the frame pages shown last.
     TFrameLoad* AFrame = nullptr;
     TFrameBetr* BFrame = nullptr;

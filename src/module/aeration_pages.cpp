@@ -424,7 +424,7 @@ public:
     void Show() override
     {
         Dlg.AIndex() = 0;
-        Dlg.FInfoKey = "QLuft";
+        Dlg.InfoKey = "QLuft";
         Dlg.SetMessageArea(MsgBoxQL, MsgQL);
         FRows->Fill();
         const TAData& a = Dlg.DlgData().A;

@@ -128,7 +128,7 @@ public:
         const TData& data = Dlg.DlgData();
         Dlg.SetMessageArea(MsgBoxRSTS, MsgRSTS);
         Dlg.AIndex() = 0;
-        Dlg.FInfoKey = "RSTS";
+        Dlg.InfoKey = "RSTS";
         ShowLists();
         const bool unfavourable = IndustrialInfluenceUnfavourable(data);
         rbGG->setChecked(!unfavourable);
@@ -240,7 +240,7 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.FInfoKey = "BemNK";
+        Dlg.InfoKey = "BemNK";
         Dlg.AIndex() = 0;
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
@@ -425,7 +425,7 @@ public:
 
     void Show() override
     {
-        Dlg.FInfoKey = "EinlNK";
+        Dlg.InfoKey = "EinlNK";
         Dlg.SetMessageArea(MsgBoxEinlauf, MsgEinlauf);
         Rows->Fill();
     }

@@ -140,7 +140,7 @@ protected:
     {
         Dlg.SetMessageArea(MsgBox, Msg);
         Dlg.AIndex() = loadcase::Design;
-        Dlg.FInfoKey = std::string(Info.InfoKey);
+        Dlg.InfoKey = std::string(Info.InfoKey);
     }
 
     void Calculate()

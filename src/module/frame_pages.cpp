@@ -59,7 +59,7 @@ public:
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
         Dlg.AIndex() = loadCase;
-        Dlg.FInfoKey = std::string(FInfo.InfoKey);
+        Dlg.InfoKey = std::string(FInfo.InfoKey);
         if (FLoad) {
             Dlg.AFrame = FLoad;
             Dlg.SetMessageArea(FLoad->MsgBox(), FLoad->Msg());

@@ -154,7 +154,7 @@ public:
     {
         TData& data = Dlg.DlgData();
         Dlg.AIndex() = 0;
-        Dlg.FInfoKey = "GKRZ";
+        Dlg.InfoKey = "GKRZ";
         Dlg.SetMessageArea(MsgBoxRZ, MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         SetCarbonRemoval(data);
@@ -411,8 +411,8 @@ public:
         for (int lc = 1; lc <= 3; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
         chkAS->setChecked((data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration));
         for (int lc = 4; lc <= 6; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
-        rbFracht->setChecked(Dlg.FMode);
-        rbKonz->setChecked(!Dlg.FMode);
+        rbFracht->setChecked(Dlg.InflowAsLoads);
+        rbKonz->setChecked(!Dlg.InflowAsLoads);
     }
 
     // The boxes decide, not the record: a box that is disabled switches its case off.
