@@ -21,7 +21,6 @@ namespace tolvar {
 
 class TA131Dlg;
 class TEditFloat;
-class TFrameBetr;
 class TFrameLoad;
 class TNotesEdit;
 class TVarFrame;
@@ -75,9 +74,8 @@ public:
     std::string InfoKey = "Home";
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
     bool InflowAsLoads = false;
-    // The load frame and the operating-data frame of the frame pages shown last.
+    // The load frame of the frame page shown last.
     TFrameLoad* AFrame = nullptr;
-    TFrameBetr* BFrame = nullptr;
 
     // Page `page` (from 0) in edit mode `mode`: the OK caption for the mode, the enabled
     // pages, then the page filled and recalculated. False when the page is out of range or

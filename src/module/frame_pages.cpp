@@ -65,7 +65,6 @@ public:
             Dlg.SetMessageArea(FLoad->MsgBox(), FLoad->Msg());
             FLoad->Setup(&Dlg.DlgData(), loadCase, FFrame.Modifier, std::string(FInfo.Topics));
         } else {
-            Dlg.BFrame = FBetr;
             Dlg.SetMessageArea(FBetr->MsgBox(), FBetr->Msg());
             FBetr->Setup(&Dlg.DlgData(), loadCase, std::string(FInfo.Topics));
         }

@@ -25,10 +25,8 @@ TFrmInfo::TFrmInfo(QWidget* parent) : QWidget(parent, Qt::Window), FView(new QTe
     resize(360, 480);
 }
 
-void TFrmInfo::Init(const std::string& aInfoFile, bool AllowEdit)
+void TFrmInfo::Init(const std::string& aInfoFile)
 {
-    FInfoFile = aInfoFile;
-    FAllowEdit = AllowEdit;
     try {
         LoadInfoTable(dInfo, aInfoFile);
     } catch (...) {

@@ -20,10 +20,9 @@ class TFrmInfo : public QWidget {
 public:
     explicit TFrmInfo(QWidget* parent = nullptr);
 
-    // Loads the texts of `aInfoFile` and shows the home text. The texts are only shown here;
-    // `AllowEdit` is kept for callers that would edit them, and nothing is written back.
+    // Loads the texts of `aInfoFile` and shows the home text; nothing is written back.
     // Throws EUserError for a file that cannot be read.
-    void Init(const std::string& aInfoFile, bool AllowEdit);
+    void Init(const std::string& aInfoFile);
     // Shows the text of `key`, without regard to case; another key leaves the text shown.
     void ShowKey(std::string_view key);
     // Follows a link of a text: to another text, back, or to the link handler.
@@ -43,8 +42,6 @@ private:
 
     TDataSet dInfo{"dInfo", InfoFields()};
     TInfoNavigator FNavigator{dInfo};
-    std::string FInfoFile;
-    bool FAllowEdit = false;
     QTextBrowser* FView;
     std::function<void(const QString&)> FLinkHandler;
 };
