@@ -191,16 +191,10 @@ QBrush HatchBrush(bool forward)
 
 // --- Page 23 -----------------------------------------------------------------------------
 
-constexpr TFieldAccess SaltOfAllCases = {
-    [](const TData& data, int) { return data.L[0].TDS; },
-    [](TData& data, int, double value) {
-        for (TLoadCase& lc : data.L) lc.TDS = value;
-    }};
-
 const TFieldSpec Page23Fields[] = {
     {"VarhD", t::DepthCaption, t::UnitM, RecordField<&TData::A, &TAData::hE>()},
     {"VarhGeo", t::GeoCaption, t::UnitM, RecordField<&TData::F, &TFData::hGeo>()},
-    {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases},
+    {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases()},
 };
 
 constexpr int OCColumnWidths[] = {110, 49, 49, 49, 49, 34, 260};
