@@ -207,11 +207,7 @@ void TA131Dlg::InputChanged()
 
 void TA131Dlg::FieldStored(const TFieldSpec&) { InputChanged(); }
 
-void TA131Dlg::SetMessageArea(QScrollArea* box, QLabel* label)
-{
-    ActiveMsgBox = box;
-    ActiveMsg = label;
-}
+void TA131Dlg::SetMessageArea(QLabel* label) { ActiveMsg = label; }
 
 bool TA131Dlg::ShowTopicMessages(const std::string& topics)
 {

@@ -88,7 +88,7 @@ public:
     void UpdatePages() override;
     bool ShowTopicMessages(const std::string& topics) override;
     // The message area that ShowTopicMessages fills.
-    void SetMessageArea(QScrollArea* box, QLabel* label);
+    void SetMessageArea(QLabel* label);
     // A message area for a page: a scroll box holding a rich-text label. With `links`, a
     // click on a link goes to AnchorClick.
     QScrollArea* NewMessageArea(QWidget* parent, const QString& boxName,

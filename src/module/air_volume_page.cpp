@@ -62,7 +62,7 @@ public:
     {
         Dlg.AIndex() = 0;
         Dlg.InfoKey = "QLuft";
-        Dlg.SetMessageArea(MsgBoxQL, MsgQL);
+        Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
         const TAData& a = Dlg.DlgData().A;
         Value("stOCerf")->setText(ToQString(FormatFloat("####0", a.SOTRmax_)));

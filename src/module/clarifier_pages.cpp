@@ -126,7 +126,7 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.SetMessageArea(MsgBoxRSTS, MsgRSTS);
+        Dlg.SetMessageArea(MsgRSTS);
         Dlg.AIndex() = 0;
         Dlg.InfoKey = "RSTS";
         ShowLists();
@@ -245,7 +245,7 @@ public:
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
         TSheet& sheet = ShowSheet(*shown);
-        Dlg.SetMessageArea(sheet.Box, sheet.Msg);
+        Dlg.SetMessageArea(sheet.Msg);
         sheet.Count->setValue(TankCountShown(data.N.a));
         sheet.Rows->Fill();
     }
@@ -426,7 +426,7 @@ public:
     void Show() override
     {
         Dlg.InfoKey = "EinlNK";
-        Dlg.SetMessageArea(MsgBoxEinlauf, MsgEinlauf);
+        Dlg.SetMessageArea(MsgEinlauf);
         Rows->Fill();
     }
 

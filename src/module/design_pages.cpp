@@ -138,7 +138,7 @@ protected:
     // Names the message area, the design case and the info text, then calculates the case.
     void Enter()
     {
-        Dlg.SetMessageArea(MsgBox, Msg);
+        Dlg.SetMessageArea(Msg);
         Dlg.AIndex() = loadcase::Design;
         Dlg.InfoKey = std::string(Info.InfoKey);
     }

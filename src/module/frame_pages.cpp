@@ -62,10 +62,10 @@ public:
         Dlg.InfoKey = std::string(FInfo.InfoKey);
         if (FLoad) {
             Dlg.AFrame = FLoad;
-            Dlg.SetMessageArea(FLoad->MsgBox(), FLoad->Msg());
+            Dlg.SetMessageArea(FLoad->Msg());
             FLoad->Setup(&Dlg.DlgData(), loadCase, FFrame.Modifier, std::string(FInfo.Topics));
         } else {
-            Dlg.SetMessageArea(FBetr->MsgBox(), FBetr->Msg());
+            Dlg.SetMessageArea(FBetr->Msg());
             FBetr->Setup(&Dlg.DlgData(), loadCase, std::string(FInfo.Topics));
         }
     }

@@ -155,7 +155,7 @@ public:
         TData& data = Dlg.DlgData();
         Dlg.AIndex() = 0;
         Dlg.InfoKey = "GKRZ";
-        Dlg.SetMessageArea(MsgBoxRZ, MsgRZ);
+        Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         SetCarbonRemoval(data);
         // Each box reads the record after the one before has set it: ticking denitrification
@@ -404,7 +404,7 @@ public:
     void Show() override
     {
         TData& data = Dlg.DlgData();
-        Dlg.SetMessageArea(MsgBoxLF, MsgLF);
+        Dlg.SetMessageArea(MsgLF);
         chkNK->setChecked(data.F.Modus & modus::Clarifier);
         chkBB->setChecked(data.F.Modus & modus::Tank);
         chkL[0]->setEnabled(LowestTemperatureApplies(data));
