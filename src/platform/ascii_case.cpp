@@ -29,6 +29,17 @@ std::string UpperAscii(std::string_view text)
     return out;
 }
 
+TUpperAscii::TUpperAscii(std::string_view text)
+{
+    if (text.size() > Short.size()) {
+        Long = UpperAscii(text);
+        Text = Long;
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) Short[i] = UpperChar(text[i]);
+    Text = std::string_view(Short.data(), text.size());
+}
+
 bool SameTextAscii(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;

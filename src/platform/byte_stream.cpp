@@ -34,8 +34,13 @@ void TMemoryStream::Write(const void* buffer, std::size_t count)
     if (count == 0) return;
     if (count > Bytes.max_size() || Pos > Bytes.max_size() - count)
         throw std::length_error("TMemoryStream::Write");
-    if (Pos + count > Bytes.size()) Bytes.resize(Pos + count);
-    std::memcpy(Bytes.data() + Pos, buffer, count);
+    if (Pos == Bytes.size()) {
+        // Writing at the end, as most writers do, needs no zero-filled room first.
+        Bytes.append(static_cast<const char*>(buffer), count);
+    } else {
+        if (Pos + count > Bytes.size()) Bytes.resize(Pos + count);
+        std::memcpy(Bytes.data() + Pos, buffer, count);
+    }
     Pos += count;
 }
 

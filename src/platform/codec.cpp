@@ -1,6 +1,8 @@
 #include "platform/codec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tolvar {
 namespace {
@@ -107,16 +109,37 @@ std::string Utf8ToWin1252(std::string_view utf8)
 
 bool IsValidUtf8(std::string_view bytes)
 {
-    for (std::size_t pos = 0; pos < bytes.size();)
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        // Runs of plain ASCII, the bulk of templates and files, eight bytes at a time.
+        std::uint64_t word = 0;
+        if (bytes.size() - pos >= sizeof word) {
+            std::memcpy(&word, bytes.data() + pos, sizeof word);
+            if ((word & highBits) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
         if (NextCodePoint(bytes, pos) == kInvalid) return false;
+    }
     return true;
 }
 
 std::string DecodeText(std::string_view bytes)
 {
-    if (!IsValidUtf8(bytes)) return Win1252ToUtf8(bytes);
+    std::string converted;
+    const std::string_view text = DecodeText(bytes, converted);
+    return converted.empty() ? std::string(text) : converted;
+}
+
+std::string_view DecodeText(std::string_view bytes, std::string& converted)
+{
+    if (!IsValidUtf8(bytes)) {
+        converted = Win1252ToUtf8(bytes);
+        return converted;
+    }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    return std::string(bytes);
+    return bytes;
 }
 
 std::u32string Utf8ToUtf32(std::string_view utf8)

@@ -16,6 +16,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Text files come in either encoding: UTF-8 when the bytes are valid UTF-8,
 // Windows-1252 otherwise. A leading UTF-8 byte order mark is dropped.
 std::string DecodeText(std::string_view bytes);
+// The same without a copy of UTF-8 bytes: a view of `bytes`, or of `converted`, which then
+// holds them converted from Windows-1252.
+std::string_view DecodeText(std::string_view bytes, std::string& converted);
 
 // Code points of valid UTF-8 text (invalid bytes count as one character each).
 std::u32string Utf8ToUtf32(std::string_view utf8);

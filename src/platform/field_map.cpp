@@ -1,5 +1,7 @@
 #include "platform/field_map.h"
 
+#include <cstdint>
+
 #include "platform/ascii_case.h"
 #include "platform/data_set.h"
 
@@ -38,14 +40,31 @@ std::vector<std::string> TFieldMap::Names() const
     return names;
 }
 
+std::size_t TFieldMap::TNameHash::operator()(std::string_view name) const
+{
+    // FNV-1a over the lower-case letters
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : name) {
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        h = (h ^ static_cast<unsigned char>(lower)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool TFieldMap::TNameEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return SameTextAscii(a, b);
+}
+
 TField* TFieldMap::Find(std::string_view name)
 {
     if (IndexStale) {
         FirstByName.clear();
-        for (const TEntry& entry : Entries) FirstByName.emplace(LowerAscii(entry.Name), entry.Field);
+        for (const TEntry& entry : Entries) FirstByName.emplace(entry.Name, entry.Field);
         IndexStale = false;
     }
-    const auto it = FirstByName.find(LowerAscii(name));
+    if (FirstByName.empty()) return nullptr;
+    const auto it = FirstByName.find(name);
     return it == FirstByName.end() ? nullptr : it->second;
 }
 

@@ -33,9 +33,20 @@ private:
         TField* Field = nullptr;
     };
 
+    // Hashing and comparing names with ASCII case ignored, so that a lookup needs no
+    // case-folded copy of the name.
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct TNameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     std::vector<TEntry> Entries;
-    // Lower-case name to the field of its first entry; rebuilt after renaming.
-    std::unordered_map<std::string, TField*> FirstByName;
+    // Name to the field of its first entry; rebuilt after renaming.
+    std::unordered_map<std::string, TField*, TNameHash, TNameEqual> FirstByName;
     bool IndexStale = true;
 };
 

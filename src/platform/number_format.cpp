@@ -1,7 +1,10 @@
 #include "platform/number_format.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -21,12 +24,13 @@ std::string NonFinite(double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-std::string Pad(std::string text, int width)
+void AppendPadded(std::string& out, std::string_view text, int width)
 {
     const std::size_t w = static_cast<std::size_t>(width < 0 ? -static_cast<long>(width) : width);
-    if (text.size() >= w) return text;
-    const std::string blanks(w - text.size(), ' ');
-    return width < 0 ? text + blanks : blanks + text;
+    const std::size_t blanks = text.size() >= w ? 0 : w - text.size();
+    if (width >= 0) out.append(blanks, ' ');
+    out += text;
+    if (width < 0) out.append(blanks, ' ');
 }
 
 // Significant digits (without trailing zeros) and the decimal exponent of the first digit.
@@ -81,19 +85,86 @@ std::string GeneralFormat(Real value, const TFormatSettings& fs)
     return out;
 }
 
+// The decimals and magnitudes of everyday values, for which the exact rounding fits whole
+// numbers of 64 and 128 bits.
+constexpr int kQuickDecimals = 9;
+constexpr double kQuickMagnitude = 1e9;
+constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+__extension__ using TUInt128 = unsigned __int128;
+
+// "%.*f" of a finite value below kQuickMagnitude with at most kQuickDecimals decimals, "." as
+// the point: the exact binary value times 10^decimals, rounded half to even, as the general
+// conversion does, but without its arbitrary-precision machinery.
+std::size_t QuickFixed(char* out, double value, int decimals)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // value = mantissa * 2^exponent
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const TUInt128 scaled = static_cast<TUInt128>(mantissa) * scale;
+    // A shift of 128 bits or more leaves less than half a unit: zero.
+    std::uint64_t rounded = 0;
+    if (exponent >= 0) {
+        rounded = static_cast<std::uint64_t>(scaled << exponent);
+    } else if (exponent > -128) {
+        const int shift = -exponent;
+        const TUInt128 half = static_cast<TUInt128>(1) << (shift - 1);
+        const TUInt128 rest = scaled & ((half << 1) - 1);
+        rounded = static_cast<std::uint64_t>(scaled >> shift);
+        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }
+    char* p = out;
+    if (bits >> 63) *p++ = '-';
+    p = std::to_chars(p, p + 20, rounded / scale).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t digits = rounded % scale;
+        for (int i = decimals; i-- > 0; digits /= 10) p[i] = static_cast<char>('0' + digits % 10);
+        p += decimals;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int width, int decimals, const TFormatSettings& fs)
 {
-    if (!std::isfinite(value)) return Pad(NonFinite(value), width);
+    std::string text;
+    AppendFixed(text, value, width, decimals, fs);
+    return text;
+}
+
+void AppendFixed(std::string& out, double value, int width, int decimals, const TFormatSettings& fs)
+{
+    if (!std::isfinite(value)) return AppendPadded(out, NonFinite(value), width);
     decimals = decimals < 0 ? 0 : decimals;
-    // Room for the 309 digits of the largest double, sign, separator and the decimals.
-    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
-    const auto res = std::to_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(res.ptr - text.data()));
-    if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = fs.DecimalSeparator;
-    return Pad(std::move(text), width);
+    // Room for the 309 digits of the largest double, sign, separator and the decimals; on the
+    // stack for the decimals a format can ask for in practice.
+    const std::size_t room = static_cast<std::size_t>(decimals) + 320;
+    std::array<char, 640> local;
+    std::string large;
+    char* buffer = local.data();
+    if (room > local.size()) {
+        large.resize(room);
+        buffer = large.data();
+    }
+    std::size_t length = 0;
+    if (decimals <= kQuickDecimals && std::fabs(value) < kQuickMagnitude) {
+        length = QuickFixed(buffer, value, decimals);
+    } else {
+        const auto res =
+            std::to_chars(buffer, buffer + room, value, std::chars_format::fixed, decimals);
+        length = static_cast<std::size_t>(res.ptr - buffer);
+    }
+    const std::string_view text(buffer, length);
+    // The fixed format writes exactly `decimals` digits after the point.
+    if (decimals > 0)
+        buffer[text.size() - static_cast<std::size_t>(decimals) - 1] = fs.DecimalSeparator;
+    AppendPadded(out, text, width);
 }
 
 std::string FloatToStr(double value, const TFormatSettings& fs)

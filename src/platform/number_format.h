@@ -13,6 +13,9 @@ namespace tolvar {
 // left), `decimals` digits after the separator, correctly rounded (exact ties to even).
 std::string FormatFixed(double value, int width, int decimals,
                         const TFormatSettings& fs = FormatSettings);
+// The same, appended to `out`.
+void AppendFixed(std::string& out, double value, int width, int decimals,
+                 const TFormatSettings& fs = FormatSettings);
 
 // The general number format with 15 significant digits: "0,333333333333333", "0,00001",
 // "1,5E-6", "1E20", "-INF", "NAN".

@@ -48,6 +48,47 @@ bool IsDecimalNumber(std::string_view s)
     return i == s.size();
 }
 
+// Digits with at most one point, after white space: a number that parses as nothing but
+// itself, as most assigned values are, so that it needs no tree.
+bool IsPlainNumber(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && IsCSpace(s[i])) ++i;
+    std::size_t digits = SkipDigits(s, i);
+    if (i < s.size() && s[i] == '.') digits += SkipDigits(s, ++i);
+    return digits > 0 && i == s.size();
+}
+
+// FindOperator for several sets in one pass over the text.
+template <std::size_t N>
+std::array<std::optional<std::size_t>, N> FindOperators(const std::array<std::string_view, N>& sets,
+                                                        std::string_view s)
+{
+    std::array<std::optional<std::size_t>, N> found;
+    std::size_t missing = N;
+    int depth = 0;
+    for (std::size_t k = s.size(); missing > 0 && k-- > 1;) {
+        const char c = s[k];
+        if (c == ')') {
+            ++depth;
+        } else if (c == '(') {
+            --depth;
+        } else if (depth == 0 && s[k - 1] != '^') {
+            for (std::size_t i = 0; i < N; ++i) {
+                if (!found[i] && std::ranges::find(sets[i], c) != sets[i].end()) {
+                    found[i] = k;
+                    --missing;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The binary operators from the loosest binding to the tightest; a leading sign binds
+// between the second and the third.
+constexpr std::array<std::string_view, 4> kOperatorSets = {"+-", "*/", "^", "_"};
+
 // Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
 class TExprParser {
 public:
@@ -56,8 +97,9 @@ public:
     TExprTree ParseSubExpr(std::string_view s)
     {
         if (s.empty()) return nullptr;
-        for (const std::string_view set : {"+-", "*/"})
-            if (const auto k = FindOperator(set, s)) return Binary(s, *k);
+        const auto operators = FindOperators(kOperatorSets, s);
+        for (std::size_t level = 0; level < 2; ++level)
+            if (operators[level]) return Binary(s, *operators[level]);
         if (HasLeadingSign(s)) {
             auto operand = ParseSubExpr(s.substr(1));
             if (!operand || s[0] == '+') return operand;
@@ -65,8 +107,8 @@ public:
             node->Right = std::move(operand);
             return node;
         }
-        for (const std::string_view set : {"^", "_"})
-            if (const auto k = FindOperator(set, s)) return Binary(s, *k);
+        for (std::size_t level = 2; level < operators.size(); ++level)
+            if (operators[level]) return Binary(s, *operators[level]);
         if (const auto k = FindFunctionCall(s)) return Call(s, *k);
         if (const auto number = ParseNumber(s)) return Leaf(ExprNode::TKind::Number, *number);
         if (const auto value = Lookup(s)) return Leaf(ExprNode::TKind::Value, *value);
@@ -212,15 +254,7 @@ private:
 
 std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s)
 {
-    int depth = 0;
-    for (std::size_t k = s.size(); k-- > 1;) {
-        const char c = s[k];
-        if (c == ')') ++depth;
-        else if (c == '(') --depth;
-        else if (depth == 0 && set.find(c) != std::string_view::npos && s[k - 1] != '^')
-            return k;
-    }
-    return std::nullopt;
+    return FindOperators(std::array{set}, s)[0];
 }
 
 std::optional<std::size_t> FindFunctionCall(std::string_view s)
@@ -239,6 +273,14 @@ std::optional<long double> ParseNumber(std::string_view s)
     while (i < s.size() && IsCSpace(s[i])) ++i;
     const std::string_view number = s.substr(i);
     if (!IsDecimalNumber(number)) return std::nullopt;
+    // Whole numbers that fit 64 bits are exact in extended precision; they need no decimal
+    // conversion.
+    const std::string_view digits = number.substr(HasLeadingSign(number) ? 1 : 0);
+    std::uint64_t whole = 0;
+    if (const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+        res.ec == std::errc() && res.ptr == digits.data() + digits.size())
+        return number[0] == '-' ? -static_cast<long double>(whole)
+                                : static_cast<long double>(whole);
     // The long double conversion may read its text up to a NUL, so it gets a terminated copy.
     const std::string terminated(number);
     long double value = 0;
@@ -250,9 +292,19 @@ std::optional<long double> ParseNumber(std::string_view s)
 
 TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup)
 {
-    if (Utf8Length(text) > kMaxExprLength) return nullptr;
-    const std::string upper = UpperAscii(text);
-    return TExprParser(lookup).ParseSubExpr(upper);
+    // No more characters than bytes: a short text needs no counting.
+    if (text.size() > kMaxExprLength && Utf8Length(text) > kMaxExprLength) return nullptr;
+    const TUpperAscii upper(text);
+    return TExprParser(lookup).ParseSubExpr(upper.View());
+}
+
+std::optional<double> ComputeExpr(std::string_view text, const TNumValueLookup& lookup)
+{
+    if (text.size() <= kMaxExprLength && IsPlainNumber(text))
+        if (const auto number = ParseNumber(text)) return static_cast<double>(*number);
+    const TExprTree tree = ParseExpr(text, lookup);
+    if (!tree) return std::nullopt;
+    return EvalExpr(tree.get());
 }
 
 double EvalExpr(const ExprNode* tree)

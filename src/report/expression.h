@@ -48,6 +48,9 @@ TExprTree ParseExpr(std::string_view text, const TNumValueLookup& lookup);
 // beyond the 64-bit integer range.
 double EvalExpr(const ExprNode* tree);
 
+// ParseExpr and EvalExpr in one: nothing when the text does not parse.
+std::optional<double> ComputeExpr(std::string_view text, const TNumValueLookup& lookup);
+
 // Position of the operator of `set` where the text splits: the rightmost one outside
 // parentheses that is neither the first character nor directly after "^".
 std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s);

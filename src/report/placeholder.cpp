@@ -2,6 +2,7 @@
 // assignments of variables.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "platform/ascii_case.h"
@@ -13,7 +14,6 @@
 #include "platform/trim.h"
 #include "report/html_text.h"
 #include "report/report.h"
-#include "report/template_text.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -23,16 +23,49 @@ constexpr std::size_t kMaxPlaceholderLength = 255;
 constexpr int kDefaultWidth = 8;
 constexpr int kDefaultDecimals = 2;
 
+// What one pass over a placeholder tells about its kind.
+struct TPlaceholderMarks {
+    bool Equals = false;
+    bool Operator = false;
+    bool Paren = false;
+};
+
+// Character classes of placeholders, looked up once per character.
+constexpr std::uint8_t kEqualsMark = 1;
+constexpr std::uint8_t kOperatorMark = 2;
+constexpr std::uint8_t kParenMark = 4;
+constexpr std::uint8_t kNameCharacter = 8;         // kept in names, widths and decimals
+constexpr std::uint8_t kExpressionCharacter = 16;  // kept in an expression
+
+constexpr std::array<std::uint8_t, 256> kCharacterClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    const auto add = [&classes](std::string_view characters, std::uint8_t mark) {
+        for (const char c : characters) classes[static_cast<unsigned char>(c)] |= mark;
+    };
+    add("=", kEqualsMark);
+    add("+-*/^_", kOperatorMark);
+    add("(", kParenMark);
+    add("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_!#",
+        static_cast<std::uint8_t>(kNameCharacter | kExpressionCharacter));
+    add("()*+-./", kExpressionCharacter);
+    return classes;
+}();
+
+std::uint8_t ClassOf(char c) { return kCharacterClasses[static_cast<unsigned char>(c)]; }
+
+TPlaceholderMarks ScanMarks(std::string_view text)
+{
+    std::uint8_t seen = 0;
+    for (const char c : text) seen |= ClassOf(c);
+    return {(seen & kEqualsMark) != 0, (seen & kOperatorMark) != 0, (seen & kParenMark) != 0};
+}
+
 // A placeholder that holds an operator or a function name directly before "(" is an
 // expression.
-constexpr std::string_view kOperatorMarkers = "+-*/^_";
-
-bool IsExpression(std::string_view text)
+bool IsExpression(std::string_view text, const TPlaceholderMarks& marks)
 {
-    if (std::any_of(text.begin(), text.end(), [](char c) {
-            return kOperatorMarkers.find(c) != std::string_view::npos;
-        }))
-        return true;
+    if (marks.Operator) return true;
+    if (!marks.Paren) return false;
     for (std::size_t paren = text.find('('); paren != std::string_view::npos;
          paren = text.find('(', paren + 1)) {
         const std::string_view before = text.substr(0, paren);
@@ -45,33 +78,45 @@ bool IsExpression(std::string_view text)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsNameCharacter(char c)
+// The parts of a placeholder between "," or ":": name (or expression), width and decimals,
+// each through its character filter. Blanks, "^" and every other character outside a part's
+// set are dropped; what passes is ASCII, so all parts together fit the placeholder's length.
+struct TPlaceholderParts {
+    std::array<char, kMaxPlaceholderLength> Kept;
+    std::array<std::string_view, 3> Parts;
+    std::size_t Count = 0;
+};
+
+// Further parts are ignored.
+TPlaceholderParts SplitPlaceholder(std::string_view text, bool expression)
 {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-           c == '!' || c == '#';
+    TPlaceholderParts split;
+    const std::uint8_t firstPartClass = expression ? kExpressionCharacter : kNameCharacter;
+    std::size_t kept = 0;
+    std::size_t partStart = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (i == text.size() || text[i] == ',' || text[i] == ':') {
+            split.Parts[split.Count++] =
+                std::string_view(split.Kept.data() + partStart, kept - partStart);
+            if (i == text.size() || split.Count == split.Parts.size()) return split;
+            partStart = kept;
+        } else if (ClassOf(text[i]) & (split.Count == 0 ? firstPartClass : kNameCharacter)) {
+            split.Kept[kept++] = text[i];
+        }
+    }
 }
 
-bool IsExpressionCharacter(char c)
+// A filtered part holds neither blanks nor signs, so digits alone make a whole number.
+std::optional<int> WholeNumber(std::string_view part)
 {
-    return IsNameCharacter(c) || std::string_view("()*+-./").find(c) != std::string_view::npos;
-}
-
-// Blanks, "^" and every other character outside the part's character set are dropped.
-std::string FilterPart(std::string_view part, bool expression)
-{
-    std::string kept;
-    for (const char c : part)
-        if (expression ? IsExpressionCharacter(c) : IsNameCharacter(c)) kept += c;
-    return kept;
-}
-
-std::optional<int> WholeNumber(std::string_view text)
-{
-    const auto value = TryStrToInt(text);
-    if (!value || *value < std::numeric_limits<int>::min() ||
-        *value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*value);
+    if (part.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : part) {
+        if (!IsDigit(c) || value > (std::numeric_limits<int>::max() - (c - '0')) / 10)
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 bool HasRow(TField& field, std::size_t row) { return row < field.DataSet().RecordCount(); }
@@ -87,94 +132,74 @@ double FieldNumber(TField& field, std::size_t row)
     return HasRow(field, row) ? field.AsFloatAt(row) : 0.0;
 }
 
-// The entry of a variable table named `name` (upper case), or nullptr.
-template <typename TTable>
-auto* FindEntry(TTable& table, std::string_view name)
-{
-    const auto it = table.Positions.find(std::string(name));
-    return it == table.Positions.end() ? nullptr : &table.Entries[it->second];
-}
-
-template <typename TTable, typename TValue>
-void SetEntry(TTable& table, std::string name, TValue value)
-{
-    if (auto* entry = FindEntry(table, name)) {
-        entry->Wert = std::move(value);
-        return;
-    }
-    table.Positions.emplace(name, table.Entries.size());
-    table.Entries.push_back({std::move(name), std::move(value)});
-}
-
 }  // namespace
 
 std::string FormatNumber(int width, int decimals, double x)
 {
-    if (x < kExprErrorValue) return FormatFixed(x, width, decimals);
-    return std::string(static_cast<std::size_t>(std::max(width, 0)), '#');
+    std::string text;
+    AppendNumber(text, width, decimals, x);
+    return text;
 }
 
-std::string TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
+void AppendNumber(std::string& out, int width, int decimals, double x)
 {
-    text = SubChars(text, 0, kMaxPlaceholderLength);
-    if (text.find('=') != std::string_view::npos) {
+    if (x < kExprErrorValue) return AppendFixed(out, x, width, decimals);
+    out.append(static_cast<std::size_t>(std::max(width, 0)), '#');
+}
+
+void TReport::ExpandPlaceholder(std::string_view text, TExecution& run)
+{
+    // No more characters than bytes: a short text needs no counting.
+    if (text.size() > kMaxPlaceholderLength) text = SubChars(text, 0, kMaxPlaceholderLength);
+    const TPlaceholderMarks marks = ScanMarks(text);
+    if (marks.Equals) {
         AssignVariable(text);
         run.LineHeldDirective = true;
-        return {};
+        return;
     }
-    const bool expression = IsExpression(text);
-
-    // name, width, decimals; further parts are ignored
-    std::array<std::string, 3> parts;
-    std::size_t partCount = 0;
-    for (std::size_t start = 0; partCount < parts.size();) {
-        const std::size_t end = FindEither(text, ',', ':', start);
-        parts[partCount] = FilterPart(text.substr(start, end - start), expression && partCount == 0);
-        ++partCount;
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    std::string& name = parts[0];
+    const bool expression = IsExpression(text, marks);
+    const TPlaceholderParts split = SplitPlaceholder(text, expression);
+    std::string_view name = split.Parts[0];
     bool conversionError = false;
     if (!name.empty() && IsDigit(name[0])) {
         conversionError = !WholeNumber(name);
         // An expression is still evaluated; a plain name that starts with a digit is nothing.
-        if (!expression) name.clear();
+        if (!expression) name = {};
     }
     int width = kDefaultWidth;
     int decimals = kDefaultDecimals;
-    for (std::size_t i = 1; i < partCount && !conversionError; ++i) {
-        const auto value = WholeNumber(parts[i]);
+    for (std::size_t i = 1; i < split.Count && !conversionError; ++i) {
+        const auto value = WholeNumber(split.Parts[i]);
         if (!value) conversionError = true;
         else (i == 1 ? width : decimals) = *value;
     }
     width &= 0xFF;
     decimals &= 0xFF;
-    if (expression) return FormatExpr(name, width, decimals);
-    if (conversionError || name.empty()) return {};
-    return FormatValue(name, width, decimals);
+    if (expression) return FormatExpr(name, width, decimals, run.Line);
+    if (conversionError || name.empty()) return;
+    FormatValue(name, width, decimals, run.Line);
 }
 
 void TReport::AssignVariable(std::string_view text)
 {
     const std::size_t equals = text.find('=');
-    std::string name = UpperAscii(TrimBlanks(text.substr(0, equals)));
+    const TUpperAscii upper(TrimBlanks(text.substr(0, equals)));
+    const std::string_view name = upper.View();
     const std::size_t firstQuote = text.find('"');
     if (firstQuote != std::string_view::npos) {
         const std::size_t lastQuote = text.rfind('"');
         const std::size_t length =
             lastQuote > firstQuote ? lastQuote - firstQuote - 1 : std::string_view::npos;
-        SetEntry(StrTab, std::move(name), std::string(text.substr(firstQuote + 1, length)));
+        StrTexts.Store(StrTab.Entry(name), text.substr(firstQuote + 1, length));
         return;
     }
-    const TExprTree tree = ParseExpr(text.substr(equals + 1));
-    if (!tree) return;
-    SetEntry(VarTab, std::move(name), EvalExpr(tree.get()));
+    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Entry(name) = *value;
 }
 
-std::string TReport::FormatValue(std::string_view name, int width, int decimals)
+void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)
 {
-    const std::string upper = UpperAscii(name);
+    const TUpperAscii upperName(name);
+    const std::string_view upper = upperName.View();
     const TFieldAddress address = SplitFieldAddress(upper);
     if (!address.Index)
         throw EUserError(FormatText(texts::data::InvalidInteger, {address.IndexText}));
@@ -187,31 +212,43 @@ std::string TReport::FormatValue(std::string_view name, int width, int decimals)
                 decimals == 0 ? TrimBlanks(text)
                               : SubChars(text, static_cast<std::size_t>(decimals - 1),
                                          static_cast<std::size_t>(width));
-            return HtmlOutput ? EscapeHtml(shown) : std::string(shown);
+            if (HtmlOutput) out += EscapeHtml(shown);
+            else out += shown;
+            return;
         }
         case TFieldType::SmallInt:
-        case TFieldType::Integer: return FormatFixed(FieldNumber(field, ref->Row), width, 0);
-        case TFieldType::Float: return FormatNumber(width, decimals, FieldNumber(field, ref->Row));
-        case TFieldType::Date: return FieldText(field, ref->Row);
+        case TFieldType::Integer: return AppendFixed(out, FieldNumber(field, ref->Row), width, 0);
+        case TFieldType::Float:
+            return AppendNumber(out, width, decimals, FieldNumber(field, ref->Row));
+        case TFieldType::Date: out += FieldText(field, ref->Row); return;
         }
     }
-    if (const TVarEntry* variable = FindEntry(VarTab, upper))
-        return FormatFixed(variable->Wert, width, decimals);
-    if (const TStrEntry* variable = FindEntry(StrTab, upper)) return variable->Wert;
-    return std::string(name);
+    const std::uint64_t hash = VarTab.Hash(upper);
+    if (const double* value = VarTab.Find(upper, hash))
+        return AppendFixed(out, *value, width, decimals);
+    if (const TTextStore::TRef* text = StrTab.Find(upper, hash)) {
+        out += StrTexts.Text(*text);
+        return;
+    }
+    out += name;
 }
 
-std::string TReport::FormatExpr(std::string_view text, int width, int decimals)
+void TReport::FormatExpr(std::string_view text, int width, int decimals, std::string& out)
 {
-    const TExprTree tree = ParseExpr(text);
-    if (!tree) return std::string(static_cast<std::size_t>(std::max(width, 0)), '*');
-    return FormatNumber(width, decimals, EvalExpr(tree.get()));
+    const auto value = ComputeExpr(text);
+    if (!value) {
+        out.append(static_cast<std::size_t>(std::max(width, 0)), '*');
+        return;
+    }
+    AppendNumber(out, width, decimals, *value);
 }
 
 TReport::TFieldAddress TReport::SplitFieldAddress(std::string_view name) const
 {
-    const std::size_t hash = name.find('#');
-    if (hash == std::string_view::npos) return {name, FDefaultIndex, {}};
+    // Names are short: a plain loop beats a library search.
+    const std::size_t hash =
+        static_cast<std::size_t>(std::ranges::find(name, '#') - name.begin());
+    if (hash == name.size()) return {name, FDefaultIndex, {}};
     const std::string_view digit = SubChars(name.substr(hash + 1), 0, 1);
     std::optional<std::size_t> index;
     if (digit.size() == 1 && IsDigit(digit[0])) index = static_cast<std::size_t>(digit[0] - '0');
@@ -234,13 +271,23 @@ std::optional<double> TReport::GetNumValue(std::string_view name)
     if (!address.Index) return std::nullopt;
     if (const auto ref = FindField(address.Field, *address.Index))
         return ref->Field->IsNumeric() ? FieldNumber(*ref->Field, ref->Row) : 0.0;
-    if (const TVarEntry* variable = FindEntry(VarTab, name)) return variable->Wert;
+    if (const double* value = VarTab.Find(name)) return *value;
     return std::nullopt;
+}
+
+TNumValueLookup TReport::NumValueLookup()
+{
+    return [this](std::string_view name) { return GetNumValue(name); };
 }
 
 TExprTree TReport::ParseExpr(std::string_view text)
 {
-    return tolvar::ParseExpr(text, [this](std::string_view name) { return GetNumValue(name); });
+    return tolvar::ParseExpr(text, NumValueLookup());
+}
+
+std::optional<double> TReport::ComputeExpr(std::string_view text)
+{
+    return tolvar::ComputeExpr(text, NumValueLookup());
 }
 
 }  // namespace tolvar

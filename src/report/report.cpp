@@ -66,7 +66,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 std::string_view ReadLine(std::string_view text, std::size_t& pos, int& editorLine)
 {
     const std::size_t start = pos;
-    while (pos < text.size() && !IsLineEnd(text[pos])) ++pos;
+    pos = FindEither(text, '\r', '\n', pos);
     const std::string_view line = text.substr(start, pos - start);
     if (pos < text.size()) {
         ++pos;
@@ -139,7 +139,14 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
 {
     for (TDataSet* table : Tables)
         if (table) table->Open();
-    const std::string text = DecodeText(input.Remaining());
+    // The template is read in place; only a Windows-1252 one, or one that is also the
+    // output, is copied first.
+    std::string converted;
+    std::string_view text = DecodeText(input.Remaining(), converted);
+    if (&input == &output && converted.empty()) {
+        converted = text;
+        text = converted;
+    }
     if (input.Position() < input.Size()) input.Seek(input.Size());
     IncludeCost = 0;
     HtmlOutput = IsHtmlTemplate(fileName);
@@ -148,34 +155,33 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
 
 void TReport::ExecuteText(std::string_view text, TMemoryStream& output, std::string_view fileName)
 {
-    TExecution run{output};
+    TExecution run(output);
     std::size_t pos = 0;
     int nextLine = 1;
     while (pos < text.size()) {
         const int lineNumber = nextLine;
         const std::string_view line = ReadLine(text, pos, nextLine);
         run.LineHeldDirective = false;
-        std::string expanded;
+        run.Line.clear();
         try {
-            expanded = ProcessLine(line, run);
+            ProcessLine(line, run);
         } catch (...) {
             RaiseAtLine(fileName, lineNumber);
         }
         // A line that only held directives or assignments leaves no trace, not even its end.
-        if (run.OutputEnabled && (!expanded.empty() || !run.LineHeldDirective)) {
-            expanded += "\r\n";
-            output.Write(expanded);
+        if (run.OutputEnabled && (!run.Line.empty() || !run.LineHeldDirective)) {
+            run.Line += "\r\n";
+            output.Write(run.Line);
         }
     }
 }
 
-std::string TReport::ProcessLine(std::string_view line, TExecution& run)
+void TReport::ProcessLine(std::string_view line, TExecution& run)
 {
-    std::string out;
     std::size_t p = 0;
-    // The first ":" after the current position; kept across directives so that a line of
-    // many directives is scanned once.
-    std::size_t colon = line.find(':');
+    // The first ":" after the current position, looked for at the first directive and kept
+    // across directives, so that a line of many directives is scanned once.
+    std::size_t colon = 0;
     while (p < line.size()) {
         if (line[p] == '$') {
             if (colon != std::string_view::npos && colon <= p) colon = line.find(':', p + 1);
@@ -195,14 +201,13 @@ std::string TReport::ProcessLine(std::string_view line, TExecution& run)
                 if (!text.empty()) text = SubChars(text, 0, Utf8Length(text) - 1);
                 p = line.size();
             }
-            out += ExpandPlaceholder(text, run);
+            ExpandPlaceholder(text, run);
         } else {
             const std::size_t next = FindEither(line, '$', '|', p + 1);
-            if (run.OutputEnabled) out += line.substr(p, next - p);
+            if (run.OutputEnabled) run.Line += line.substr(p, next - p);
             p = next;
         }
     }
-    return out;
 }
 
 std::ptrdiff_t TReport::ExecDirective(std::string_view rest, std::size_t colon, TExecution& run)

@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "report/expression.h"
+#include "report/text_store.h"
+#include "report/variable_table.h"
 #include "platform/field_map.h"
 
 namespace tolvar {
@@ -48,21 +49,6 @@ public:
     void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:
-    struct TVarEntry {
-        std::string Bez;
-        double Wert = 0;
-    };
-    struct TStrEntry {
-        std::string Bez;
-        std::string Wert;
-    };
-    // The entries in order of creation, and where each name stands, so that a template with
-    // many variables does not search the whole table for each of them.
-    template <typename TEntry>
-    struct TVariableTable {
-        std::vector<TEntry> Entries;
-        std::unordered_map<std::string, std::size_t> Positions;
-    };
     // A name's field part and record index: the text before "#" and the digit after it, or
     // the whole name and the default index. No index when the character after "#" (kept in
     // IndexText, none or one) is no digit.
@@ -78,14 +64,19 @@ private:
     };
     // State of one expansion; an include has its own.
     struct TExecution {
+        explicit TExecution(TMemoryStream& output) : Output(output) {}
+
         TMemoryStream& Output;
         bool OutputEnabled = true;
         std::size_t BlockDepth = 0;
         bool LineHeldDirective = false;
+        // The expansion of the current line, reused from line to line.
+        std::string Line;
     };
 
     void ExecuteText(std::string_view text, TMemoryStream& output, std::string_view fileName);
-    std::string ProcessLine(std::string_view line, TExecution& run);
+    // Appends the expansion of `line` to run.Line.
+    void ProcessLine(std::string_view line, TExecution& run);
     // `rest` follows the "$"; `colon` is the position of its first ":" or npos. The scan goes
     // on at (position of "$") + result + 2.
     std::ptrdiff_t ExecDirective(std::string_view rest, std::size_t colon, TExecution& run);
@@ -93,18 +84,22 @@ private:
     std::optional<std::string> FindIncludeFile(std::string_view fileName) const;
     bool EvalCondition(std::string_view text);
 
-    std::string ExpandPlaceholder(std::string_view text, TExecution& run);
+    // ExpandPlaceholder appends what it produces to run.Line, the formatters to `out`.
+    void ExpandPlaceholder(std::string_view text, TExecution& run);
     void AssignVariable(std::string_view text);
-    std::string FormatValue(std::string_view name, int width, int decimals);
-    std::string FormatExpr(std::string_view text, int width, int decimals);
+    void FormatValue(std::string_view name, int width, int decimals, std::string& out);
+    void FormatExpr(std::string_view text, int width, int decimals, std::string& out);
     TFieldAddress SplitFieldAddress(std::string_view name) const;
     std::optional<TFieldRef> FindField(std::string_view fieldName, std::size_t index);
     std::optional<double> GetNumValue(std::string_view name);
+    TNumValueLookup NumValueLookup();
     TExprTree ParseExpr(std::string_view text);
+    std::optional<double> ComputeExpr(std::string_view text);
 
     // Variables live as long as the engine: a later template sees what an earlier one set.
-    TVariableTable<TVarEntry> VarTab;
-    TVariableTable<TStrEntry> StrTab;
+    TVariableTable<double> VarTab;
+    TVariableTable<TTextStore::TRef> StrTab;
+    TTextStore StrTexts;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
     bool HtmlOutput = false;
@@ -115,5 +110,7 @@ private:
 // x with `decimals` decimals right-aligned in `width` characters; `width` "#" characters for
 // the evaluator's error value 1e30 and above.
 std::string FormatNumber(int width, int decimals, double x);
+// The same, appended to `out`.
+void AppendNumber(std::string& out, int width, int decimals, double x);
 
 }  // namespace tolvar

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <limits>
 
 #include "platform/number_format.h"
@@ -60,6 +63,31 @@ TEST(NumberFormat, FixedFormat)
     EXPECT_EQ(FormatFixed(1.5, 0, 1, TFormatSettings{'.'}), "1.5");
     // the largest magnitudes with many decimals still fit
     EXPECT_EQ(FormatFixed(-1.7976931348623157e308, 0, 255).size(), 1u + 309 + 1 + 255);
+}
+
+// Everyday values take a shorter road than the general conversion; both must round the exact
+// binary value alike, ties to even included, and agree on signs of values that round to zero.
+TEST(NumberFormat, FixedFormatOfEverydayValuesRoundsLikeTheGeneralConversion)
+{
+    const auto general = [](double value, int decimals) {
+        char buffer[400];
+        const auto res = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::fixed, decimals);
+        return std::string(buffer, res.ptr);
+    };
+    std::vector<double> values = {0.0, -0.0, 2.675, 1.005, 0.045, 999999999.99999994,
+                                  -999999999.4999999, 1e9, 5e-324, 0x1.fffffffffffffp-1};
+    for (int k = -4000; k <= 4000; ++k) {
+        values.push_back(k / 8.0);      // exact ties for few decimals
+        values.push_back(k / 1000.0);   // near ties
+        values.push_back(k * 123456.789 / 7.0);
+        values.push_back(std::ldexp(k, -40));
+    }
+    for (const double value : values)
+        for (int decimals = 0; decimals <= 10; ++decimals)
+            ASSERT_EQ(FormatFixed(value, 0, decimals, TFormatSettings{'.'}),
+                      general(value, decimals))
+                << value << " with " << decimals << " decimals";
 }
 
 TEST(NumberFormat, ParsingFollowsTheSeparator)

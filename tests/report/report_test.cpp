@@ -226,6 +226,23 @@ TEST(Report, ManyVariablesKeepTheirOwnValues)
     }
     EXPECT_EQ(f.Expand(assignments), "");
     EXPECT_EQ(f.Expand(uses), expected + "\r\n");
+
+    // Texts that grow, shrink and grow again beside texts that stay, numbers set anew.
+    std::string changes;
+    expected.clear();
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        std::string text = "t" + n;
+        if (i % 3 == 0) {
+            text = std::string(static_cast<std::size_t>(i % 40), 'x') + n;
+            for (const std::string& value : {text + "!", std::string(), text})
+                changes += "|T" + n + "=\"" + value + "\"|";
+        }
+        if (i % 7 == 0) changes += "|N" + n + "=N" + n + "*2|";
+        expected += std::to_string(i % 7 == 0 ? 2 * i : i) + text;
+    }
+    EXPECT_EQ(f.Expand(changes), "");
+    EXPECT_EQ(f.Expand(uses), expected + "\r\n");
 }
 
 TEST(Report, NestedBlocks)
