@@ -24,10 +24,8 @@ namespace {
 
 // Includes nest at most this deep; deeper include directives do nothing.
 constexpr int kMaxIncludeDepth = 3;
-// Each include costs its size plus a fixed amount towards a budget per execution, so that
-// templates that include each other many times cannot run without end.
+// What each include costs towards IncludeBudget besides its size.
 constexpr std::size_t kIncludeFixedCost = 4 * 1024;
-constexpr std::size_t kIncludeBudget = 16 * 1024 * 1024;
 
 enum class TComparison { Ne, Le, Ge, Eq, Lt, Gt };
 
@@ -255,8 +253,8 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(*path, error);
     if (error) return;
-    IncludeCost += std::min<std::uintmax_t>(size, kIncludeBudget) + kIncludeFixedCost;
-    if (IncludeCost > kIncludeBudget)
+    IncludeCost += std::min<std::uintmax_t>(size, IncludeBudget) + kIncludeFixedCost;
+    if (IncludeCost > IncludeBudget)
         throw EUserError(std::string(texts::report::TooManyIncludes));
     const auto text = ReadTextFile(*path);
     if (!text) return;

@@ -28,6 +28,9 @@ public:
     // Include files named without a folder that do not exist as given are looked for here
     // (the template folder).
     std::string IncludeFolder;
+    // What the includes of one execution may cost together: each its size plus a fixed amount,
+    // so that templates that include each other many times cannot run without end.
+    std::size_t IncludeBudget = 16 * 1024 * 1024;
 
     // Rebuilds the field names from Tables, then applies the dictionary (may be empty).
     void Init(const std::string& dictionaryFile);

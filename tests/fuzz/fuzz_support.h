@@ -20,21 +20,27 @@ inline constexpr char kFileSeparator = '\x1f';
 
 // Made at the first call and removed at exit; it is also the current folder from then on, so
 // that the lists the data module writes beside itself ("KV_FNam.txt") stay out of the way.
+// It lies in memory where the system offers that (tmpfs): the targets rewrite their files on
+// every input, which costs milliseconds on a disk and microseconds in memory.
 inline const std::filesystem::path& WorkFolder()
 {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("tolvar_fuzz_" + std::to_string(::getpid()));
+        const std::filesystem::path parent = ::access("/dev/shm", W_OK | X_OK) == 0
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path();
+        const std::filesystem::path path = parent / ("tolvar_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         std::filesystem::current_path(path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                            ("tolvar_fuzz_" + std::to_string(::getpid())),
-                                        ignored);
-        });
         return path;
     }();
+    // Registered after the path is made, so that it runs while the path still exists.
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }) == 0;
+    }();
+    (void)removedAtExit;
     return folder;
 }
 

@@ -12,7 +12,8 @@ using namespace tolvar;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static TDataModul module((fuzz::WorkFolder() / "templates").string());
+    // Without a template folder, so that the name list is not written again on every input.
+    static TDataModul module;
     // Every run starts from the same record, so that a finding replays alone.
     static const TData initial = [] {
         module.InitData("");
@@ -22,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     module.Data = initial;
     module.DataToSet();
-    module.InitMapping(parts.size() > 1 ? fuzz::WriteWorkFile("import.map", parts[1]) : "");
+    // The field map is the same for every input without a map file: built again only after
+    // one that renamed fields.
+    static bool renamed = true;
+    const bool renames = parts.size() > 1;
+    if (renames || renamed) module.InitMapping(renames ? fuzz::WriteWorkFile("import.map", parts[1]) : "");
+    renamed = renames;
     try {
         if (module.ImportData(fuzz::WriteWorkFile("import.txt", parts[0]))) module.DataToSet();
     } catch (const EUserError&) {

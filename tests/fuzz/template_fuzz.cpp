@@ -46,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TReport report;
     report.Tables = {&tables.General, &tables.LoadCases, &tables.Daily};
     report.IncludeFolder = fuzz::WorkFolder().string();
+    // Enough for three nested includes of the short files a run makes, and a few more run out:
+    // every include is read and expanded again, and the program's budget would let one input
+    // take a second.
+    report.IncludeBudget = 16 * 1024;
     report.Init(dictionary);
     TMemoryStream input{std::string(part(0))};
     TMemoryStream output;
