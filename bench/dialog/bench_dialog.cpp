@@ -110,7 +110,7 @@ void BM_OpenExample(benchmark::State& state)
     form.show();
     for (auto _ : state) {
         form.OpenCalcFile(file);
-        benchmark::DoNotOptimize(form.HTPanel1->document()->size());
+        benchmark::DoNotOptimize(form.ResultPage->document()->size());
         QApplication::processEvents();
     }
     if (form.FileId() != file) state.SkipWithError("the example did not open");

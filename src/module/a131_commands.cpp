@@ -72,7 +72,7 @@ bool TA131Dlg::EditData(const TCommandArgs& args)
 bool TA131Dlg::EditPrepare(const std::string& field, int mode, int page)
 {
     FSession.BeginEdit();
-    if (FMemo1) FMemo1->SetNotes(FSession.Notes);
+    if (FNotesEdit) FNotesEdit->SetNotes(FSession.Notes);
     if (!field.empty()) {
         FocusField(field);
         return false;
@@ -94,7 +94,7 @@ bool TA131Dlg::EditFinish(bool ok)
 {
     if (ok) {
         FSession.CommitEdit();
-        if (FMemo1 && FMemo1->NotesModified()) FSession.SetNotes(FMemo1->Notes());
+        if (FNotesEdit && FNotesEdit->NotesModified()) FSession.SetNotes(FNotesEdit->Notes());
     }
     DataChanges = FSession.DataChanges();
     return ok;
@@ -102,7 +102,7 @@ bool TA131Dlg::EditFinish(bool ok)
 
 std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }
 
-void TA131Dlg::ShowHelp() { ShowInfo(FInfoKey); }
+void TA131Dlg::ShowHelp() { ShowInfo(InfoKey); }
 
 void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -115,8 +115,8 @@ void TA131Dlg::dropEvent(QDropEvent* event)
 {
     RunGuarded(this, [&] {
         const QStringList files = DroppedFiles(*event->mimeData());
-        if (files.isEmpty() || !Memo1()) return;
-        Memo1()->AppendFileLinks(files);
+        if (files.isEmpty() || !NotesEdit()) return;
+        NotesEdit()->AppendFileLinks(files);
         event->acceptProposedAction();
     });
 }

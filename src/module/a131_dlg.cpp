@@ -122,16 +122,16 @@ TA131Page* TA131Dlg::Page(int index)
 void TA131Dlg::EnsurePage(int page) { Page(page); }
 
 // An edit shows the stored notes; the page may be built only during it.
-void TA131Dlg::SetMemo1(TNotesEdit* memo)
+void TA131Dlg::SetNotesEdit(TNotesEdit* memo)
 {
-    FMemo1 = memo;
-    FMemo1->SetNotes(FSession.Notes);
+    FNotesEdit = memo;
+    FNotesEdit->SetNotes(FSession.Notes);
 }
 
-TNotesEdit* TA131Dlg::Memo1()
+TNotesEdit* TA131Dlg::NotesEdit()
 {
     Page(0);
-    return FMemo1;
+    return FNotesEdit;
 }
 
 // The page area's own menu.
@@ -188,9 +188,9 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
-    FInfoKey = "Home";
+    InfoKey = "Home";
     TFlagScope filling(NoRefresh);
-    FMode = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
+    InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();
 }
 
@@ -207,11 +207,7 @@ void TA131Dlg::InputChanged()
 
 void TA131Dlg::FieldStored(const TFieldSpec&) { InputChanged(); }
 
-void TA131Dlg::SetMessageArea(QScrollArea* box, QLabel* label)
-{
-    ActiveMsgBox = box;
-    ActiveMsg = label;
-}
+void TA131Dlg::SetMessageArea(QLabel* label) { ActiveMsg = label; }
 
 bool TA131Dlg::ShowTopicMessages(const std::string& topics)
 {

@@ -21,7 +21,6 @@ namespace tolvar {
 
 class TA131Dlg;
 class TEditFloat;
-class TFrameBetr;
 class TFrameLoad;
 class TNotesEdit;
 class TVarFrame;
@@ -41,7 +40,7 @@ public:
     QWidget* AddGroup(std::string_view title);
 
     // Writes the working copy into the controls and names the page's message area. Runs with
-    // recalculation suppressed, after the dialog set AIndex, FInfoKey and FMode.
+    // recalculation suppressed, after the dialog set AIndex, InfoKey and InflowAsLoads.
     virtual void Show() {}
     // Recalculates the page on the working copy and shows results and messages.
     virtual void Refresh() {}
@@ -72,12 +71,11 @@ public:
     std::uint8_t& AIndex() const { return FSession.AIndex; }
 
     // Key of the info text for the shown page; "Home" unless the page names its own.
-    std::string FInfoKey = "Home";
+    std::string InfoKey = "Home";
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
-    bool FMode = false;
-    // The load frame and the operating-data frame of the frame pages shown last.
+    bool InflowAsLoads = false;
+    // The load frame of the frame page shown last.
     TFrameLoad* AFrame = nullptr;
-    TFrameBetr* BFrame = nullptr;
 
     // Page `page` (from 0) in edit mode `mode`: the OK caption for the mode, the enabled
     // pages, then the page filled and recalculated. False when the page is out of range or
@@ -90,7 +88,7 @@ public:
     void UpdatePages() override;
     bool ShowTopicMessages(const std::string& topics) override;
     // The message area that ShowTopicMessages fills.
-    void SetMessageArea(QScrollArea* box, QLabel* label);
+    void SetMessageArea(QLabel* label);
     // A message area for a page: a scroll box holding a rich-text label. With `links`, a
     // click on a link goes to AnchorClick.
     QScrollArea* NewMessageArea(QWidget* parent, const QString& boxName,
@@ -116,9 +114,9 @@ public:
     bool EditPrepare(const std::string& field, int mode, int page);
     bool EditFinish(bool ok);
     // The notes field on the first page, which is built for it.
-    TNotesEdit* Memo1();
+    TNotesEdit* NotesEdit();
     // Takes the notes field, which shows the stored notes; the first page makes it.
-    void SetMemo1(TNotesEdit* memo);
+    void SetNotesEdit(TNotesEdit* memo);
 
     std::string GetData(const std::string& aName) override;
     // F1 and the "?" button: the info text of the shown page.
@@ -165,7 +163,7 @@ private:
     std::vector<TA131Page*> FPages;
     QAction* TransL0;
     QAction* EvalJNL;
-    TNotesEdit* FMemo1 = nullptr;
+    TNotesEdit* FNotesEdit = nullptr;
 };
 
 }  // namespace tolvar

@@ -17,7 +17,7 @@ void TA131Dlg::ShowInfo(const std::string& key)
         window->SetLinkHandler([this](const QString& url) {
             if (LinkHandler) LinkHandler(url);
         });
-        window->Init((std::filesystem::path(Session().TemplPath()) / InfoFileName).string(), false);
+        window->Init((std::filesystem::path(Session().TemplPath()) / InfoFileName).string());
         info = window.release();
     }
     info->ShowKey(key);

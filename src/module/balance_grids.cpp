@@ -95,7 +95,7 @@ public:
 
     void Show() override
     {
-        Dlg.SetMessageArea(MsgBox, Msg);
+        Dlg.SetMessageArea(Msg);
         MsgBox->setVisible(false);
         for (int lc = 0; lc < LoadCaseCount; ++lc)
             FillColumn(lc, OxygenDemandColumn(Dlg.DlgData(), lc));
@@ -113,7 +113,7 @@ public:
 
     void Show() override
     {
-        Dlg.SetMessageArea(MsgBox, Msg);
+        Dlg.SetMessageArea(Msg);
         const auto columns = AcidCapacityColumns(Dlg.DlgData());
         for (int lc = 0; lc < LoadCaseCount; ++lc)
             FillColumn(lc, columns[static_cast<std::size_t>(lc)]);

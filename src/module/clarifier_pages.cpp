@@ -126,9 +126,9 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.SetMessageArea(MsgBoxRSTS, MsgRSTS);
+        Dlg.SetMessageArea(MsgRSTS);
         Dlg.AIndex() = 0;
-        Dlg.FInfoKey = "RSTS";
+        Dlg.InfoKey = "RSTS";
         ShowLists();
         const bool unfavourable = IndustrialInfluenceUnfavourable(data);
         rbGG->setChecked(!unfavourable);
@@ -240,12 +240,12 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.FInfoKey = "BemNK";
+        Dlg.InfoKey = "BemNK";
         Dlg.AIndex() = 0;
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
         TSheet& sheet = ShowSheet(*shown);
-        Dlg.SetMessageArea(sheet.Box, sheet.Msg);
+        Dlg.SetMessageArea(sheet.Msg);
         sheet.Count->setValue(TankCountShown(data.N.a));
         sheet.Rows->Fill();
     }
@@ -425,8 +425,8 @@ public:
 
     void Show() override
     {
-        Dlg.FInfoKey = "EinlNK";
-        Dlg.SetMessageArea(MsgBoxEinlauf, MsgEinlauf);
+        Dlg.InfoKey = "EinlNK";
+        Dlg.SetMessageArea(MsgEinlauf);
         Rows->Fill();
     }
 

@@ -138,9 +138,9 @@ protected:
     // Names the message area, the design case and the info text, then calculates the case.
     void Enter()
     {
-        Dlg.SetMessageArea(MsgBox, Msg);
+        Dlg.SetMessageArea(Msg);
         Dlg.AIndex() = loadcase::Design;
-        Dlg.FInfoKey = std::string(Info.InfoKey);
+        Dlg.InfoKey = std::string(Info.InfoKey);
     }
 
     void Calculate()

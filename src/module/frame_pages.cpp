@@ -59,14 +59,13 @@ public:
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
         Dlg.AIndex() = loadCase;
-        Dlg.FInfoKey = std::string(FInfo.InfoKey);
+        Dlg.InfoKey = std::string(FInfo.InfoKey);
         if (FLoad) {
             Dlg.AFrame = FLoad;
-            Dlg.SetMessageArea(FLoad->MsgBox(), FLoad->Msg());
+            Dlg.SetMessageArea(FLoad->Msg());
             FLoad->Setup(&Dlg.DlgData(), loadCase, FFrame.Modifier, std::string(FInfo.Topics));
         } else {
-            Dlg.BFrame = FBetr;
-            Dlg.SetMessageArea(FBetr->MsgBox(), FBetr->Msg());
+            Dlg.SetMessageArea(FBetr->Msg());
             FBetr->Setup(&Dlg.DlgData(), loadCase, std::string(FInfo.Topics));
         }
     }

@@ -89,8 +89,8 @@ public:
         // The notes' content, links and dropped files belong to the session's notes.
         QWidget* notes = AddGroup(t::GroupNotes);
         auto* memo = new TNotesEdit(notes);
-        memo->setObjectName("Memo1");
-        Dlg.SetMemo1(memo);
+        memo->setObjectName("NotesEdit");
+        Dlg.SetNotesEdit(memo);
         (new QVBoxLayout(notes))->addWidget(memo);
         Body()->setStretch(1, 1);
 
@@ -154,8 +154,8 @@ public:
     {
         TData& data = Dlg.DlgData();
         Dlg.AIndex() = 0;
-        Dlg.FInfoKey = "GKRZ";
-        Dlg.SetMessageArea(MsgBoxRZ, MsgRZ);
+        Dlg.InfoKey = "GKRZ";
+        Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         SetCarbonRemoval(data);
         // Each box reads the record after the one before has set it: ticking denitrification
@@ -404,15 +404,15 @@ public:
     void Show() override
     {
         TData& data = Dlg.DlgData();
-        Dlg.SetMessageArea(MsgBoxLF, MsgLF);
+        Dlg.SetMessageArea(MsgLF);
         chkNK->setChecked(data.F.Modus & modus::Clarifier);
         chkBB->setChecked(data.F.Modus & modus::Tank);
         chkL[0]->setEnabled(LowestTemperatureApplies(data));
         for (int lc = 1; lc <= 3; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
         chkAS->setChecked((data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration));
         for (int lc = 4; lc <= 6; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
-        rbFracht->setChecked(Dlg.FMode);
-        rbKonz->setChecked(!Dlg.FMode);
+        rbFracht->setChecked(Dlg.InflowAsLoads);
+        rbKonz->setChecked(!Dlg.InflowAsLoads);
     }
 
     // The boxes decide, not the record: a box that is disabled switches its case off.

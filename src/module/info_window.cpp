@@ -10,25 +10,23 @@
 
 namespace tolvar {
 
-TFrmInfo::TFrmInfo(QWidget* parent) : QWidget(parent, Qt::Window), HtPanel1(new QTextBrowser(this))
+TFrmInfo::TFrmInfo(QWidget* parent) : QWidget(parent, Qt::Window), FView(new QTextBrowser(this))
 {
     setObjectName("FrmInfo");
     setWindowTitle(ToQString(texts::info::Caption));
-    HtPanel1->setObjectName("HtPanel1");
+    FView->setObjectName("View");
     // Links are taken as written, never as URLs, and followed here only.
-    HtPanel1->setOpenLinks(false);
-    HtPanel1->setOpenExternalLinks(false);
-    HtPanel1->viewport()->installEventFilter(this);
+    FView->setOpenLinks(false);
+    FView->setOpenExternalLinks(false);
+    FView->viewport()->installEventFilter(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(HtPanel1);
+    column->addWidget(FView);
     resize(360, 480);
 }
 
-void TFrmInfo::Init(const std::string& aInfoFile, bool AllowEdit)
+void TFrmInfo::Init(const std::string& aInfoFile)
 {
-    FInfoFile = aInfoFile;
-    FAllowEdit = AllowEdit;
     try {
         LoadInfoTable(dInfo, aInfoFile);
     } catch (...) {
@@ -53,13 +51,13 @@ void TFrmInfo::FollowLink(const QString& href)
     ShowChunk();
 }
 
-void TFrmInfo::ShowChunk() { HtPanel1->setHtml(ToQString(FNavigator.Chunk())); }
+void TFrmInfo::ShowChunk() { FView->setHtml(ToQString(FNavigator.Chunk())); }
 
 bool TFrmInfo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HtPanel1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == FView->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QString href = HtPanel1->anchorAt(mouse->position().toPoint());
+        const QString href = FView->anchorAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && !href.isEmpty()) {
             RunGuarded(this, [&] { FollowLink(href); });
             return true;

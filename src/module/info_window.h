@@ -20,10 +20,9 @@ class TFrmInfo : public QWidget {
 public:
     explicit TFrmInfo(QWidget* parent = nullptr);
 
-    // Loads the texts of `aInfoFile` and shows the home text. The texts are only shown here;
-    // `AllowEdit` is kept for callers that would edit them, and nothing is written back.
+    // Loads the texts of `aInfoFile` and shows the home text; nothing is written back.
     // Throws EUserError for a file that cannot be read.
-    void Init(const std::string& aInfoFile, bool AllowEdit);
+    void Init(const std::string& aInfoFile);
     // Shows the text of `key`, without regard to case; another key leaves the text shown.
     void ShowKey(std::string_view key);
     // Follows a link of a text: to another text, back, or to the link handler.
@@ -33,7 +32,7 @@ public:
 
     const std::string& LastKey() const { return FNavigator.LastKey(); }
     std::string CurrentKey() const { return FNavigator.Key(); }
-    QTextBrowser* View() const { return HtPanel1; }
+    QTextBrowser* View() const { return FView; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,9 +42,7 @@ private:
 
     TDataSet dInfo{"dInfo", InfoFields()};
     TInfoNavigator FNavigator{dInfo};
-    std::string FInfoFile;
-    bool FAllowEdit = false;
-    QTextBrowser* HtPanel1;
+    QTextBrowser* FView;
     std::function<void(const QString&)> FLinkHandler;
 };
 

@@ -14,7 +14,6 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 
 namespace tolvar {
@@ -124,7 +123,6 @@ protected:
     int Mode = 0;
     // Set while a page is being filled, so that input handlers do not recalculate.
     bool NoRefresh = false;
-    QScrollArea* ActiveMsgBox = nullptr;
     QLabel* ActiveMsg = nullptr;
     std::vector<std::string> MsgBuffer;
 

@@ -106,6 +106,14 @@ TCellColor OCCellColor(const TData& data, int row, int column)
     return value < def->Lo || value > def->Hi ? TCellColor::Yellow : TCellColor::White;
 }
 
+TFieldAccess SaltOfAllCases()
+{
+    return {[](const TData& data, int) { return data.L[0].TDS; },
+            [](TData& data, int, double value) {
+                for (TLoadCase& lc : data.L) lc.TDS = value;
+            }};
+}
+
 TFieldLimits AeratorCountLimits(const TAData& a)
 {
     return {0, a.nBelMin, 999999, 0,

@@ -1,7 +1,7 @@
 #pragma once
 // What the aeration pages show, without windows: the texts and colours of the transfer grid,
-// the hint of the aerator count, the curves of the aerator choice, the compressor staging and
-// the balance of available against required values.
+// the salt content shared by the load cases, the hint of the aerator count, the curves of the
+// aerator choice, the compressor staging and the balance of available against required values.
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +28,9 @@ enum class TCellColor { Grid, White, Yellow, Green, Red };
 // The background of a cell: yellow outside the guide range, white inside, the grid's own
 // colour for other cells and for inactive cases.
 TCellColor OCCellColor(const TData& data, int row, int column);
+
+// --- Salt content: one value for all load cases, read from the first and written into all.
+TFieldAccess SaltOfAllCases();
 
 // --- Aerator count: "Minimum:" with the least count, yellow below it, never red.
 TFieldLimits AeratorCountLimits(const TAData& a);

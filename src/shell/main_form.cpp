@@ -7,16 +7,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -48,17 +45,6 @@ namespace T = texts::mainform;
 // The window that answers help requests: the one made last, while it lives.
 const TMainForm* HelpHost = nullptr;
 
-QString FileDialog(bool save, QWidget* parent, const QString& title, const QString& folder,
-                   const QString& filter, const QString& extension)
-{
-    QFileDialog dialog(parent, title, folder, filter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(extension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
-}
-
 // The short part of a hint is the tool tip, the long part the status-bar text.
 void SetHint(QAction* action, std::string_view hint)
 {
@@ -69,39 +55,6 @@ void SetHint(QAction* action, std::string_view hint)
 }
 
 }  // namespace
-
-TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
-{
-    if (!d.Question)
-        d.Question = [](QWidget* parent, const QString& text) {
-            return QMessageBox::warning(parent, QString(), text,
-                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        };
-    const auto open = [](QWidget* p, const QString& t, const QString& f, const QString& fl,
-                         const QString& e) { return FileDialog(false, p, t, f, fl, e); };
-    const auto save = [](QWidget* p, const QString& t, const QString& f, const QString& fl,
-                         const QString& e) { return FileDialog(true, p, t, f, fl, e); };
-    if (!d.OpenFile) d.OpenFile = open;
-    if (!d.SaveFile) d.SaveFile = save;
-    if (!d.ExportFile) d.ExportFile = save;
-    if (!d.Inform)
-        d.Inform = [](QWidget* p, const QString& text) {
-            QMessageBox::information(p, ToQString(T::AppTitle), text);
-        };
-    if (!d.Refuse)
-        d.Refuse = [](QWidget* p, const QString& text) {
-            QMessageBox::critical(p, ToQString(T::AppTitle), text);
-        };
-    if (!d.Edit)
-        d.Edit = [](TMainDlg& dlg, const std::string& field, int mode, int page) {
-            return dlg.Execute("EDIT", field, mode, page);
-        };
-    if (!d.Catalogue) d.Catalogue = DesktopTplDialogServices();
-    if (!d.RunModal) d.RunModal = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
-    if (!d.OpenUrl) d.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    if (!d.Print) d.Print = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
-    return d;
-}
 
 TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), Dialogs(TMainFormDialogs::Complete(std::move(dialogs)))
@@ -131,8 +84,8 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
     body->addWidget(CreateResultPages(), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
-    HTPanel1->viewport()->installEventFilter(this);
-    ConnectGuarded(HTPanel1, &QTextBrowser::highlighted, this, &TMainForm::HtPanel1URLEnter);
+    ResultPage->viewport()->installEventFilter(this);
+    ConnectGuarded(ResultPage, &QTextBrowser::highlighted, this, &TMainForm::ShowLinkTarget);
     OpenFolder = ProgramFolders.AppDataDir;
     statusBar()->showMessage(arguments.isEmpty() ? QString() : arguments.front());
 
@@ -313,28 +266,28 @@ QWidget* TMainForm::CreateResultPages()
     tsHTM = new QWidget(pcResult);
     tsHTM->setObjectName("tsHTM");
     tsHTM->setWindowTitle(ToQString(T::PageHtml));
-    HTPanel1 = new QTextBrowser(tsHTM);
-    HTPanel1->setObjectName("HTPanel1");
-    HTPanel1->setOpenLinks(false);
-    (new QVBoxLayout(tsHTM))->addWidget(HTPanel1);
+    ResultPage = new QTextBrowser(tsHTM);
+    ResultPage->setObjectName("ResultPage");
+    ResultPage->setOpenLinks(false);
+    (new QVBoxLayout(tsHTM))->addWidget(ResultPage);
     tsHTM->layout()->setContentsMargins(0, 0, 0, 0);
 
     tsTEXT = new QWidget(pcResult);
     tsTEXT->setObjectName("tsTEXT");
     tsTEXT->setWindowTitle(ToQString(T::PageText));
-    Memo1 = new QPlainTextEdit(tsTEXT);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextPage = new QPlainTextEdit(tsTEXT);
+    TextPage->setObjectName("TextPage");
+    TextPage->setReadOnly(true);
+    TextPage->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed("Courier");
     fixed.setStyleHint(QFont::Monospace);
-    Memo1->setFont(fixed);
-    Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* print = new QAction(ToQString(T::PopupPrint), Memo1);
+    TextPage->setFont(fixed);
+    TextPage->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* print = new QAction(ToQString(T::PopupPrint), TextPage);
     connect(print, &QAction::triggered, FilePrint, &QAction::trigger);
-    Memo1->addAction(print);
-    Memo1->addAction(FileExport);
-    (new QVBoxLayout(tsTEXT))->addWidget(Memo1);
+    TextPage->addAction(print);
+    TextPage->addAction(FileExport);
+    (new QVBoxLayout(tsTEXT))->addWidget(TextPage);
     tsTEXT->layout()->setContentsMargins(0, 0, 0, 0);
 
     tsMsg = new QWidget(pcResult);
@@ -427,7 +380,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        for (QTextBrowser* view : {SideBar, HTPanel1}) {
+        for (QTextBrowser* view : {SideBar, ResultPage}) {
             if (watched != view->viewport() || mouse->button() != Qt::LeftButton) continue;
             const QString link = view->anchorAt(mouse->position().toPoint());
             if (link.isEmpty()) continue;

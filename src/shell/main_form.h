@@ -3,14 +3,11 @@
 // template, the message page, and the file, edit, view and help commands. It hosts the
 // calculation modules and talks to the active one only through its commands and data sets.
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
 
@@ -19,15 +16,13 @@
 #include "session/module_command.h"
 #include "shell/module_descriptor.h"
 #include "report/template_catalogue.h"
-#include "shell/template_catalogue_dialog.h"
+#include "shell/main_form_dialogs.h"
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QPrintDialog;
 class QScrollArea;
 class QStackedWidget;
 class QTextBrowser;
@@ -40,36 +35,6 @@ class TA131Session;
 class TDataSet;
 class THelpWindow;
 class TMainDlg;
-
-// Everything the window asks the user in a modal loop, so that tests answer instead.
-struct TMainFormDialogs {
-    // The save question: Yes, No or Cancel.
-    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text)> Question;
-    // A file name from the open, save or export dialog; empty when cancelled.
-    // (parent, title, folder, filter, default extension)
-    using TFileDialog = std::function<QString(QWidget*, const QString&, const QString&,
-                                              const QString&, const QString&)>;
-    TFileDialog OpenFile;
-    TFileDialog SaveFile;
-    TFileDialog ExportFile;
-    // Information and error boxes.
-    std::function<void(QWidget* parent, const QString& text)> Inform;
-    std::function<void(QWidget* parent, const QString& text)> Refuse;
-    // The module's input dialog for EDIT; the module's answer.
-    std::function<bool(TMainDlg& dlg, const std::string& field, int mode, int page)> Edit;
-    // What the template catalogue dialog asks of the user and the desktop.
-    std::optional<TTplDialogServices> Catalogue;
-    // Runs a dialog of the window (the template catalogue, the folders) modally; true for OK.
-    std::function<bool(QDialog& dialog)> RunModal;
-    // Opens a web address in the browser or a file with its program; false when nothing
-    // could be started.
-    std::function<bool(const QUrl& url)> OpenUrl;
-    // Runs the print dialog, which sets up the printer; false when it was cancelled.
-    std::function<bool(QPrintDialog& dialog)> Print;
-
-    // The platform's modal dialogs for every hook left empty.
-    static TMainFormDialogs Complete(TMainFormDialogs dialogs);
-};
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -112,8 +77,8 @@ public:
     QWidget* tsHTM;
     QWidget* tsTEXT;
     QWidget* tsMsg;
-    QTextBrowser* HTPanel1;
-    QPlainTextEdit* Memo1;
+    QTextBrowser* ResultPage;
+    QPlainTextEdit* TextPage;
     QScrollArea* MsgBoxAll;
     QLabel* MsgAll;
     QMenu* RecentFiles;
@@ -161,7 +126,7 @@ public:
     // Field values from a text file into the active module's data sets, then into its record.
     void ImportData(const std::string& fileName);
     // The status bar shows the target of the link under the mouse in the result view.
-    void HtPanel1URLEnter();
+    void ShowLinkTarget();
     void MruLoad();
     void MruAdd(const std::string& fileName);
     void HelpAbout1Execute();

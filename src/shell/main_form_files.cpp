@@ -149,7 +149,7 @@ void TMainForm::FileExportExecute()
 std::string TMainForm::ExportText() const
 {
     if (pcResult->currentWidget() == tsTEXT)
-        return Memo1->toPlainText().replace('\n', "\r\n").toStdString();
+        return TextPage->toPlainText().replace('\n', "\r\n").toStdString();
     if (pcResult->currentWidget() == tsMsg) return FMessagesHtml;
     return HtmlSource;
 }
@@ -160,7 +160,7 @@ void TMainForm::FilePrintExecute()
     SetUpPrinter(printer);
     const std::unique_ptr<QPrintDialog> dialog = NewPrintDialog(printer, this);
     if (!Dialogs.Print(*dialog)) return;
-    PrintDocument(*HTPanel1->document(), printer);
+    PrintDocument(*ResultPage->document(), printer);
 }
 
 void TMainForm::FileExitExecute() { close(); }

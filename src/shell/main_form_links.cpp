@@ -75,11 +75,11 @@ void TMainForm::ImportData(const std::string& fileName)
     Run("SetToData");
 }
 
-void TMainForm::HtPanel1URLEnter()
+void TMainForm::ShowLinkTarget()
 {
     // The raw link text: a QUrl would mangle "FILEOPEN C:\x.gde".
-    const QPoint at = HTPanel1->viewport()->mapFromGlobal(QCursor::pos());
-    statusBar()->showMessage(HTPanel1->anchorAt(at));
+    const QPoint at = ResultPage->viewport()->mapFromGlobal(QCursor::pos());
+    statusBar()->showMessage(ResultPage->anchorAt(at));
 }
 
 }  // namespace tolvar

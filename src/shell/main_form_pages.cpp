@@ -106,18 +106,18 @@ void TMainForm::RefreshResult()
     ReportBuilder.Execute(SScreen, SResult, Template);
     const std::string x = ExtensionOf(Template);
     if (IsHtmlTemplate(Template) || x == ".rtf") {
-        HTPanel1->setSearchPaths({QString::fromStdString(FolderOf(Template)),
+        ResultPage->setSearchPaths({QString::fromStdString(FolderOf(Template)),
                                   QString::fromStdString(ProgramFolders.TplPath)});
-        HTPanel1->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
+        ResultPage->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
         HtmlSource = x == ".rtf" ? RtfToHtml(SResult.Data()) : SResult.Data();
-        HTPanel1->setHtml(ToQString(HtmlSource));
-        HTPanel1->show();
+        ResultPage->setHtml(ToQString(HtmlSource));
+        ResultPage->show();
         pcResult->setCurrentWidget(tsHTM);
-        if (mayFocus) HTPanel1->setFocus();
+        if (mayFocus) ResultPage->setFocus();
     } else if (MatchesAny(x, TextExtensions)) {
-        Memo1->setPlainText(StreamToText(SResult));
+        TextPage->setPlainText(StreamToText(SResult));
         pcResult->setCurrentWidget(tsTEXT);
-        if (mayFocus) Memo1->setFocus();
+        if (mayFocus) TextPage->setFocus();
     }
     BuildMessages();
     SNavBar.Seek(0);
@@ -158,8 +158,8 @@ void TMainForm::ViewMessagesExecute() { pcResult->setCurrentWidget(tsMsg); }
 
 void TMainForm::EditCopyExecute()
 {
-    if (pcResult->currentWidget() == tsHTM) HTPanel1->copy();
-    else if (pcResult->currentWidget() == tsTEXT) Memo1->copy();
+    if (pcResult->currentWidget() == tsHTM) ResultPage->copy();
+    else if (pcResult->currentWidget() == tsTEXT) TextPage->copy();
 }
 
 // The pages keep their template until the user picks one from the list read anew.

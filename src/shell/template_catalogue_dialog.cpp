@@ -47,7 +47,7 @@ TDlgTpl2::TDlgTpl2(QWidget* parent, TTplDialogServices services)
       edAlias(new QLineEdit(this)),
       edLanguage(new QLineEdit(this)),
       edDictionary(new QLineEdit(this)),
-      Memo1(new QPlainTextEdit(this)),
+      LegendEdit(new QPlainTextEdit(this)),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       CancelBtn(new QPushButton(Text(txt::Cancel), this)),
       PopupMenu1(new QMenu(this)),
@@ -71,7 +71,7 @@ TDlgTpl2::TDlgTpl2(QWidget* parent, TTplDialogServices services)
     ConnectGuarded(CancelBtn, &QPushButton::clicked, this, &TDlgTpl2::reject);
     for (QLineEdit* edit : {edFileName, edAlias, edLanguage, edDictionary})
         ConnectGuarded(edit, &QLineEdit::textChanged, this, [this, edit] { StoreField(edit); });
-    ConnectGuarded(Memo1, &QPlainTextEdit::textChanged, this, &TDlgTpl2::StoreLegend);
+    ConnectGuarded(LegendEdit, &QPlainTextEdit::textChanged, this, &TDlgTpl2::StoreLegend);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(EntryList(), 2);
@@ -121,7 +121,7 @@ QLayout* TDlgTpl2::EntryFields()
     form->addRow(Text(txt::AliasLabel), edAlias);
     form->addRow(Text(txt::LanguageLabel), edLanguage);
     form->addRow(Text(txt::DictionaryLabel), FileRow(edDictionary, PopupMenu2, true));
-    form->addRow(Text(txt::LegendLabel), Memo1);
+    form->addRow(Text(txt::LegendLabel), LegendEdit);
     return form;
 }
 
@@ -188,13 +188,13 @@ void TDlgTpl2::ListBox1Click(int row)
     const TTemplateInfo shown = row >= 0 ? FList[static_cast<std::size_t>(row)] : TTemplateInfo{};
     const QSignalBlocker blockList(ListBox1);
     const QSignalBlocker blocks[] = {QSignalBlocker(edFileName), QSignalBlocker(edAlias), QSignalBlocker(edLanguage),
-                                     QSignalBlocker(edDictionary), QSignalBlocker(Memo1)};
+                                     QSignalBlocker(edDictionary), QSignalBlocker(LegendEdit)};
     ListBox1->setCurrentRow(row);
     edFileName->setText(ToQString(shown.URL_Content));
     edAlias->setText(ToQString(shown.Title));
     edLanguage->setText(ToQString(shown.Language));
     edDictionary->setText(ToQString(shown.URL_Dictionary));
-    Memo1->setPlainText(ToQString(shown.Legend));
+    LegendEdit->setPlainText(ToQString(shown.Legend));
 }
 
 void TDlgTpl2::UpdateButtons()
@@ -234,11 +234,11 @@ void TDlgTpl2::btnRemoveClick()
     }
     // The title stays in its field, as a hint of what was removed.
     const QSignalBlocker blocks[] = {QSignalBlocker(edFileName), QSignalBlocker(edLanguage),
-                                     QSignalBlocker(edDictionary), QSignalBlocker(Memo1)};
+                                     QSignalBlocker(edDictionary), QSignalBlocker(LegendEdit)};
     edFileName->clear();
     edLanguage->clear();
     edDictionary->clear();
-    Memo1->clear();
+    LegendEdit->clear();
     UpdateButtons();
 }
 
@@ -295,7 +295,7 @@ void TDlgTpl2::StoreField(QLineEdit* edit)
 
 void TDlgTpl2::StoreLegend()
 {
-    if (Finfo >= 0) FList[static_cast<std::size_t>(Finfo)].Legend = Memo1->toPlainText().toStdString();
+    if (Finfo >= 0) FList[static_cast<std::size_t>(Finfo)].Legend = LegendEdit->toPlainText().toStdString();
 }
 
 std::optional<std::string> TDlgTpl2::ShownName(bool dictionary) const

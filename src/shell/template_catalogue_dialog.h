@@ -51,7 +51,7 @@ public:
     QLineEdit* const edAlias;
     QLineEdit* const edLanguage;
     QLineEdit* const edDictionary;
-    QPlainTextEdit* const Memo1;
+    QPlainTextEdit* const LegendEdit;
     QPushButton* const btnOK;
     QPushButton* const CancelBtn;
     // "Bearbeiten...", "im Dateimanager anzeigen" for the template file; PopupMenu2 the same for

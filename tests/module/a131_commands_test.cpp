@@ -105,13 +105,13 @@ protected:
 
 TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
 {
-    ASSERT_NE(dlg.Memo1(), nullptr);
+    ASSERT_NE(dlg.NotesEdit(), nullptr);
     ASSERT_TRUE(module.EditOk([](TData& d) {
         d.F.Projekt.Set("Kläranlage Süd");
         d.L[0].QD = 4321.5;
     }));
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    TypeNotes(*dlg.Memo1());
+    TypeNotes(*dlg.NotesEdit());
     ASSERT_TRUE(dlg.EditFinish(true));
     EXPECT_TRUE(dlg.DataChanges) << "typed notes are a change";
     Select(session.dG, 3, "Nordwind", 0.1 + 0.2, 1.0 / 3);
@@ -134,7 +134,7 @@ TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
     EXPECT_FALSE(fresh.dlg.DataChanges);
 
     ASSERT_TRUE(fresh.dlg.EditPrepare("", 1, 1));
-    const QTextDocument& notes = *fresh.dlg.Memo1()->document();
+    const QTextDocument& notes = *fresh.dlg.NotesEdit()->document();
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("Zulauf über Rechen\nGröße"));
     const QTextBlock second = notes.findBlockByNumber(1);
     EXPECT_TRUE(second.begin().fragment().charFormat().fontWeight() >= QFont::Bold);
@@ -160,7 +160,7 @@ TEST_F(A131Commands, OpeningWithoutCompanionsLeavesNoneOfTheCalculationBefore)
     EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
     EXPECT_EQ(dlg.GetData("Hersteller"), "");
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    EXPECT_TRUE(dlg.Memo1()->document()->isEmpty());
+    EXPECT_TRUE(dlg.NotesEdit()->document()->isEmpty());
 }
 
 // A damaged companion refuses the file, named in German with its file; the dialog keeps the
@@ -201,7 +201,7 @@ TEST_F(A131Commands, DamagedCompanionRefusesTheFile)
         EXPECT_TRUE(SameRecord(reader.Data(), before));
         EXPECT_FALSE(reader.dlg.DataChanges);
         EXPECT_TRUE(reader.dlg.EditPrepare("", 1, 1));
-        EXPECT_EQ(reader.dlg.Memo1()->toPlainText(), QStringLiteral("vorher"));
+        EXPECT_EQ(reader.dlg.NotesEdit()->toPlainText(), QStringLiteral("vorher"));
         ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
 }
@@ -250,7 +250,7 @@ TEST_F(A131Commands, CancelAndUnchangedOkKeepRecordAndFlag)
         const TData before = data;
         ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
         session.DlgData.L[0].QD += 100;
-        dlg.Memo1()->insertPlainText(QStringLiteral("verworfen"));
+        dlg.NotesEdit()->insertPlainText(QStringLiteral("verworfen"));
         EXPECT_FALSE(dlg.EditFinish(false));
         EXPECT_TRUE(SameRecord(data, before));
         EXPECT_EQ(session.Notes, "");
@@ -335,7 +335,7 @@ TEST_F(A131Commands, CommandsAndTheirParameters)
 TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
 {
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    dlg.Memo1()->setPlainText(QStringLiteral("Unterlagen:"));
+    dlg.NotesEdit()->setPlainText(QStringLiteral("Unterlagen:"));
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/daten/Plan B.pdf")),
                   QUrl::fromLocalFile(QStringLiteral("/daten/Übersicht.xlsx"))});
@@ -344,9 +344,9 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
     QCoreApplication::sendEvent(&dlg, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QCoreApplication::sendEvent(&dlg, &drop);
-    EXPECT_EQ(dlg.Memo1()->toPlainText(),
+    EXPECT_EQ(dlg.NotesEdit()->toPlainText(),
               QStringLiteral("Unterlagen:\nfile:///daten/Plan B.pdf\nfile:///daten/Übersicht.xlsx"));
-    const QTextBlock link = dlg.Memo1()->document()->findBlockByNumber(1);
+    const QTextBlock link = dlg.NotesEdit()->document()->findBlockByNumber(1);
     EXPECT_EQ(link.begin().fragment().charFormat().anchorHref(),
               QStringLiteral("file:///daten/Plan B.pdf"));
 
@@ -354,14 +354,14 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
     EXPECT_EQ(ReadRtf(session.Notes).Document.Text(),
               "Unterlagen:\nfile:///daten/Plan B.pdf\nfile:///daten/Übersicht.xlsx");
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    EXPECT_TRUE(dlg.Memo1()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
+    EXPECT_TRUE(dlg.NotesEdit()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
         << "links again when the notes are shown again";
 }
 
 TEST_F(A131Commands, DroppedFilesWhoseListCannotBeReadAreReportedAndTheNotesStay)
 {
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    dlg.Memo1()->setPlainText(QStringLiteral("Unterlagen:"));
+    dlg.NotesEdit()->setPlainText(QStringLiteral("Unterlagen:"));
     test::TShownErrors errors;
     test::TFailingMimeData failing;
     QDragEnterEvent failingEnter(QPoint(10, 10), Qt::CopyAction, &failing, Qt::LeftButton, Qt::NoModifier);
@@ -380,8 +380,8 @@ TEST_F(A131Commands, DroppedFilesWhoseListCannotBeReadAreReportedAndTheNotesStay
         EXPECT_EQ(shown.Window, &dlg);
         EXPECT_EQ(shown.Message, test::kOutOfMemory);
     }
-    EXPECT_EQ(dlg.Memo1()->toPlainText(), QStringLiteral("Unterlagen:"));
-    EXPECT_FALSE(dlg.Memo1()->NotesModified());
+    EXPECT_EQ(dlg.NotesEdit()->toPlainText(), QStringLiteral("Unterlagen:"));
+    EXPECT_FALSE(dlg.NotesEdit()->NotesModified());
 }
 
 // The pages are built when first needed: the notes page built in the middle of an edit shows
@@ -389,13 +389,13 @@ TEST_F(A131Commands, DroppedFilesWhoseListCannotBeReadAreReportedAndTheNotesStay
 TEST_F(A131Commands, PagesBuiltLateShowTheStoredState)
 {
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    dlg.Memo1()->insertPlainText(QStringLiteral("Rechen erneuert"));
+    dlg.NotesEdit()->insertPlainText(QStringLiteral("Rechen erneuert"));
     ASSERT_TRUE(dlg.EditFinish(true));
 
     TModule other{dir.Folder().string()};
     other.session.SetNotes(session.Notes);
     ASSERT_TRUE(other.dlg.EditPrepare("", 1, 2));
-    EXPECT_EQ(other.dlg.Memo1()->toPlainText(), QStringLiteral("Rechen erneuert"));
+    EXPECT_EQ(other.dlg.NotesEdit()->toPlainText(), QStringLiteral("Rechen erneuert"));
     ASSERT_TRUE(other.dlg.EditFinish(true));
     EXPECT_EQ(other.session.Notes, session.Notes);
 

@@ -46,6 +46,13 @@ protected:
         EXPECT_TRUE(dlg.OpenPage(page, 1));
         return dlg.findChild<Frame*>(name);
     }
+    // The operating-data frame of the page shown.
+    TFrameBetr* ShownOperatingFrame()
+    {
+        for (TFrameBetr* frame : dlg.findChildren<TFrameBetr*>())
+            if (frame->isVisibleTo(&dlg)) return frame;
+        return nullptr;
+    }
     // Types `text` over the whole content and confirms it with Enter.
     static void Type(TEditFloat* edit, const char* text)
     {
@@ -180,13 +187,13 @@ TEST_F(FramePages, EveryCaseEnteredLikeTheDesignCaseCalculatesLikeIt)
     }
     for (const int page : {11, 13, 15, 17, 19, 21}) {
         EXPECT_TRUE(dlg.OpenPage(page, 1));
-        TFrameBetr* frame = dlg.BFrame;
+        TFrameBetr* frame = ShownOperatingFrame();
         ASSERT_NE(frame, nullptr) << page;
         for (const Input& in : operating) Type(frame->findChild<TVarFrame*>(in.edit)->Edit, in.text);
         EXPECT_EQ(frame->findChild<TVarFrame*>("VarTSBB")->Edit->text(), "3,3") << page;
     }
     EXPECT_TRUE(dlg.OpenPage(13, 1));
-    EXPECT_EQ(dlg.BFrame->findChild<TVarFrame*>("VarTSBB")->Edit->text(), "3,3")
+    EXPECT_EQ(ShownOperatingFrame()->findChild<TVarFrame*>("VarTSBB")->Edit->text(), "3,3")
         << "shown back when the page is entered again";
 
     CalcAll(Data());

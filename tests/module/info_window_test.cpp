@@ -33,7 +33,7 @@ void ClickLink(TFrmInfo& info, const QString& caption)
 TEST(InfoWindow, LinksJumpBetweenTextsAndBack)
 {
     TFrmInfo info;
-    info.Init(Templates + "/KVInfo.csv", false);
+    info.Init(Templates + "/KVInfo.csv");
     info.resize(400, 800);
     info.show();
     EXPECT_EQ(info.CurrentKey(), "Home");

@@ -67,6 +67,18 @@ TEST(TransferGrid, TextsAndWhatCanBeStored)
     EXPECT_FALSE(StoreOCCell(data, 0, 1, 1));
 }
 
+TEST(SaltContent, EnteredOnAnyCaseReachesEveryCaseAndReadsFromTheFirst)
+{
+    const TFieldAccess salt = SaltOfAllCases();
+    TData data{};
+    data.L[3].TDS = 999;
+    salt.Set(data, 5, 1200);
+    for (const TLoadCase& lc : data.L) EXPECT_EQ(lc.TDS, 1200);
+
+    data.L[5].TDS = 50;
+    EXPECT_EQ(salt.Get(data, 5), 1200) << "the shown case does not decide what is read";
+}
+
 TEST(AeratorCount, HintAndGuideOfTheLeastCount)
 {
     TAData a{};

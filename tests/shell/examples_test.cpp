@@ -23,7 +23,7 @@ TEST_F(ExampleCalculations, OpenWithTheirResultsAndMessages)
         const std::string shipped = std::string(TOLVAR_EXAMPLES) + "/" + file;
         const TData data = ReadCalc(shipped);
         TMainForm& w = Start({QString::fromStdString(shipped)});
-        const std::string page = w.HTPanel1->toPlainText().toStdString();
+        const std::string page = w.ResultPage->toPlainText().toStdString();
         EXPECT_NE(page.find(data.F.Projekt.Get()), std::string::npos);
         const std::string age = FormatNumber(1, 2, data.L[0].TTS);
         EXPECT_NE(page.find(age), std::string::npos) << age;

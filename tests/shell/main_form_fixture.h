@@ -101,7 +101,7 @@ protected:
         return session.DataModul.Data;
     }
 
-    std::string ResultText() const { return form->HTPanel1->toPlainText().toStdString(); }
+    std::string ResultText() const { return form->ResultPage->toPlainText().toStdString(); }
 
     TempDir dir;
     TMainFormDialogs dialogs;

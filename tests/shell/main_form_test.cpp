@@ -330,7 +330,7 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     w.ViewResult->trigger();
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
     const TData stored = ReadCalc(file);
-    EXPECT_NE(w.Memo1->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
+    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
               std::string::npos);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -430,7 +430,7 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
     form.reset();
     Start({QString::fromStdString(saveName)});
     ASSERT_EQ(form->FileId(), saveName);
-    auto rows = ResultRows(*form->HTPanel1->document());
+    auto rows = ResultRows(*form->ResultPage->document());
 
     for (const TCaseRow& row : EnteredCases) {
         SCOPED_TRACE(row.Row);

@@ -95,7 +95,7 @@ TEST_F(PrintPage, EachExamplePrintsIntoA4PdfPagesHoldingTheResultNumbers)
         const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
         EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
         const std::string printed = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-        const std::multiset<std::string> shown = Numbers(printing.HTPanel1->toPlainText().toStdString());
+        const std::multiset<std::string> shown = Numbers(printing.ResultPage->toPlainText().toStdString());
         ASSERT_GT(shown.size(), 20u) << "the result page shows its numbers";
         const std::multiset<std::string> inPdf = Numbers(printed);
         for (const std::string& number : shown)

@@ -453,11 +453,11 @@ protected:
                 w.FileExport->trigger();
                 CheckHtmlPage(ReadFileBytes(exportName).value_or(""), c, where);
                 // what the user reads: texts as entered, markup characters and all
-                const std::string seen = w.HTPanel1->toPlainText().toStdString();
+                const std::string seen = w.ResultPage->toPlainText().toStdString();
                 EXPECT_NE(seen.find(c.Data.F.Projekt.Get()), std::string::npos) << where;
             } else {
                 ASSERT_EQ(w.pcResult->currentWidget(), w.tsTEXT) << where;
-                CheckTextPage(w.Memo1->toPlainText().toStdString(), c, where);
+                CheckTextPage(w.TextPage->toPlainText().toStdString(), c, where);
             }
         }
         EXPECT_TRUE(errors.empty()) << errors.front();

@@ -109,7 +109,7 @@ TEST_F(DlgTpl2Test, InitShowsTheCatalogueWithItsFirstEntry)
     EXPECT_EQ(Dlg.edAlias->text(), "Ergebnis");
     EXPECT_EQ(Dlg.edLanguage->text(), "DEU");
     EXPECT_EQ(Dlg.edDictionary->text(), "A131.dic");
-    EXPECT_EQ(Dlg.Memo1->toPlainText(), "Alle Lastfälle\nmit Nachklärung");
+    EXPECT_EQ(Dlg.LegendEdit->toPlainText(), "Alle Lastfälle\nmit Nachklärung");
     EXPECT_TRUE(Dlg.btnRemove->isEnabled());
     EXPECT_TRUE(Dlg.btnTop->isEnabled());
 
@@ -132,7 +132,7 @@ TEST_F(DlgTpl2Test, EditsGoIntoTheShownEntryAndOkWritesThem)
     Dlg.edLanguage->clear();
     QTest::keyClicks(Dlg.edLanguage, "FRAN");
     Dlg.edDictionary->setText("kurz.dic");
-    Dlg.Memo1->setPlainText("Zeile 1\nZeile 2");
+    Dlg.LegendEdit->setPlainText("Zeile 1\nZeile 2");
     EXPECT_EQ(Dlg.ListBox1->item(1)->text(), "Kurz \"knapp\"");
     EXPECT_EQ(Dlg.Templates(), Original) << "nothing is kept before OK";
 
@@ -169,7 +169,7 @@ TEST_F(DlgTpl2Test, AddRemoveAndMoveToTopChangeTheListAndCancelBringsBackWhatWas
     EXPECT_EQ(Dlg.ListBox1->currentRow(), -1);
     EXPECT_EQ(Dlg.edAlias->text(), "Ergebnis") << "the title field keeps the removed entry's title";
     EXPECT_EQ(Dlg.edFileName->text(), "");
-    EXPECT_EQ(Dlg.Memo1->toPlainText(), "");
+    EXPECT_EQ(Dlg.LegendEdit->toPlainText(), "");
     Dlg.edAlias->setText("ins Leere");
     EXPECT_EQ(Titles(), QStringList({"Bericht.htm", "Kurzbericht", "Export"})) << "no entry is shown";
 
