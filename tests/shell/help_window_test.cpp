@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/click_link.h"
 #include "data/temp_dir.h"
 #include "module/help_request.h"
 #include "module/info_window.h"
@@ -25,24 +26,14 @@
 using namespace tolvar;
 namespace fs = std::filesystem;
 
+using tolvar::test::ClickLink;
+
 namespace {
 
 const fs::path ShippedHelp = fs::path(TOLVAR_TEMPLATES).parent_path() / "help";
 
 // The file the help view shows, without its folder.
 std::string Shown(const QTextBrowser& view) { return view.source().fileName().toStdString(); }
-
-// A click on the link whose text is `text`, as the mouse does it.
-void ClickLink(QTextBrowser& view, const QString& text)
-{
-    const QTextCursor found = view.document()->find(text);
-    ASSERT_FALSE(found.isNull()) << text.toStdString();
-    QTextCursor inside = found;
-    inside.setPosition(found.selectionStart() + 1);
-    const QPoint at = view.cursorRect(inside).center();
-    ASSERT_FALSE(view.anchorAt(at).isEmpty()) << text.toStdString();
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
-}
 
 }  // namespace
 

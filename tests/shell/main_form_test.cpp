@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/click_link.h"
 #include "common/failing_mime_data.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
@@ -32,6 +33,8 @@
 #include "shell/template_catalogue_dialog.h"
 
 using namespace tolvar;
+
+using tolvar::test::ClickLink;
 
 namespace {
 
@@ -58,18 +61,6 @@ bool TypeInto(TMainDlg& dlg, const std::string& field, int mode, int page, const
     QTest::keyClicks(edit, value);
     QTest::keyClick(edit, Qt::Key_Return);
     return a131.EditFinish(true);
-}
-
-// A click on the link whose text is `text`, as the mouse does it.
-void ClickLink(QTextBrowser& view, const QString& text)
-{
-    const QTextCursor found = view.document()->find(text);
-    ASSERT_FALSE(found.isNull()) << text.toStdString();
-    QTextCursor inside = found;
-    inside.setPosition(found.selectionStart() + 1);
-    const QPoint at = view.cursorRect(inside).center();
-    ASSERT_FALSE(view.anchorAt(at).isEmpty());
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
 }
 
 TData Plant()
