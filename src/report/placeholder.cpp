@@ -203,10 +203,6 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
 {
     const TUpperAscii upperName(name);
     const std::string_view upper = upperName.View();
-    // A name that is no field is looked up in both tables; their slots load meanwhile.
-    const std::uint64_t hash = VarTab.Hash(upper);
-    VarTab.Prefetch(hash);
-    StrTab.Prefetch(hash);
     const TFieldAddress address = SplitFieldAddress(upper);
     if (!address.Index)
         throw EUserError(FormatText(texts::data::InvalidInteger, {address.IndexText}));
@@ -230,6 +226,7 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
         case TFieldType::Date: out += FieldText(field, ref->Row); return;
         }
     }
+    const std::uint64_t hash = VarTab.Hash(upper);
     if (const double* value = VarTab.Find(upper, hash))
         return AppendFixed(out, *value, width, decimals);
     if (const TTextStore::TRef* text = StrTab.Find(upper, hash)) {
