@@ -185,15 +185,18 @@ void TReport::AssignVariable(std::string_view text)
     const std::size_t equals = text.find('=');
     const TUpperAscii upper(TrimBlanks(text.substr(0, equals)));
     const std::string_view name = upper.View();
+    const std::uint64_t hash = VarTab.Hash(name);
     const std::size_t firstQuote = text.find('"');
     if (firstQuote != std::string_view::npos) {
         const std::size_t lastQuote = text.rfind('"');
         const std::size_t length =
             lastQuote > firstQuote ? lastQuote - firstQuote - 1 : std::string_view::npos;
-        StrTexts.Store(StrTab.Entry(name), text.substr(firstQuote + 1, length));
+        StrTexts.Store(StrTab.Entry(name, hash), text.substr(firstQuote + 1, length));
         return;
     }
-    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Entry(name) = *value;
+    // The variable's slot loads while the value is computed.
+    VarTab.Prefetch(hash);
+    if (const auto value = ComputeExpr(text.substr(equals + 1))) VarTab.Entry(name, hash) = *value;
 }
 
 void TReport::FormatValue(std::string_view name, int width, int decimals, std::string& out)

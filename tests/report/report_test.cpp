@@ -211,6 +211,28 @@ TEST(Report, VariablesLiveAsLongAsTheEngine)
     EXPECT_EQ(f.Expand("|X:0:0| |Titel|"), "6 ohne Ende\r\n");
 }
 
+TEST(Report, VariableNamesOfEveryLengthStayApart)
+{
+    // Names that are prefixes of one another, short and long, and enough long ones to make
+    // the tables grow.
+    Fixture f;
+    std::string assignments;
+    std::string uses;
+    std::string expected;
+    const auto add = [&](const std::string& name, const std::string& value) {
+        assignments += "|" + name + "=" + value + "||" + name + "T=\"t" + value + "\"|\r\n";
+        uses += "|" + name + ":0:0|,|" + name + "T|;";
+        expected += value + ",t" + value + ";";
+    };
+    for (int length = 1; length <= 20; ++length)
+        add(std::string(static_cast<std::size_t>(length), 'V'), std::to_string(length));
+    for (int i = 0; i < 1000; ++i) add("LANGERNAME" + std::to_string(i), std::to_string(i));
+    EXPECT_EQ(f.Expand(assignments), "");
+    EXPECT_EQ(f.Expand(uses), expected + "\r\n");
+    EXPECT_EQ(f.Expand("|vvvvvvvv:0:0| |vvvvvvvvv:0:0| |VVVVVVVVVVVVVVVVVVVVV| |LANGERNAME|"),
+              "8 9 VVVVVVVVVVVVVVVVVVVVV LANGERNAME\r\n");
+}
+
 TEST(Report, ManyVariablesKeepTheirOwnValues)
 {
     Fixture f;
