@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "data/calculation.h"
 #include "module/a131_dlg.h"
 #include "module/clarifier_sketch.h"
 #include "module/edit_float.h"
@@ -80,8 +79,6 @@ QVBoxLayout* ContentAboveLabel(QScrollArea* box)
 // Room under a drawing for a few message lines before the area scrolls.
 constexpr int DrawingAreaMargin = 90;
 
-void ShowCalculated(TA131Dlg& dlg) { CalcClarifier(dlg.DlgData(), loadcase::Design); }
-
 // --- Page 3 ------------------------------------------------------------------------------
 
 class TPage03 : public TA131Page {
@@ -138,7 +135,7 @@ public:
 
     void Refresh() override
     {
-        ShowCalculated(Dlg);
+        RecalculateClarifier(Dlg.DlgData());
         ShowLists();
         Rows->Fill();
         MsgBoxRSTS->setVisible(Dlg.ShowTopicMessages("TE"));
@@ -216,6 +213,11 @@ struct TSheet {
     TClarifierSketch* Sketch = nullptr;
     QScrollArea* Box = nullptr;
     QLabel* Msg = nullptr;
+    // The drawing stands in the message area, which then stays when there are no messages.
+    bool DrawingInBox = false;
+    TVarFrame3* InletDiameter = nullptr;  // the row stating the required inlet diameter
+    QLabel* TotalDepth = nullptr;         // the computed depths beside the drawing
+    QLabel* InletDepth = nullptr;
     std::vector<QWidget*> Parts;  // shown together
 };
 
@@ -229,7 +231,7 @@ public:
         for (TSheet& sheet : Sheets) {
             for (TVarFrame* frame : sheet.Rows->Frames()) Dlg.AttachEditEnter(frame->Edit);
             ConnectGuarded(sheet.Count, &QSpinBox::valueChanged, this, [this](int count) {
-                Dlg.DlgData().N.a = count;
+                SetTankCount(Dlg.DlgData(), count);
                 Dlg.InputChanged();
             });
         }
@@ -252,25 +254,22 @@ public:
 
     void Refresh() override
     {
-        ShowCalculated(Dlg);
-        const TData& data = Dlg.DlgData();
-        const std::optional<int> shown = GeometrySheet(data.N.NT);
+        RecalculateClarifier(Dlg.DlgData());
+        const std::optional<TGeometryShown> shown = GeometryShown(Dlg.DlgData());
         if (!shown) return;
-        TSheet& sheet = Sheets[static_cast<std::size_t>(*shown)];
+        TSheet& sheet = Sheets[static_cast<std::size_t>(shown->Sheet)];
         sheet.Rows->Fill();
-        const std::array<double, 3> depths = {data.N.H1, data.N.H23, data.N.H4};
         for (int zone = 0; zone < 3; ++zone)
-            sheet.Sketch->Depth(zone)->setText(ToQString(ZoneDepthText(depths[zone])));
-        const bool messages = Dlg.ShowTopicMessages(std::string(GeometryTopics(data.N.NT)));
-        if (data.N.NT == nt::Funnel) {
-            stHgesTr->setText(ToQString(FunnelDepthText(data.N.HNB)));
-            stHeinlTr->setText(ToQString(FunnelDepthText(data.N.HEinl)));
+            sheet.Sketch->Depth(zone)->setText(ToQString(shown->ZoneDepths.at(zone)));
+        if (sheet.TotalDepth) {
+            sheet.TotalDepth->setText(ToQString(shown->TotalDepth));
+            sheet.InletDepth->setText(ToQString(shown->InletDepth));
+        }
+        if (sheet.InletDiameter) sheet.InletDiameter->SetHinweisVisible(shown->InletDiameterHint);
+        const bool messages = Dlg.ShowTopicMessages(std::string(shown->Topics));
+        if (!sheet.DrawingInBox) {
             sheet.Box->setVisible(messages);
             return;
-        }
-        if (data.N.NT == nt::Circular) {
-            static_cast<TVarFrame3*>(sheet.Rows->Frame("VarDEB"))
-                ->SetHinweisVisible(InletDiameterHintShown(data));
         }
         sheet.Box->setVisible(true);
         sheet.Msg->setVisible(messages);
@@ -311,6 +310,7 @@ private:
         sheet.Box = Dlg.NewMessageArea(this, box, label, links);
         sheet.Msg = sheet.Box->findChild<QLabel*>(label);
         ContentAboveLabel(sheet.Box)->insertWidget(0, sheet.Sketch);
+        sheet.DrawingInBox = true;
         sheet.Box->setMinimumHeight(sheet.Sketch->height() + DrawingAreaMargin);
         Body()->addWidget(sheet.Box, 1);
         sheet.Parts.push_back(sheet.Box);
@@ -324,6 +324,7 @@ private:
         Grid(group, {CountBlock(group, sheet), frames[0], frames[1], frames[2]}, 4);
         sheet.Sketch = new TClarifierSketch(TTankSketch::Circular,
                                             {"stH1Rund", "stH23Rund", "stH4Rund"});
+        sheet.InletDiameter = static_cast<TVarFrame3*>(sheet.Rows->Frame("VarDEB"));
         NewDrawingArea(sheet, "MsgBoxNBTiefe0", "MsgNBTiefe0", true);
     }
 
@@ -339,14 +340,14 @@ private:
         sheet.Sketch = new TClarifierSketch(TTankSketch::Funnel,
                                             {"stH1Trichter", "stH23Trichter", "stH4Trichter"},
                                             drawing);
-        stHgesTr = RichLabel(drawing, "", "stHgesTr");
-        stHeinlTr = RichLabel(drawing, "", "stHeinlTr");
+        sheet.TotalDepth = RichLabel(drawing, "", "stHgesTr");
+        sheet.InletDepth = RichLabel(drawing, "", "stHeinlTr");
         auto* depths = new QGridLayout;
         depths->addWidget(RichLabel(drawing, t::TotalDepth), 0, 0);
-        depths->addWidget(stHgesTr, 0, 1, Qt::AlignRight);
+        depths->addWidget(sheet.TotalDepth, 0, 1, Qt::AlignRight);
         depths->addWidget(RichLabel(drawing, t::UnitM), 0, 2);
         depths->addWidget(RichLabel(drawing, t::InletDepth), 1, 0);
-        depths->addWidget(stHeinlTr, 1, 1, Qt::AlignRight);
+        depths->addWidget(sheet.InletDepth, 1, 1, Qt::AlignRight);
         depths->addWidget(RichLabel(drawing, t::UnitM), 1, 2);
         depths->setRowStretch(2, 1);
         auto* row = new QHBoxLayout(drawing);
@@ -375,8 +376,6 @@ private:
     }
 
     std::array<TSheet, 3> Sheets;
-    QLabel* stHgesTr = nullptr;
-    QLabel* stHeinlTr = nullptr;
 };
 
 // --- Page 5 ------------------------------------------------------------------------------
@@ -432,7 +431,7 @@ public:
 
     void Refresh() override
     {
-        ShowCalculated(Dlg);
+        RecalculateClarifier(Dlg.DlgData());
         Rows->Fill();
         const TInletResults results = InletResults(Dlg.DlgData());
         lb_LDE->setText(ToQString(results.DiameterLabel));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/calculation.h"
 #include "platform/number_format.h"
 #include "resources/texts.h"
 
@@ -179,6 +180,8 @@ std::span<const TFieldSpec> FunnelTankFields() { return FunnelTank; }
 std::span<const TFieldSpec> RectangularTankFields() { return RectangularTank; }
 std::span<const TFieldSpec> InletStructureFields() { return InletStructure; }
 
+void RecalculateClarifier(TData& data) { CalcClarifier(data, loadcase::Design); }
+
 int TankTypeItem(const TData& data) { return (data.N.NT & 3) - 1; }
 
 int ScraperCount(std::uint8_t tankType)
@@ -237,6 +240,8 @@ std::string_view GeometryTopics(std::uint8_t tankType)
     return tankType == nt::Funnel ? "HNB" : "ANB;HNB";
 }
 
+void SetTankCount(TData& data, int count) { data.N.a = count; }
+
 int TankCountShown(double a)
 {
     if (!(a > 1)) return 1;
@@ -247,6 +252,21 @@ bool InletDiameterHintShown(const TData& data) { return data.E.dEB_ > 0; }
 
 std::string ZoneDepthText(double depth) { return FormatFixed(depth, 4, 2) + " m"; }
 std::string FunnelDepthText(double depth) { return FormatFixed(depth, 4, 2); }
+
+std::optional<TGeometryShown> GeometryShown(const TData& data)
+{
+    const std::optional<int> sheet = GeometrySheet(data.N.NT);
+    if (!sheet) return std::nullopt;
+    const TNData& n = data.N;
+    const bool funnel = n.NT == nt::Funnel;
+    return TGeometryShown{
+        .Sheet = *sheet,
+        .Topics = GeometryTopics(n.NT),
+        .ZoneDepths = {ZoneDepthText(n.H1), ZoneDepthText(n.H23), ZoneDepthText(n.H4)},
+        .TotalDepth = funnel ? FunnelDepthText(n.HNB) : "",
+        .InletDepth = funnel ? FunnelDepthText(n.HEinl) : "",
+        .InletDiameterHint = n.NT == nt::Circular && InletDiameterHintShown(data)};
+}
 
 TInletResults InletResults(const TData& data)
 {

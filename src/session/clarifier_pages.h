@@ -2,6 +2,7 @@
 // The rules of the secondary clarifier's dialog pages (return sludge, tank geometry, inlet
 // structure) on the working copy: their input fields, the tank and scraper lists, the guide
 // texts and limits, and the numbers shown. Window-free.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,11 @@ std::span<const TFieldSpec> CircularTankFields();      // page 4, circular tank
 std::span<const TFieldSpec> FunnelTankFields();        // page 4, funnel tank
 std::span<const TFieldSpec> RectangularTankFields();   // page 4, rectangular tank
 std::span<const TFieldSpec> InletStructureFields();    // page 5
+
+// --- Calculation ------------------------------------------------------------------------
+
+// The pages show the clarifier of the design case: recalculates it on the working copy.
+void RecalculateClarifier(TData& data);
 
 // --- Tank and scraper lists -------------------------------------------------------------
 
@@ -49,6 +55,8 @@ bool IndustrialInfluenceUnfavourable(const TData& data);
 std::optional<int> GeometrySheet(std::uint8_t tankType);
 // The topic codes of the geometry sheet's messages.
 std::string_view GeometryTopics(std::uint8_t tankType);
+// The number of tanks as the spin edits take it.
+void SetTankCount(TData& data, int count);
 // Number of tanks as the spin edits show it: the nearest whole number (halves to even)
 // within their range 1 to 99.
 int TankCountShown(double a);
@@ -58,6 +66,18 @@ bool InletDiameterHintShown(const TData& data);
 std::string ZoneDepthText(double depth);
 // The funnel's computed total and inlet depth: "%4.2f" (the unit stands beside).
 std::string FunnelDepthText(double depth);
+
+// What the geometry sheet shows once the clarifier is recalculated.
+struct TGeometryShown {
+    int Sheet = 0;                          // as GeometrySheet answers
+    std::string_view Topics;                // of the sheet's messages
+    std::array<std::string, 3> ZoneDepths;  // h1, h23 and h4 beside the drawing
+    std::string TotalDepth;                 // funnel only, as FunnelDepthText writes them
+    std::string InletDepth;
+    bool InletDiameterHint = false;         // circular only
+};
+// Nothing for a tank type outside the lists: the sheet shown last stays as it was.
+std::optional<TGeometryShown> GeometryShown(const TData& data);
 
 // --- Page 5 -----------------------------------------------------------------------------
 

@@ -24,6 +24,35 @@ TFieldLimits Limits(std::string_view name, const TData& data)
     return LimitsFor(Field(name), data, 0);
 }
 
+// Two circular tanks the calculation can size.
+TData CircularTanks()
+{
+    TData data{};
+    data.F.Modus = modus::Clarifier;
+    data.F.RZ = rz::CarbonRemoval | rz::Nitrification;
+    data.L[0].Flags |= lcflags::Active;
+    data.L[0].TSAB = 3.5;
+    TNData& n = data.N;
+    n.NT = nt::Circular;
+    n.QNB = 600;
+    n.a = 2;
+    n.dNB = 30;
+    n.dEB = 4;
+    n.HEinl = 5;
+    n.HNB = 4;
+    n.ISV = 100;
+    n.tE = 2;
+    n.RV = 0.75;
+    n.R2B = 0.7;
+    n.lSEB = 50;
+    data.R.RT = rt::Blade;
+    data.E.TEB = 20;
+    data.E.hsEB = 0.5;
+    data.E.Azd = 0.5;
+    data.E.taEB = 200;
+    return data;
+}
+
 }  // namespace
 
 TEST(ClarifierPages, TankTypeCascadesIntoScraperAndFlowShare)
@@ -192,6 +221,67 @@ TEST(ClarifierPages, TankCountShownAsWholeNumberInTheSpinRange)
     } cases[] = {{2.5, 2}, {3.5, 4}, {2.49, 2}, {0, 1}, {-3, 1}, {150, 99},
                  {std::numeric_limits<double>::quiet_NaN(), 1}};
     for (const auto& c : cases) EXPECT_EQ(TankCountShown(c.a), c.Shown) << c.a;
+}
+
+TEST(ClarifierPages, ResultsFollowTheInputsOnlyOnceRecalculated)
+{
+    TData data = CircularTanks();
+    RecalculateClarifier(data);
+    const double twoTanks = data.N.dNB_;
+    ASSERT_GT(twoTanks, 0);
+    ASSERT_GT(data.N.H1, 0);
+    EXPECT_EQ(GeometryShown(data)->ZoneDepths[0], ZoneDepthText(data.N.H1));
+
+    SetTankCount(data, 4);
+    EXPECT_EQ(TankCountShown(data.N.a), 4);
+    EXPECT_EQ(data.N.dNB_, twoTanks) << "a new count alone calculates nothing";
+    RecalculateClarifier(data);
+    EXPECT_LT(data.N.dNB_, twoTanks) << "more tanks need less diameter each";
+
+    // The pages show the design case's concentration, whichever case was calculated last.
+    const double designCase = data.N.dNB_;
+    data.L[1].TSAB = 6;
+    RecalculateClarifier(data);
+    EXPECT_EQ(data.N.dNB_, designCase);
+}
+
+TEST(ClarifierPages, GeometrySheetShowsWhatItsTankTypeHas)
+{
+    TData data{};
+    data.N.H1 = 0.5;
+    data.N.H23 = 1.25;
+    data.N.H4 = 2;
+    data.N.HNB = 4.5;
+    data.N.HEinl = 1.75;
+    data.E.dEB_ = 3;
+    const struct {
+        std::uint8_t NT;
+        int Sheet;
+        std::string_view Topics;
+        std::string TotalDepth;
+        std::string InletDepth;
+        bool InletDiameterHint;
+    } cases[] = {
+        {nt::Circular, 0, "ANB;HNB", "", "", true},
+        {nt::Funnel, 1, "HNB", "4,50", "1,75", false},
+        {nt::Rectangular, 2, "ANB;HNB", "", "", false},
+    };
+    for (const auto& c : cases) {
+        data.N.NT = c.NT;
+        const std::optional<TGeometryShown> shown = GeometryShown(data);
+        ASSERT_TRUE(shown) << int(c.NT);
+        EXPECT_EQ(shown->Sheet, c.Sheet);
+        EXPECT_EQ(shown->Topics, c.Topics);
+        EXPECT_EQ(shown->ZoneDepths, (std::array<std::string, 3>{"0,50 m", "1,25 m", "2,00 m"}));
+        EXPECT_EQ(shown->TotalDepth, c.TotalDepth);
+        EXPECT_EQ(shown->InletDepth, c.InletDepth);
+        EXPECT_EQ(shown->InletDiameterHint, c.InletDiameterHint) << int(c.NT);
+    }
+    data.N.NT = nt::Circular;
+    data.E.dEB_ = 0;
+    EXPECT_FALSE(GeometryShown(data)->InletDiameterHint) << "no required diameter yet";
+    data.N.NT = nt::None;
+    EXPECT_FALSE(GeometryShown(data));
 }
 
 TEST(ClarifierPages, GeometrySheetAndTopicsPerTankType)
