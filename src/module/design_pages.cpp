@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "data/calculation.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
 #include "module/field_page.h"
@@ -135,7 +134,7 @@ protected:
 
     void AddMessageArea() { Body()->addWidget(MsgBox, 1); }
 
-    // Names the message area, the design case and the info text, then calculates the case.
+    // Names the message area, the design case and the info text.
     void Enter()
     {
         Dlg.SetMessageArea(Msg);
@@ -143,10 +142,10 @@ protected:
         Dlg.InfoKey = std::string(Info.InfoKey);
     }
 
-    void Calculate()
+    void Recalculate()
     {
         Dlg.AIndex() = loadcase::Design;
-        CalcLoadCase(Dlg.DlgData(), loadcase::Design);
+        RecalculateDesignCase(Dlg.DlgData());
     }
 
     void ShowMessages() { MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(Info.Topics))); }
@@ -188,27 +187,22 @@ public:
     void Show() override
     {
         Enter();
-        TData& data = Dlg.DlgData();
-        Calculate();
-        const int page = GoalsNotebookPage(data.F.RZ);
-        ShowSheet(nbNBilanz, page);
-        ShowTexts(this, BalanceTexts(NitrogenBalanceLines(), data, page, TFill::Show));
-        Rows.at(static_cast<std::size_t>(page))->Fill();
-        if (page != 2) return;
-        VarExtC->setVisible(data.F.CT != ct::None);
-        if (const auto deni = DeniPanelOf(data)) {
-            ShowSheet(pcDeni, deni->Line);
-            pcDeni->setVisible(deni->Visible);
+        Recalculate();
+        const TNitrogenShown shown = NitrogenShown(Dlg.DlgData());
+        ShowSheet(nbNBilanz, shown.Page);
+        ShowTexts(this, shown.Texts);
+        Rows.at(static_cast<std::size_t>(shown.Page))->Fill();
+        VarExtC->setVisible(shown.DosedCod);
+        if (shown.Deni) {
+            ShowSheet(pcDeni, shown.Deni->Line);
+            pcDeni->setVisible(shown.Deni->Visible);
         }
     }
 
     void Refresh() override
     {
-        Calculate();
-        const TData& data = Dlg.DlgData();
-        const int page = nbNBilanz->currentIndex();
-        ShowTexts(this, BalanceTexts(NitrogenBalanceLines(), data, page, TFill::Refresh));
-        if (page == 2) ShowTexts(this, DeniTexts(data));
+        Recalculate();
+        ShowTexts(this, NitrogenRefreshTexts(Dlg.DlgData(), nbNBilanz->currentIndex()));
         ShowMessages();
     }
 
@@ -283,8 +277,8 @@ public:
     void Show() override
     {
         Enter();
-        TData& data = Dlg.DlgData();
-        Calculate();
+        Recalculate();
+        const TData& data = Dlg.DlgData();
         const int balance = PhosphorusBalancePage(data);
         ShowSheet(nbPElim1, balance);
         ShowTexts(this, BalanceTexts(PhosphorusBalanceLines(), data, balance, TFill::Show));
@@ -295,7 +289,7 @@ public:
 
     void Refresh() override
     {
-        Calculate();
+        Recalculate();
         ShowTexts(this, BalanceTexts(PhosphorusBalanceLines(), Dlg.DlgData(),
                                      nbPElim1->currentIndex(), TFill::Refresh));
         ShowMessages();
@@ -340,7 +334,7 @@ public:
 
     void Refresh() override
     {
-        Calculate();
+        Recalculate();
         RowsVBB->Fill();
         ShowTexts(this, VolumeTexts(Dlg.DlgData(), TFill::Refresh));
         ShowMessages();

@@ -1,8 +1,11 @@
 #include "session/design_pages.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "data/calculation.h"
 #include "resources/texts.h"
+#include "session/a131_pages.h"
 #include "session/design_pages_format.h"
 
 namespace tolvar {
@@ -110,6 +113,9 @@ constexpr TDeniLine DeniLineTable[] = {
     {"tsDeniK", tx::LastStageShare, "st_QKask", "%"},
     {"tsDeniAI", tx::CycleTime, "st_TT", "h"},
 };
+
+// The notebook page with denitrification, the only one with a procedure.
+constexpr int DenitrificationPage = 2;
 
 std::uint8_t Procedure(const TData& data) { return Design(data).DV & dv::ProcedureMask; }
 
@@ -240,6 +246,8 @@ bool HasSelector(const TData& data) { return (data.F.VE & ve::AerobicSelector) !
 
 }  // namespace
 
+void RecalculateDesignCase(TData& data) { CalcLoadCase(data, loadcase::Design); }
+
 TShownTexts BalanceTexts(std::span<const TBalanceLine> lines, const TData& data, int page,
                          TFill when)
 {
@@ -296,6 +304,23 @@ TShownTexts DeniTexts(const TData& data)
         break;
     default: break;
     }
+    return texts;
+}
+
+TNitrogenShown NitrogenShown(const TData& data)
+{
+    const int page = GoalsNotebookPage(data.F.RZ);
+    const bool deni = page == DenitrificationPage;
+    return {.Page = page,
+            .Texts = BalanceTexts(NitrogenLines, data, page, TFill::Show),
+            .DosedCod = deni && data.F.CT != ct::None,
+            .Deni = deni ? DeniPanelOf(data) : std::nullopt};
+}
+
+TShownTexts NitrogenRefreshTexts(const TData& data, int page)
+{
+    TShownTexts texts = BalanceTexts(NitrogenLines, data, page, TFill::Refresh);
+    if (page == DenitrificationPage) std::ranges::move(DeniTexts(data), std::back_inserter(texts));
     return texts;
 }
 

@@ -15,6 +15,9 @@
 
 namespace tolvar {
 
+// The pages show the design case: recalculates it on the working copy.
+void RecalculateDesignCase(TData& data);
+
 // A result text of a page: the object name of its field and what it shows.
 struct TShownText {
     std::string_view Name;
@@ -68,6 +71,18 @@ struct TDeniPanel {
     bool Visible = false;
 };
 std::optional<TDeniPanel> DeniPanelOf(const TData& data);
+// What the nitrogen page shows on entering, read once the design case is recalculated: the
+// notebook page of the goals and the texts written then; with denitrification also whether
+// the dosed COD row shows (a carbon source is chosen) and the procedure's line.
+struct TNitrogenShown {
+    int Page = 0;
+    TShownTexts Texts;
+    bool DosedCod = false;
+    std::optional<TDeniPanel> Deni;
+};
+TNitrogenShown NitrogenShown(const TData& data);
+// The texts every recalculation writes on notebook page `page`.
+TShownTexts NitrogenRefreshTexts(const TData& data, int page);
 // The three line values after a recalculation: the procedure's own value when it is
 // positive, "-" otherwise.
 TShownTexts DeniTexts(const TData& data);

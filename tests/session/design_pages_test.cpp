@@ -46,6 +46,69 @@ TEST(DesignPagesFormat, ANumberThatRoundsToZeroHasNoSign)
 
 // Entering the page writes the lines that do not depend on the page's inputs; the
 // recalculation writes the rest, so no line is written twice or forgotten.
+TEST(DesignCase, RecalculatingFollowsTheInputsOfTheDesignCaseOnly)
+{
+    TData data = test::FramePlant();
+    data.F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
+    for (TLoadCase& lc : data.L) lc.DV = dv::Upstream;
+    const TLoadCase otherCase = data.L[1];
+    RecalculateDesignCase(data);
+    const double sludgeAge = data.L[0].TTS;
+    ASSERT_GT(sludgeAge, 0);
+    data.F.VBB *= 2;
+    EXPECT_EQ(data.L[0].TTS, sludgeAge) << "a new volume alone calculates nothing";
+    RecalculateDesignCase(data);
+    EXPECT_GT(data.L[0].TTS, sludgeAge) << "a larger tank holds its sludge longer";
+    EXPECT_EQ(data.L[1].TTS, otherCase.TTS);
+    EXPECT_EQ(data.L[1].PF, otherCase.PF);
+}
+
+TEST(NitrogenBalance, EnteringThePageShowsTheNotebookPageOfTheGoals)
+{
+    constexpr std::uint8_t nitrification = rz::CarbonRemoval | rz::Nitrification;
+    const struct {
+        std::uint8_t RZ;
+        std::uint8_t CT;
+        int Page;
+        const char* FirstText;
+        bool DosedCod;
+        bool Deni;
+    } cases[] = {
+        {rz::CarbonRemoval, ct::Methanol, 0, "stKNZB0", false, false},
+        {nitrification, ct::Methanol, 1, "stKNZB1", false, false},
+        {nitrification | rz::Denitrification, ct::None, 2, "stKNZB2", false, true},
+        {nitrification | rz::Denitrification, ct::Methanol, 2, "stKNZB2", true, true},
+    };
+    for (const auto& c : cases) {
+        TData data = test::FramePlant();
+        data.F.RZ = c.RZ;
+        data.F.CT = c.CT;
+        data.L[0].DV = dv::Cascade;
+        const TNitrogenShown shown = NitrogenShown(data);
+        EXPECT_EQ(shown.Page, c.Page) << int(c.RZ);
+        ASSERT_FALSE(shown.Texts.empty());
+        EXPECT_EQ(shown.Texts.front().Name, c.FirstText);
+        EXPECT_EQ(shown.DosedCod, c.DosedCod) << int(c.RZ) << " " << int(c.CT);
+        EXPECT_EQ(shown.Deni.has_value(), c.Deni) << int(c.RZ);
+        if (shown.Deni) {
+            EXPECT_EQ(shown.Deni->Line, 1) << "the cascade's line";
+        }
+    }
+}
+
+TEST(NitrogenBalance, OnlyTheDenitrificationPageRefreshesTheProcedureLine)
+{
+    TData data = test::FramePlant();
+    data.L[0].DV = dv::Upstream;
+    data.L[0].RF_ = 2.5;
+    const TShownTexts deni = NitrogenRefreshTexts(data, 2);
+    EXPECT_EQ(TextOf(deni, "st_RF"), " 250");
+    EXPECT_EQ(TextOf(deni, "st_TT"), "-");
+    EXPECT_EQ(TextOf(deni, "stDeniKap"), TextOf(BalanceTexts(NitrogenBalanceLines(), data, 2,
+                                                             TFill::Refresh), "stDeniKap"));
+    EXPECT_EQ(TextOf(NitrogenRefreshTexts(data, 1), "st_RF"), "<none>");
+}
+
 TEST(NitrogenBalance, EachNotebookPageFillsItsOwnLinesOnceAtTheRightTime)
 {
     const TData data = test::FramePlant();
