@@ -134,7 +134,7 @@ protected:
 
     void AddMessageArea() { Body()->addWidget(MsgBox, 1); }
 
-    // Names the message area, the design case and the info text.
+    // Names the message area, the design case and the info text, then calculates the case.
     void Enter()
     {
         Dlg.SetMessageArea(Msg);
@@ -142,7 +142,7 @@ protected:
         Dlg.InfoKey = std::string(Info.InfoKey);
     }
 
-    void Recalculate()
+    void Calculate()
     {
         Dlg.AIndex() = loadcase::Design;
         RecalculateDesignCase(Dlg.DlgData());
@@ -187,7 +187,7 @@ public:
     void Show() override
     {
         Enter();
-        Recalculate();
+        Calculate();
         const TNitrogenShown shown = NitrogenShown(Dlg.DlgData());
         ShowSheet(nbNBilanz, shown.Page);
         ShowTexts(this, shown.Texts);
@@ -201,7 +201,7 @@ public:
 
     void Refresh() override
     {
-        Recalculate();
+        Calculate();
         ShowTexts(this, NitrogenRefreshTexts(Dlg.DlgData(), nbNBilanz->currentIndex()));
         ShowMessages();
     }
@@ -277,7 +277,7 @@ public:
     void Show() override
     {
         Enter();
-        Recalculate();
+        Calculate();
         const TData& data = Dlg.DlgData();
         const int balance = PhosphorusBalancePage(data);
         ShowSheet(nbPElim1, balance);
@@ -289,7 +289,7 @@ public:
 
     void Refresh() override
     {
-        Recalculate();
+        Calculate();
         ShowTexts(this, BalanceTexts(PhosphorusBalanceLines(), Dlg.DlgData(),
                                      nbPElim1->currentIndex(), TFill::Refresh));
         ShowMessages();
@@ -334,7 +334,7 @@ public:
 
     void Refresh() override
     {
-        Recalculate();
+        Calculate();
         RowsVBB->Fill();
         ShowTexts(this, VolumeTexts(Dlg.DlgData(), TFill::Refresh));
         ShowMessages();
