@@ -247,17 +247,8 @@ public:
             QWidget* page = NotebookPage(nbPElim, PhosphorusInputPages[p]);
             auto* column = new QVBoxLayout(page);
             column->setContentsMargins(0, 0, 0, 0);
-            // Bit 0 of the page: mixing tank, bit 1: precipitation.
-            if (p & 1) {
-                const TFieldSpec& spec = PhosphorusInput(p == 1 ? "VarVMB_0" : "VarVMB_2");
-                Rows[p].push_back(InputGroup(dlg, page, column, tx::GroupMixingTank, One(spec)));
-            }
-            if (p & 2) {
-                const TFieldSpec& spec =
-                    PhosphorusInput(p == 2 ? "Var_SPO4an_1" : "Var_SPO4an_2");
-                Rows[p].push_back(
-                    InputGroup(dlg, page, column, tx::GroupPrecipitation, One(spec)));
-            }
+            for (const TInputGroup& group : PhosphorusInputGroups(static_cast<int>(p)))
+                Rows[p].push_back(InputGroup(dlg, page, column, group.Title, One(*group.Row)));
             column->addStretch(1);
         }
         nbPElim1 = Notebook(this, "nbPElim1");

@@ -156,12 +156,15 @@ TFieldSpec PhosphateTargetRow(std::string_view name)
             .Access = CaseField<&L::SPO4an_>(), .Prompt = tx::Chosen};
 }
 
-const TFieldSpec PhosphorusInputs[] = {
-    MixingTankRow("VarVMB_0"),
-    MixingTankRow("VarVMB_2"),
-    PhosphateTargetRow("Var_SPO4an_1"),
-    PhosphateTargetRow("Var_SPO4an_2"),
-};
+const TFieldSpec MixingTankAlone = MixingTankRow("VarVMB_0");
+const TFieldSpec MixingTankWithPrecipitation = MixingTankRow("VarVMB_2");
+const TFieldSpec PrecipitationAlone = PhosphateTargetRow("Var_SPO4an_1");
+const TFieldSpec PrecipitationWithMixingTank = PhosphateTargetRow("Var_SPO4an_2");
+
+const TInputGroup MixingTankGroups[] = {{tx::GroupMixingTank, &MixingTankAlone}};
+const TInputGroup PrecipitationGroups[] = {{tx::GroupPrecipitation, &PrecipitationAlone}};
+const TInputGroup BothGroups[] = {{tx::GroupMixingTank, &MixingTankWithPrecipitation},
+                                  {tx::GroupPrecipitation, &PrecipitationWithMixingTank}};
 
 // --- Volume --------------------------------------------------------------------------------
 
@@ -338,9 +341,14 @@ int PhosphorusInputPage(const TData& data)
 
 std::span<const TBalanceLine> PhosphorusBalanceLines() { return PhosphorusLines; }
 
-const TFieldSpec& PhosphorusInput(std::string_view name)
+std::span<const TInputGroup> PhosphorusInputGroups(int page)
 {
-    return *std::ranges::find(PhosphorusInputs, name, &TFieldSpec::Name);
+    switch (page) {
+    case 1: return MixingTankGroups;
+    case 2: return PrecipitationGroups;
+    case 3: return BothGroups;
+    default: return {};
+    }
 }
 
 double MetalDose(const TData& data)

@@ -100,8 +100,13 @@ inline constexpr std::array<std::string_view, 4> PhosphorusInputPages = {
     "npLeer", "npBioP", "npFaell", "npFaellBiop"};
 inline constexpr std::array<std::string_view, 2> PhosphorusBalancePages = {"npBiop", "npFaell"};
 std::span<const TBalanceLine> PhosphorusBalanceLines();
-// The rows "VarVMB_0", "VarVMB_2", "Var_SPO4an_1", "Var_SPO4an_2".
-const TFieldSpec& PhosphorusInput(std::string_view name);
+// The input groups of an input notebook page, top to bottom, one row each: the mixing tank
+// first, then precipitation. Every page has rows of its own names.
+struct TInputGroup {
+    std::string_view Title;
+    const TFieldSpec* Row;
+};
+std::span<const TInputGroup> PhosphorusInputGroups(int page);
 // kg/d of metal for the phosphorus to precipitate, dosed at 1.5 mol metal per mol P.
 double MetalDose(const TData& data);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ const TFieldSpec& Input(int page, std::string_view name)
 {
     const auto specs = NitrogenInputs(page);
     return *std::ranges::find(specs, name, &TFieldSpec::Name);
+}
+
+// A row of the phosphorus input pages by name.
+const TFieldSpec& PhosphorusRow(std::string_view name)
+{
+    for (int page = 0; page < 4; ++page)
+        for (const TInputGroup& group : PhosphorusInputGroups(page))
+            if (group.Row->Name == name) return *group.Row;
+    throw std::out_of_range(std::string(name));
 }
 
 }  // namespace
@@ -260,6 +270,30 @@ TEST(PhosphorusRemoval, NotebookPagesFollowMixingTankAndPrecipitation)
     }
 }
 
+TEST(PhosphorusRemoval, EachInputPageHasTheGroupsOfItsMeasures)
+{
+    const struct {
+        int page;
+        std::vector<std::string_view> titles;
+        std::vector<std::string_view> rows;
+    } cases[] = {
+        {0, {}, {}},
+        {1, {" Anaerobes Mischbecken"}, {"VarVMB_0"}},
+        {2, {" P-Simultanfällung"}, {"Var_SPO4an_1"}},
+        {3, {" Anaerobes Mischbecken", " P-Simultanfällung"}, {"VarVMB_2", "Var_SPO4an_2"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> titles;
+        std::vector<std::string_view> rows;
+        for (const TInputGroup& group : PhosphorusInputGroups(c.page)) {
+            titles.push_back(group.Title);
+            rows.push_back(group.Row->Name);
+        }
+        EXPECT_EQ(titles, c.titles) << c.page;
+        EXPECT_EQ(rows, c.rows) << c.page;
+    }
+}
+
 TEST(PhosphorusRemoval, MetalDoseForIronAndAluminium)
 {
     TData data = test::FramePlant();
@@ -283,16 +317,16 @@ TEST(PhosphorusRemoval, MixingTankGuideRangeIsHalfToThreeQuartersOfTwoPeakHours)
     TData data = test::FramePlant();
     data.L[0].QT = 500;
     data.L[1].QT = 9999;
-    const TFieldLimits limits = LimitsFor(PhosphorusInput("VarVMB_2"), data, 0);
+    const TFieldLimits limits = LimitsFor(PhosphorusRow("VarVMB_2"), data, 0);
     EXPECT_EQ(limits.Lo, 500);
     EXPECT_EQ(limits.Hi, 750);
     EXPECT_EQ(limits.Min, 0);
     EXPECT_EQ(limits.Max, 0);
     EXPECT_EQ(limits.Hint, "Richtwert:   500 -   750 m<font face=\"small fonts\" size=\"6\">"
                            "<sup>3</sup></font>");
-    StoreShownValue(PhosphorusInput("VarVMB_0"), data, 0, 600);
+    StoreShownValue(PhosphorusRow("VarVMB_0"), data, 0, 600);
     EXPECT_EQ(data.F.VAB, 600);
-    StoreShownValue(PhosphorusInput("Var_SPO4an_1"), data, 0, 0.4);
+    StoreShownValue(PhosphorusRow("Var_SPO4an_1"), data, 0, 0.4);
     EXPECT_EQ(data.L[0].SPO4an_, 0.4);
     EXPECT_EQ(data.L[1].SPO4an_, test::FramePlant().L[1].SPO4an_);
 }
