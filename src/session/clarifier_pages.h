@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the secondary clarifier's dialog pages (return sludge, tank geometry, inlet
 // structure) on the working copy: their input fields, the tank and scraper lists, the guide
-// texts and limits, and the numbers shown. Window-free.
+// texts and limits, the recalculation they ask for, and the numbers shown after it; those
+// lookups only read. Window-free.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 // The design case's pages of the A 131 dialog without the widgets: nitrogen balance,
 // phosphorus removal and volume. Their input rows, which notebook page and panel shows, the
-// hints and limits, and the texts of every result field, all read from the working copy.
+// hints and limits, and the texts of every result field, all read from the working copy; the
+// design case is recalculated only when a page asks for it.
 #include <array>
 #include <cstdint>
 #include <optional>
