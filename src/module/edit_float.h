@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include "session/value_range.h"
+
 class QMenu;
 
 namespace tolvar {
@@ -26,11 +28,11 @@ public:
     // Takes the text's number as the value when it converts; otherwise keeps the value.
     void SetAsString(const QString& text);
 
-    long double ValueMissing() const { return FValueMissing; }
-    long double ValueMax() const { return FValueMax; }
-    long double ValueHi() const { return FValueHi; }
-    long double ValueLo() const { return FValueLo; }
-    long double ValueMin() const { return FValueMin; }
+    long double ValueMissing() const { return FLimits.Missing; }
+    long double ValueMax() const { return FLimits.Max; }
+    long double ValueHi() const { return FLimits.Hi; }
+    long double ValueLo() const { return FLimits.Lo; }
+    long double ValueMin() const { return FLimits.Min; }
     void SetValueMissing(long double value);
     void SetValueMax(long double value);
     void SetValueHi(long double value);
@@ -75,11 +77,7 @@ private:
     QColor FFontColor;
     QColor FStdColor;
     long double FValue = 0;
-    long double FValueMissing = 0;
-    long double FValueMax = 0;
-    long double FValueHi = 0;
-    long double FValueLo = 0;
-    long double FValueMin = 0;
+    TValueLimits FLimits;
     bool FHideMissing = false;
 };
 
