@@ -1,7 +1,8 @@
 #pragma once
 // The numeric input of every dialog: a line edit for one real number that filters the keys
-// typed, keeps the confirmed number apart from the text, colours itself yellow outside a
-// guide range and red outside a hard range, and reports each confirmation.
+// typed, keeps the confirmed number apart from the text, paints the judgement of its range
+// (session/value_range: yellow outside the guide range, red outside the hard range), and
+// reports each confirmation.
 #include <memory>
 
 #include <QColor>
