@@ -69,13 +69,6 @@ bool PassesFilter(char32_t c)
     }
 }
 
-// Kept as the record holds the same decimal number, so that a value equal to a limit, typed
-// or read from the record, never counts as beyond it.
-long double RoundToDecimals(long double bound, long double scale)
-{
-    return static_cast<double>(std::nearbyintl(bound * scale) / scale);
-}
-
 // The record holds doubles: a value beyond their range could not be kept.
 bool Showable(long double value)
 {
@@ -95,7 +88,7 @@ TEditFloat::TEditFloat(QWidget* parent) : QLineEdit(parent)
 void TEditFloat::SetValue(long double value)
 {
     // Nothing that is not a number is ever shown.
-    FValue = Showable(value) ? value : FValueMissing;
+    FValue = Showable(value) ? value : FLimits.Missing;
     setText(QString::fromStdString(ExtendedToStr(FValue)));
     UpdateColors();
 }
@@ -109,34 +102,34 @@ void TEditFloat::SetAsString(const QString& text)
     }
 }
 
-void TEditFloat::SetValueMissing(long double value) { FValueMissing = value; UpdateColors(); }
-void TEditFloat::SetValueMax(long double value) { FValueMax = value; UpdateColors(); }
-void TEditFloat::SetValueHi(long double value) { FValueHi = value; UpdateColors(); }
-void TEditFloat::SetValueLo(long double value) { FValueLo = value; UpdateColors(); }
-void TEditFloat::SetValueMin(long double value) { FValueMin = value; UpdateColors(); }
+void TEditFloat::SetValueMissing(long double value) { FLimits.Missing = value; UpdateColors(); }
+void TEditFloat::SetValueMax(long double value) { FLimits.Max = value; UpdateColors(); }
+void TEditFloat::SetValueHi(long double value) { FLimits.Hi = value; UpdateColors(); }
+void TEditFloat::SetValueLo(long double value) { FLimits.Lo = value; UpdateColors(); }
+void TEditFloat::SetValueMin(long double value) { FLimits.Min = value; UpdateColors(); }
 
 void TEditFloat::SetLoHi(long double lo, long double hi)
 {
-    FValueLo = lo;
-    FValueHi = hi;
+    FLimits.Lo = lo;
+    FLimits.Hi = hi;
     UpdateColors();
 }
 
 void TEditFloat::SetMinMax(long double min, long double max)
 {
-    FValueMin = min;
-    FValueMax = max;
+    FLimits.Min = min;
+    FLimits.Max = max;
     UpdateColors();
 }
 
 void TEditFloat::SetLimits(long double min, long double lo, long double hi, long double max,
                            int decimals)
 {
-    const long double scale = std::pow(10.0L, decimals);
-    SetValueMin(RoundToDecimals(min, scale));
-    SetValueLo(RoundToDecimals(lo, scale));
-    SetValueHi(RoundToDecimals(hi, scale));
-    SetValueMax(RoundToDecimals(max, scale));
+    FLimits.Min = RoundedBound(min, decimals);
+    FLimits.Lo = RoundedBound(lo, decimals);
+    FLimits.Hi = RoundedBound(hi, decimals);
+    FLimits.Max = RoundedBound(max, decimals);
+    UpdateColors();
 }
 
 void TEditFloat::keyPressEvent(QKeyEvent* event)
@@ -229,31 +222,24 @@ bool TEditFloat::focusNextPrevChild(bool next)
 void TEditFloat::ValidateText()
 {
     if (const auto number = TryStrToFloat(text().toStdString())) FValue = *number;
-    else FValue = FValueMissing;
+    else FValue = FLimits.Missing;
     UpdateColors();
     emit OnValidate(this);
 }
 
 void TEditFloat::UpdateColors()
 {
-    if (FHideMissing && FValue == FValueMissing) {
+    if (FHideMissing && FValue == FLimits.Missing) {
         // An empty field judges nothing, whatever colour its previous value had.
         setText(QString());
         ApplyColors(FStdColor, FFontColor);
         return;
     }
-    const bool guideRange = FValueLo < FValueHi;
-    const bool hardRange = FValueMin < FValueMax;
-    // The tolerated bounds as the record would hold them: a value typed or stored exactly at
-    // the tolerance is within it.
-    const long double guideLo = static_cast<double>(FValueLo * 0.999L);
-    const long double guideHi = static_cast<double>(FValueHi * 1.001L);
-    QColor background = FStdColor;
-    if (guideRange && FValue < guideLo && FValueMissing != FValueLo) background = kYellow;
-    if (hardRange && FValue < FValueMin && FValueMissing != FValueMin) background = kRed;
-    if (guideRange && FValue > guideHi && FValueMissing != FValueHi) background = kYellow;
-    if (hardRange && FValue > FValueMax && FValueMissing != FValueMax) background = kRed;
-    ApplyColors(background, background == kRed ? kWhite : FFontColor);
+    switch (JudgeValue(FLimits, FValue)) {
+    case TValueJudgement::Normal: ApplyColors(FStdColor, FFontColor); break;
+    case TValueJudgement::OutsideGuide: ApplyColors(kYellow, FFontColor); break;
+    case TValueJudgement::OutsideHard: ApplyColors(kRed, kWhite); break;
+    }
 }
 
 void TEditFloat::ApplyColors(const QColor& background, const QColor& font)

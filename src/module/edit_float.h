@@ -1,11 +1,14 @@
 #pragma once
 // The numeric input of every dialog: a line edit for one real number that filters the keys
-// typed, keeps the confirmed number apart from the text, colours itself yellow outside a
-// guide range and red outside a hard range, and reports each confirmation.
+// typed, keeps the confirmed number apart from the text, paints the judgement of its range
+// (session/value_range: yellow outside the guide range, red outside the hard range), and
+// reports each confirmation.
 #include <memory>
 
 #include <QColor>
 #include <QLineEdit>
+
+#include "session/value_range.h"
 
 class QMenu;
 
@@ -26,11 +29,11 @@ public:
     // Takes the text's number as the value when it converts; otherwise keeps the value.
     void SetAsString(const QString& text);
 
-    long double ValueMissing() const { return FValueMissing; }
-    long double ValueMax() const { return FValueMax; }
-    long double ValueHi() const { return FValueHi; }
-    long double ValueLo() const { return FValueLo; }
-    long double ValueMin() const { return FValueMin; }
+    long double ValueMissing() const { return FLimits.Missing; }
+    long double ValueMax() const { return FLimits.Max; }
+    long double ValueHi() const { return FLimits.Hi; }
+    long double ValueLo() const { return FLimits.Lo; }
+    long double ValueMin() const { return FLimits.Min; }
     void SetValueMissing(long double value);
     void SetValueMax(long double value);
     void SetValueHi(long double value);
@@ -75,11 +78,7 @@ private:
     QColor FFontColor;
     QColor FStdColor;
     long double FValue = 0;
-    long double FValueMissing = 0;
-    long double FValueMax = 0;
-    long double FValueHi = 0;
-    long double FValueLo = 0;
-    long double FValueMin = 0;
+    TValueLimits FLimits;
     bool FHideMissing = false;
 };
 

@@ -94,17 +94,12 @@ public:
         (new QVBoxLayout(notes))->addWidget(memo);
         Body()->setStretch(1, 1);
 
-        ConnectGuarded(edBez, &QLineEdit::textEdited, this, [this](const QString& text) {
-            Dlg.DlgData().F.Projekt.Set(text.toStdString());
-            Dlg.InputChanged();
-        });
-        ConnectGuarded(edBearb, &QLineEdit::textEdited, this, [this](const QString& text) {
-            Dlg.DlgData().F.Bearbeiter.Set(text.toStdString());
-            Dlg.InputChanged();
-        });
+        ConnectText(edBez, SetProjectName);
+        ConnectText(edBearb, SetEngineer);
         ConnectGuarded(edDatum, &QDateEdit::dateChanged, this, [this](QDate date) {
-            Dlg.DlgData().F.Datum =
-                date.isValid() ? EncodeDate(date.year(), date.month(), date.day()) : Today();
+            std::optional<TDateParts> parts;
+            if (date.isValid()) parts = TDateParts{date.year(), date.month(), date.day()};
+            SetDate(Dlg.DlgData(), parts);
             Dlg.InputChanged();
         });
     }
@@ -116,18 +111,17 @@ public:
         edBez->setText(ToQString(f.Projekt.Get()));
         edBearb->setText(ToQString(f.Bearbeiter.Get()));
         const QSignalBlocker quiet(edDatum);
-        edDatum->setDate(ShownDate(f.Datum));
+        const std::optional<TDateParts> date = ShownDate(Dlg.DlgData());
+        edDatum->setDate(date ? QDate(date->Year, date->Month, date->Day) : QDate::currentDate());
     }
 
 private:
-    static QDate ShownDate(double date)
+    void ConnectText(QLineEdit* edit, void (*write)(TData&, std::string_view))
     {
-        try {
-            const TDateParts parts = DecodeDate(date);
-            return QDate(parts.Year, parts.Month, parts.Day);
-        } catch (const std::exception&) {
-            return QDate::currentDate();
-        }
+        ConnectGuarded(edit, &QLineEdit::textEdited, this, [this, write](const QString& text) {
+            write(Dlg.DlgData(), text.toStdString());
+            Dlg.InputChanged();
+        });
     }
 
     QLineEdit* edBez;
@@ -157,33 +151,24 @@ public:
         Dlg.InfoKey = "GKRZ";
         Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
-        SetCarbonRemoval(data);
-        // Each box reads the record after the one before has set it: ticking denitrification
-        // may have ticked nitrification.
-        chkNitri->setChecked(GoalBoxesOf(data).Nitri);
-        chkDeni->setChecked(GoalBoxesOf(data).Deni);
-        chkStab->setChecked(GoalBoxesOf(data).Stab);
-        chkFaell->setChecked(GoalBoxesOf(data).Faell);
+        CompleteGoals(data);
+        ShowGoals();
         chkVK->setChecked(data.F.VE & ve::PrimaryClarifier);
         chkAnaerobB->setChecked(data.F.VE & ve::MixingTank);
         chkSelektor->setChecked(data.F.VE & ve::AerobicSelector);
-        const bool stabilisation = data.F.RZ & rz::Stabilisation;
-        chkNachStab->setVisible(stabilisation);
-        chkNachStab->setFocusPolicy(stabilisation ? Qt::StrongFocus : Qt::NoFocus);
+        chkNachStab->setFocusPolicy(GoalBoxesOf(data).Stab ? Qt::StrongFocus : Qt::NoFocus);
         chkNachStab->setChecked(data.F.VE & ve::PostStabilisation);
         if (const auto item = MonitoringItem(data)) cbxNUew->setCurrentIndex(*item);
         SelectItem(cbxDV, DenitrificationItem(data));
-        cbxCT->setCurrentIndex(data.F.CT < cbxCT->count() ? data.F.CT : -1);
+        SelectItem(cbxCT, CarbonSourceItem(data));
         SelectItem(cbxFM, PrecipitantItem(data));
-        ShowLists(GoalBoxesOf(data));
         Dlg.UpdatePages();
     }
 
     void Refresh() override
     {
         MsgBoxRZ->setVisible(Dlg.ShowTopicMessages("RZ"));
-        ShowLists({chkNitri->isChecked(), chkDeni->isChecked(), chkStab->isChecked(),
-                   chkFaell->isChecked()});
+        ShowLists(GoalBoxesOf(Dlg.DlgData()));
     }
 
 private:
@@ -262,6 +247,19 @@ private:
         row->addStretch(1);
     }
 
+    // The goal boxes, the lists and the post-stabilisation box as the record has the goals.
+    void ShowGoals()
+    {
+        const TGoalBoxes goals = GoalBoxesOf(Dlg.DlgData());
+        for (const auto& [box, on] : {std::pair{chkNitri, goals.Nitri}, {chkDeni, goals.Deni},
+                                      {chkStab, goals.Stab}, {chkFaell, goals.Faell}}) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(on);
+        }
+        chkNachStab->setVisible(goals.Stab);
+        ShowLists(goals);
+    }
+
     void ShowLists(const TGoalBoxes& boxes)
     {
         const TGoalLists visible = GoalListsVisible(boxes);
@@ -271,24 +269,28 @@ private:
         Lists.FM->setVisible(visible.FM);
     }
 
-    // A goal box's handler: the record, then whatever follows from it.
-    void ConnectGoal(QCheckBox* box, void (TPage01::*handler)(bool))
+    // A goal box ticked or cleared: the record and the goals that follow from it, then the
+    // boxes and pages as the record now has them.
+    void ConnectGoal(QCheckBox* box, TGoal goal)
     {
-        ConnectGuarded(box, &QCheckBox::toggled, this, [this, handler](bool on) {
-            (this->*handler)(on);
+        ConnectGuarded(box, &QCheckBox::toggled, this, [this, goal](bool on) {
+            SetGoalBox(Dlg.DlgData(), goal, on);
+            ShowGoals();
+            Dlg.UpdatePages();
+            Dlg.InputChanged();
         });
     }
 
     void Connect()
     {
         ConnectGuarded(edBDCCSBZ, &TEditFloat::OnValidate, this, [this] {
-            Dlg.DlgData().F.BDCCSBZ = static_cast<double>(edBDCCSBZ->Value());
+            SetCodLoad(Dlg.DlgData(), edBDCCSBZ->Value());
             Dlg.InputChanged();
         });
-        ConnectGoal(chkNitri, &TPage01::chkNitriClick);
-        ConnectGoal(chkDeni, &TPage01::chkDeniClick);
-        ConnectGoal(chkStab, &TPage01::chkStabClick);
-        ConnectGoal(chkFaell, &TPage01::chkFaellClick);
+        ConnectGoal(chkNitri, TGoal::Nitrification);
+        ConnectGoal(chkDeni, TGoal::Denitrification);
+        ConnectGoal(chkStab, TGoal::Stabilisation);
+        ConnectGoal(chkFaell, TGoal::Precipitation);
         ConnectList(cbxNUew, SetMonitoring, true);
         ConnectList(cbxDV, SetDenitrificationProcedure, true);
         ConnectList(cbxCT, SetCarbonSource, false);
@@ -313,36 +315,6 @@ private:
             SetProcessUnit(Dlg.DlgData(), bit, on);
             if (refresh) Dlg.InputChanged();
         });
-    }
-
-    void chkNitriClick(bool on)
-    {
-        SetGoal(Dlg.DlgData(), rz::Nitrification, on);
-        Dlg.UpdatePages();
-        Dlg.InputChanged();
-    }
-
-    // Denitrification and stabilisation need nitrification: ticking one ticks it first.
-    void chkDeniClick(bool on)
-    {
-        if (on) chkNitri->setChecked(true);
-        SetGoal(Dlg.DlgData(), rz::Denitrification, on);
-        Dlg.InputChanged();
-    }
-
-    void chkStabClick(bool on)
-    {
-        if (on) chkNitri->setChecked(true);
-        SetGoal(Dlg.DlgData(), rz::Stabilisation, on);
-        chkNachStab->setVisible(on);
-        Dlg.UpdatePages();
-        Dlg.InputChanged();
-    }
-
-    void chkFaellClick(bool on)
-    {
-        SetPrecipitation(Dlg.DlgData(), on);
-        Dlg.InputChanged();
     }
 
     struct TLists {
@@ -415,15 +387,14 @@ public:
         rbKonz->setChecked(!Dlg.InflowAsLoads);
     }
 
-    // The boxes decide, not the record: a box that is disabled switches its case off.
+    // The page's boxes decide, not the record: a box that is disabled switches its case off.
+    // The goals come from the record, whether the goals page was built or not.
     void Refresh() override
     {
         MsgBoxLF->setVisible(Dlg.ShowTopicMessages("LF"));
-        const QCheckBox* chkNitri = Dlg.findChild<QCheckBox*>("chkNitri");
-        const QCheckBox* chkDeni = Dlg.findChild<QCheckBox*>("chkDeni");
+        const TGoalBoxes goals = GoalBoxesOf(Dlg.DlgData());
         const TScopeEnabling enabling = ScopeEnabling(
-            {chkNK->isChecked(), chkBB->isChecked(), chkAS->isChecked(),
-             chkNitri && chkNitri->isChecked(), chkDeni && chkDeni->isChecked()});
+            {chkNK->isChecked(), chkBB->isChecked(), chkAS->isChecked(), goals.Nitri, goals.Deni});
         chkBB->setEnabled(enabling.BB);
         chkAS->setEnabled(enabling.AS);
         std::array<bool, 6> counts{};

@@ -1,6 +1,9 @@
 #include "session/general_pages.h"
 
 #include <cmath>
+#include <exception>
+
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -27,17 +30,57 @@ bool ValidItem(int item, std::size_t count)
     return item >= 0 && static_cast<std::size_t>(item) < count;
 }
 
+void SetGoal(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.RZ, bit, on); }
+
 }  // namespace
 
-void SetGoal(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.RZ, bit, on); }
+void SetProjectName(TData& data, std::string_view text) { data.F.Projekt.Set(text); }
+void SetEngineer(TData& data, std::string_view text) { data.F.Bearbeiter.Set(text); }
+
+void SetDate(TData& data, std::optional<TDateParts> date)
+{
+    data.F.Datum = date ? EncodeDate(date->Year, date->Month, date->Day) : Today();
+}
+
+std::optional<TDateParts> ShownDate(const TData& data)
+{
+    try {
+        return DecodeDate(data.F.Datum);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void SetCodLoad(TData& data, long double load) { data.F.BDCCSBZ = static_cast<double>(load); }
+
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.VE, bit, on); }
 void SetScope(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.Modus, bit, on); }
-void SetCarbonRemoval(TData& data) { SetGoal(data, rz::CarbonRemoval, true); }
 
 void SetPrecipitation(TData& data, bool on)
 {
     SetGoal(data, rz::Precipitation, on);
     for (TLoadCase& lc : data.L) SetBit(lc.PFlag, pflag::Precipitation, on);
+}
+
+void SetGoalBox(TData& data, TGoal goal, bool on)
+{
+    switch (goal) {
+    case TGoal::Nitrification: return SetGoal(data, rz::Nitrification, on);
+    case TGoal::Precipitation: return SetPrecipitation(data, on);
+    case TGoal::Denitrification:
+    case TGoal::Stabilisation:
+        if (on) SetGoal(data, rz::Nitrification, true);
+        SetGoal(data, goal == TGoal::Denitrification ? rz::Denitrification : rz::Stabilisation, on);
+        return;
+    }
+}
+
+void CompleteGoals(TData& data)
+{
+    SetGoal(data, rz::CarbonRemoval, true);
+    const TGoalBoxes goals = GoalBoxesOf(data);
+    if (goals.Deni || goals.Stab) SetGoal(data, rz::Nitrification, true);
+    if (goals.Faell) SetPrecipitation(data, true);
 }
 
 void SetDailyLoads(TData& data, bool on)
@@ -87,6 +130,12 @@ std::optional<int> DenitrificationItem(const TData& data)
 void SetCarbonSource(TData& data, int item)
 {
     data.F.CT = static_cast<std::uint8_t>(item);
+}
+
+std::optional<int> CarbonSourceItem(const TData& data)
+{
+    if (!ValidItem(data.F.CT, std::size(texts::a131::CarbonSourceItems))) return std::nullopt;
+    return data.F.CT;
 }
 
 void SetPrecipitant(TData& data, int item)

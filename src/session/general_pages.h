@@ -1,20 +1,40 @@
 #pragma once
-// The rules of the dialog's general pages (goals, process options, scope, load cases) on the
-// working copy. Window-free; the pages hand the states of their boxes in.
+// The rules of the dialog's general pages (documentation, goals, process options, scope, load
+// cases) on the working copy. Window-free; the pages hand the states of their boxes in.
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "data/record.h"
+#include "platform/date_time.h"
 
 namespace tolvar {
 
-// A bit of F.RZ, F.VE or F.Modus set or cleared.
-void SetGoal(TData& data, std::uint8_t bit, bool on);
+// Documentation: project name and person in charge as typed (the record cuts them to its
+// length), and the date of the calculation; no date (the edit had none) stores today.
+void SetProjectName(TData& data, std::string_view text);
+void SetEngineer(TData& data, std::string_view text);
+void SetDate(TData& data, std::optional<TDateParts> date);
+// The date as the page shows it; none where the record holds no valid date.
+std::optional<TDateParts> ShownDate(const TData& data);
+
+// The COD load of the design inflow that sets the size class, kg/d.
+void SetCodLoad(TData& data, long double load);
+
+// A bit of F.VE or F.Modus set or cleared.
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on);
 void SetScope(TData& data, std::uint8_t bit, bool on);
-// Carbon removal is always a goal.
-void SetCarbonRemoval(TData& data);
+
+// The goals the page's boxes stand for.
+enum class TGoal : std::uint8_t { Nitrification, Denitrification, Stabilisation, Precipitation };
+// A goal box ticked or cleared. Denitrification and stabilisation build on nitrification:
+// ticking either ticks it too, while clearing nitrification leaves them as they are.
+// Precipitation goes with the flag of all seven load cases (SetPrecipitation).
+void SetGoalBox(TData& data, TGoal goal, bool on);
+// What showing the goals page writes back: carbon removal, nitrification under
+// denitrification or stabilisation, and a precipitation goal into every case's flag.
+void CompleteGoals(TData& data);
 
 // Simultaneous precipitation: the goal bit and the flag of all seven load cases.
 void SetPrecipitation(TData& data, bool on);
@@ -36,6 +56,8 @@ std::optional<int> DenitrificationItem(const TData& data);
 
 // Carbon source and precipitant: list item <-> F.CT, F.FT.
 void SetCarbonSource(TData& data, int item);
+// None for a code the list lacks.
+std::optional<int> CarbonSourceItem(const TData& data);
 void SetPrecipitant(TData& data, int item);
 // None for "no precipitant".
 std::optional<int> PrecipitantItem(const TData& data);
@@ -62,8 +84,8 @@ struct TScopeBoxes {
     bool NK = false;
     bool BB = false;
     bool AS = false;
-    bool Nitri = false;  // goals page
-    bool Deni = false;   // goals page
+    bool Nitri = false;  // goals, as the record has them
+    bool Deni = false;   // goals, as the record has them
 };
 struct TScopeEnabling {
     bool BB = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <tuple>
+
 #include "session/general_pages.h"
 
 using namespace tolvar;
@@ -109,5 +112,96 @@ TEST(GeneralPages, ActiveCasesFromTheBoxes)
     for (int lc = 0; lc < LoadCaseCount; ++lc) {
         EXPECT_EQ(IsActive(data.L[lc]), expected[lc]) << lc;
         EXPECT_TRUE(data.L[lc].Flags & lcflags::DailyLoads);
+    }
+}
+
+TEST(GeneralPages, GoalBoxesAndWhatTheyTick)
+{
+    struct TCase {
+        std::uint8_t RZ;
+        TGoal Goal;
+        bool On;
+        std::uint8_t Expected;
+    };
+    constexpr auto C = rz::CarbonRemoval, N = rz::Nitrification, D = rz::Denitrification,
+                   S = rz::Stabilisation, P = rz::Precipitation;
+    const TCase cases[] = {
+        {C, TGoal::Denitrification, true, C | N | D},
+        {C, TGoal::Stabilisation, true, C | N | S},
+        {C | N | D, TGoal::Denitrification, false, C | N},
+        {C | N | D | S, TGoal::Nitrification, false, C | D | S},  // goals built on it stay
+        {C | N, TGoal::Nitrification, true, C | N},
+        {C, TGoal::Precipitation, true, C | P},
+        {C | P, TGoal::Precipitation, false, C},
+    };
+    for (const TCase& c : cases) {
+        TData data{};
+        data.F.RZ = c.RZ;
+        SetGoalBox(data, c.Goal, c.On);
+        EXPECT_EQ(data.F.RZ, c.Expected) << int(c.RZ) << " goal " << int(c.Goal) << ' ' << c.On;
+        EXPECT_EQ(GoalBoxesOf(data).Faell, (c.Expected & P) != 0);
+        for (const TLoadCase& lc : data.L)
+            EXPECT_EQ(lc.PFlag & pflag::Precipitation, c.Goal == TGoal::Precipitation && c.On);
+    }
+}
+
+// Showing the goals page writes only what its boxes add to the record.
+TEST(GeneralPages, CompletedGoals)
+{
+    struct TCase {
+        std::uint8_t RZ;
+        std::uint8_t PFlag;
+        std::uint8_t ExpectedRZ;
+        std::uint8_t ExpectedPFlag;
+    };
+    const TCase cases[] = {
+        {0, 0, 1, 0},
+        {16, 0, 19, 0},
+        {4, 0, 7, 0},
+        {3, 0, 3, 0},
+        {64, 0, 65, 1},
+        {0, 1, 1, 1},  // a flag without the goal stays: nothing showed it
+    };
+    for (const TCase& c : cases) {
+        TData data{};
+        data.F.RZ = c.RZ;
+        for (TLoadCase& lc : data.L) lc.PFlag = c.PFlag;
+        CompleteGoals(data);
+        EXPECT_EQ(data.F.RZ, c.ExpectedRZ) << int(c.RZ);
+        for (const TLoadCase& lc : data.L) EXPECT_EQ(lc.PFlag, c.ExpectedPFlag) << int(c.RZ);
+    }
+}
+
+TEST(GeneralPages, DocumentationIntoTheRecord)
+{
+    TData data{};
+    SetProjectName(data, "Kläranlage Süd");
+    SetEngineer(data, "Ingrid Prüfer");
+    EXPECT_EQ(data.F.Projekt.Get(), "Kläranlage Süd");
+    EXPECT_EQ(data.F.Bearbeiter.Get(), "Ingrid Prüfer");
+
+    SetDate(data, TDateParts{2024, 3, 5});
+    EXPECT_EQ(data.F.Datum, EncodeDate(2024, 3, 5));
+    const std::optional<TDateParts> shown = ShownDate(data);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(std::tuple(shown->Year, shown->Month, shown->Day), std::tuple(2024, 3, 5));
+
+    SetClock([] { return std::chrono::system_clock::from_time_t(86400 * 365 + 43200); });
+    SetDate(data, std::nullopt);
+    SetClock({});
+    EXPECT_EQ(data.F.Datum, EncodeDate(1971, 1, 1)) << "no date stores today";
+    data.F.Datum = 1e9;
+    EXPECT_EQ(ShownDate(data), std::nullopt);
+}
+
+TEST(GeneralPages, ListItemsOnlyForCodesTheListHas)
+{
+    TData data{};
+    SetCodLoad(data, 6000.5L);
+    EXPECT_EQ(data.F.BDCCSBZ, 6000.5);
+    for (const auto& [code, item] : {std::pair<std::uint8_t, std::optional<int>>{0, 0}, {3, 3},
+                                     {4, std::nullopt}}) {
+        data.F.CT = code;
+        EXPECT_EQ(CarbonSourceItem(data), item) << int(code);
     }
 }
