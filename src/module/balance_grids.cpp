@@ -114,6 +114,7 @@ public:
     void Show() override
     {
         Dlg.SetMessageArea(Msg);
+        RecalculateActiveCases(Dlg.DlgData());
         const auto columns = AcidCapacityColumns(Dlg.DlgData());
         for (int lc = 0; lc < LoadCaseCount; ++lc)
             FillColumn(lc, columns[static_cast<std::size_t>(lc)]);
