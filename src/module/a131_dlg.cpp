@@ -170,9 +170,12 @@ bool TA131Dlg::OpenPage(int page, int mode)
 
 int TA131Dlg::PageLoadCase(int page) { return tolvar::PageLoadCase(page); }
 
+// Called where the scope or the goals may have changed: the lowest-temperature case follows
+// them before the pages follow the cases.
 void TA131Dlg::UpdatePages()
 {
-    const std::vector<bool> enabled = UpdateEnabledPages(DlgData());
+    ApplyLowestTemperatureCase(DlgData());
+    const std::vector<bool> enabled = tolvar::EnabledPages(DlgData());
     for (int i = 0; i < PageCount(); ++i)
         PageControl1->widget(i)->setEnabled(enabled[static_cast<std::size_t>(i)]);
     TMainDlg::UpdatePages();

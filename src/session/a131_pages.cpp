@@ -95,13 +95,15 @@ bool LowestTemperatureApplies(const TData& data)
     return (data.F.RZ & rz::GoalMask) == (rz::CarbonRemoval | rz::Nitrification);
 }
 
-std::vector<bool> UpdateEnabledPages(TData& data)
+void ApplyLowestTemperatureCase(TData& data)
 {
-    if (data.F.Modus & modus::Tank) {
-        std::uint16_t& flags = data.L[loadcase::LowestTemperature].Flags;
-        flags = LowestTemperatureApplies(data) ? (flags | lcflags::Active)
-                                               : (flags & ~lcflags::Active);
-    }
+    if (!(data.F.Modus & modus::Tank)) return;
+    std::uint16_t& flags = data.L[loadcase::LowestTemperature].Flags;
+    flags = LowestTemperatureApplies(data) ? (flags | lcflags::Active) : (flags & ~lcflags::Active);
+}
+
+std::vector<bool> EnabledPages(const TData& data)
+{
     std::vector<bool> enabled;
     enabled.reserve(Pages.size());
     for (const TA131PageInfo& page : Pages) enabled.push_back(PageEnabled(page, data));

@@ -40,10 +40,13 @@ const std::array<TA131PageInfo, A131PageCount>& A131Pages();
 // The load case whose data a page shows.
 int PageLoadCase(int page);
 
-// The enabled pages for the working copy. With the tank in scope, load case 1 (lowest
-// temperature) is first made active exactly when the goals are carbon removal with
-// nitrification and nothing of the low four bits else; without the tank its flag is kept.
-std::vector<bool> UpdateEnabledPages(TData& data);
+// With the tank in scope, load case 1 (lowest temperature) is made active exactly when the
+// goals are carbon removal with nitrification and nothing of the low four bits else, and
+// inactive otherwise; without the tank its flag is kept. Only that flag changes.
+void ApplyLowestTemperatureCase(TData& data);
+
+// The enabled pages for the working copy, from its scope and the active flags of its cases.
+std::vector<bool> EnabledPages(const TData& data);
 
 // Carbon removal and nitrification without stabilisation: the lowest temperature matters.
 bool LowestTemperatureApplies(const TData& data);

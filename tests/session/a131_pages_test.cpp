@@ -38,7 +38,7 @@ TEST(A131Pages, EnabledPagesFollowScopeGoalsAndActiveCases)
 {
     struct TCase {
         std::uint8_t Modus, RZ;
-        std::set<int> ActiveCases;  // among 1 to 6, before the update
+        std::set<int> ActiveCases;  // among 1 to 6, before the lowest temperature is applied
         std::set<int> Expected;
         bool LowestTemperatureActive;  // load case 1 afterwards
     };
@@ -57,17 +57,30 @@ TEST(A131Pages, EnabledPagesFollowScopeGoalsAndActiveCases)
         {0, 3, {1, 2, 3, 4, 5, 6}, Range(0, 2), true},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE("Modus " + std::to_string(c.Modus) + " RZ " + std::to_string(c.RZ));
         TData data{};
         data.F.Modus = c.Modus;
         data.F.RZ = c.RZ;
         for (const int lc : c.ActiveCases) data.L[lc].Flags = lcflags::Active | lcflags::DailyLoads;
-        EXPECT_EQ(EnabledSet(UpdateEnabledPages(data)), c.Expected)
-            << "Modus " << int(c.Modus) << " RZ " << int(c.RZ);
-        EXPECT_EQ(IsActive(data.L[1]), c.LowestTemperatureActive)
-            << "Modus " << int(c.Modus) << " RZ " << int(c.RZ);
-        EXPECT_TRUE(c.ActiveCases.count(1) == 0 || (data.L[1].Flags & lcflags::DailyLoads))
+        const TData before = data;
+        ApplyLowestTemperatureCase(data);
+        EXPECT_EQ(IsActive(data.L[1]), c.LowestTemperatureActive);
+        EXPECT_EQ(data.L[1].Flags & ~lcflags::Active, before.L[1].Flags & ~lcflags::Active)
             << "only the active bit of load case 1 changes";
+        EXPECT_EQ(EnabledSet(EnabledPages(data)), c.Expected);
     }
+}
+
+// The query reads the flags as they are: asking leaves case 1 to the operation.
+TEST(A131Pages, EnabledPagesReadCaseOneAsItIs)
+{
+    TData data{};
+    data.F.Modus = modus::Tank;
+    data.F.RZ = rz::CarbonRemoval | rz::Nitrification;
+    EXPECT_EQ(EnabledSet(EnabledPages(data)), Union({Range(0, 2), Range(6, 9), {22, 26}}));
+    EXPECT_FALSE(IsActive(data.L[1]));
+    ApplyLowestTemperatureCase(data);
+    EXPECT_EQ(EnabledSet(EnabledPages(data)), Union({Range(0, 2), Range(6, 11), {22, 26}}));
 }
 
 // The pages as designed: title, help context (0: none), load case, when enabled, and the info
