@@ -191,7 +191,7 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
-    InfoKey = "Home";
+    InfoKey = std::string(PageInfoKey(APage));
     TFlagScope filling(NoRefresh);
     InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();

@@ -70,7 +70,7 @@ public:
     // The load case of the page shown last (the session's, for CHECKTOPICS as well).
     std::uint8_t& AIndex() const { return FSession.AIndex; }
 
-    // Key of the info text for the shown page; "Home" unless the page names its own.
+    // Key of the info text for the shown page, from the page table; set as the page is shown.
     std::string InfoKey = "Home";
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
     bool InflowAsLoads = false;

@@ -48,9 +48,14 @@ const std::array<TA131PageInfo, A131PageCount> Pages = {{
     Page(22, "Page22", 2900, 0, E::Tank, Home, ""),
     Page(23, "Page23", 0, 0, E::Aeration, Home, ""),
     Page(24, "Page24", 0, 0, E::Aeration, Home, ""),
-    Page(25, "Page25", 0, 0, E::Aeration, Home, ""),
+    Page(25, "Page25", 0, 0, E::Aeration, "QLuft", ""),
     Page(26, "Page26", 3000, 0, E::Tank, Home, ""),
 }};
+
+const TA131PageInfo* PageAt(int page)
+{
+    return page >= 0 && page < A131PageCount ? &Pages[static_cast<std::size_t>(page)] : nullptr;
+}
 
 bool PageEnabled(const TA131PageInfo& page, const TData& data)
 {
@@ -86,8 +91,14 @@ const std::array<TA131PageInfo, A131PageCount>& A131Pages() { return Pages; }
 
 int PageLoadCase(int page)
 {
-    return page >= 0 && page < A131PageCount ? Pages[static_cast<std::size_t>(page)].LoadCase
-                                             : 0;
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->LoadCase : 0;
+}
+
+std::string_view PageInfoKey(int page)
+{
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->InfoKey : Home;
 }
 
 bool LowestTemperatureApplies(const TData& data)

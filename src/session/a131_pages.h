@@ -31,14 +31,16 @@ struct TA131PageInfo {
     int HelpContext;           // 0: none
     int LoadCase;
     TPageEnable Enable;
-    std::string_view InfoKey;  // entry of the info window
+    std::string_view InfoKey;  // entry of the info window that F1 and "?" open
     std::string_view Topics;   // topic codes of the page's messages, ";"-separated
 };
 
 const std::array<TA131PageInfo, A131PageCount>& A131Pages();
 
-// The load case whose data a page shows.
+// The load case whose data a page shows; 0 outside the pages.
 int PageLoadCase(int page);
+// The info entry for a page; the overview outside the pages.
+std::string_view PageInfoKey(int page);
 
 // With the tank in scope, load case 1 (lowest temperature) is made active exactly when the
 // goals are carbon removal with nitrification and nothing of the low four bits else, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include <QApplication>
@@ -10,9 +11,12 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
+#include "module/info_window.h"
 #include "module/var_frame.h"
+#include "session/a131_pages.h"
 
 using namespace tolvar;
 
@@ -274,6 +278,36 @@ TEST_F(A131Dlg, TransferFromDesignCaseOnLoadPagesOnly)
     transfer->trigger();
     EXPECT_EQ(Data().L[dlg.AIndex()].QD, 7777);
     EXPECT_TRUE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
+}
+
+// F1 and "?" open the info text that the page table names for the shown page.
+TEST(A131DlgHelp, HelpOpensTheInfoTextOfTheShownPage)
+{
+    TempDir templates;
+    std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/KVInfo.csv",
+                               templates.File("KVInfo.csv"));
+    TA131Session session(templates.Folder().string());
+    TA131Dlg dlg(session);
+    session.DlgData.F.Modus = 28;
+    session.DlgData.F.RZ = 3;
+    dlg.show();
+    const struct {
+        int Page;
+        const char* Key;
+        bool ByKey;  // F1, else the "?" button
+    } cases[] = {{1, "GKRZ", true}, {3, "RSTS", false}, {25, "QLuft", true}, {0, "Home", true},
+                 {9, "BemBB", false}, {22, "Home", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page);
+        ASSERT_TRUE(dlg.OpenPage(c.Page, 1));
+        QApplication::setActiveWindow(&dlg);
+        if (c.ByKey) QTest::keyClick(&dlg, Qt::Key_F1);
+        else QTest::mouseClick(dlg.findChild<QPushButton*>("BtnHelp"), Qt::LeftButton);
+        auto* info = dlg.findChild<TFrmInfo*>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->CurrentKey(), c.Key);
+        EXPECT_EQ(info->CurrentKey(), A131Pages()[static_cast<std::size_t>(c.Page)].InfoKey);
+    }
 }
 
 // A value left unconfirmed in a field is confirmed on its own page; the page entered next is

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/info_table.h"
 #include "session/a131_pages.h"
 
 using namespace tolvar;
@@ -83,15 +84,17 @@ TEST(A131Pages, EnabledPagesReadCaseOneAsItIs)
     EXPECT_EQ(EnabledSet(EnabledPages(data)), Union({Range(0, 2), Range(6, 11), {22, 26}}));
 }
 
-// The pages as designed: title, help context (0: none), load case, when enabled, and the info
-// entry and message topics that the page framework sets. Pages that choose their info entry
-// or topics themselves (page 4 by the tank type, pages 25 and 26 their own) have none here.
+// The pages as designed: title, help context (0: none), load case, when enabled, the info
+// entry that F1 and "?" open, and the message topics that the page framework sets. Pages that
+// choose their topics themselves (page 4 by the tank type, pages 25 and 26 their own) have
+// none here.
 struct TDesignedPage {
     std::string_view Title;
     int HelpContext;
     int LoadCase;
     TPageEnable Enable;
-    std::optional<std::string_view> InfoKey, Topics;
+    std::string_view InfoKey;
+    std::optional<std::string_view> Topics;
 };
 
 TEST(A131Pages, TheTableHoldsTheDesignedPages)
@@ -124,7 +127,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", ""},
         {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", ""},
         {"Belüftungssystem", 0, 0, E::Aeration, "Home", ""},
-        {"Luftmenge und Gebläse", 0, 0, E::Aeration, nullopt, nullopt},
+        {"Luftmenge und Gebläse", 0, 0, E::Aeration, "QLuft", nullopt},
         {"Säurekapazität", 3000, 0, E::Tank, "Home", nullopt},
     };
     const auto& pages = A131Pages();
@@ -139,11 +142,26 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         EXPECT_EQ(page.LoadCase, d.LoadCase);
         EXPECT_EQ(PageLoadCase(i), d.LoadCase);
         EXPECT_EQ(page.Enable, d.Enable);
-        EXPECT_EQ(page.InfoKey, d.InfoKey.value_or(page.InfoKey));
+        EXPECT_EQ(page.InfoKey, d.InfoKey);
+        EXPECT_EQ(PageInfoKey(i), d.InfoKey);
         EXPECT_EQ(page.Topics, d.Topics.value_or(page.Topics));
     }
-    EXPECT_EQ(PageLoadCase(27), 0);
-    EXPECT_EQ(PageLoadCase(-1), 0);
+    for (const int outside : {-1, A131PageCount}) {
+        EXPECT_EQ(PageLoadCase(outside), 0);
+        EXPECT_EQ(PageInfoKey(outside), "Home");
+    }
+}
+
+// An info key without its text would leave the info window where it was.
+TEST(A131Pages, EveryInfoKeyHasItsText)
+{
+    TDataSet table("dInfo", InfoFields());
+    LoadInfoTable(table, std::string(TOLVAR_TEMPLATES) + "/" + std::string(InfoFileName));
+    TInfoNavigator info(table);
+    for (const TA131PageInfo& page : A131Pages()) {
+        ASSERT_TRUE(info.GoTo(page.InfoKey)) << page.Index;
+        EXPECT_EQ(info.Key(), page.InfoKey) << page.Index << ": the key as the file spells it";
+    }
 }
 
 TEST(A131Pages, CaptionCountsPagesFromOne)
