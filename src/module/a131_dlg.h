@@ -10,6 +10,7 @@
 
 #include "module/field_page.h"
 #include "module/module_dialog.h"
+#include "session/a131_pages.h"
 #include "session/a131_session.h"
 
 class QAction;
@@ -157,12 +158,13 @@ private:
     void CreatePageSlots();
     void CreateContextMenu();
     void UpdateContextMenu();
+    void RunMenuEntry(TPageMenuEntry entry);
 
     TA131Session& FSession;
     // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
-    QAction* TransL0;
-    QAction* EvalJNL;
+    // The context menu's actions in menu order.
+    std::vector<QAction*> FMenuActions;
     TNotesEdit* FNotesEdit = nullptr;
 };
 
