@@ -28,15 +28,14 @@ constexpr TA131PageInfo Page(int index, std::string_view name, int help, int loa
     return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics, menu};
 }
 
-// The topic codes of pages whose messages belong to other pages' builders stay empty until
-// those pages name theirs.
+// Pages without message lines have no topics; page 4's follow the tank type.
 const std::array<TA131PageInfo, A131PageCount> Pages = {{
     Page(0, "Page00", 1100, 0, E::Always, Home, "", JournalOnly),
     Page(1, "Page01", 1200, 0, E::Always, "GKRZ", "RZ", JournalOnly),
     Page(2, "Page02", 1300, 0, E::Always, Home, "LF", JournalOnly),
     Page(3, "Page03", 1800, 0, E::Clarifier, "RSTS", "TE", JournalOnly),
     Page(4, "Page04", 1900, 0, E::Clarifier, "BemNK", "", JournalOnly),
-    Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", "", JournalOnly),
+    Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", "ENB", JournalOnly),
     Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T", TransferAndJournal),
     Page(7, "Page07", 2300, 0, E::Tank, Home, "NV;RF", JournalOnly),
     Page(8, "Page08", 2400, 0, E::Tank, "PElim", "PV", JournalOnly),
@@ -56,8 +55,8 @@ const std::array<TA131PageInfo, A131PageCount> Pages = {{
     Page(22, "Page22", 2900, 0, E::Tank, Home, "", JournalOnly),
     Page(23, "Page23", 0, 0, E::Aeration, Home, "", JournalOnly),
     Page(24, "Page24", 0, 0, E::Aeration, Home, "", JournalOnly),
-    Page(25, "Page25", 0, 0, E::Aeration, "QLuft", "", JournalOnly),
-    Page(26, "Page26", 3000, 0, E::Tank, Home, "", JournalOnly),
+    Page(25, "Page25", 0, 0, E::Aeration, "QLuft", "SOTR", JournalOnly),
+    Page(26, "Page26", 3000, 0, E::Tank, Home, "PH", JournalOnly),
 }};
 
 const TA131PageInfo* PageAt(int page)

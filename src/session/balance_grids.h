@@ -42,8 +42,6 @@ void RecalculateActiveCases(TData& data);
 std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(const TData& data);
 // What the page's recalculation covers: cases 0 to 3, active or not.
 void RecalcAcidCapacityCases(TData& data);
-// The topic of the acid-capacity page's message lines.
-inline constexpr std::string_view AcidCapacityTopics = "PH";
 
 // The outflow row warns below this acid capacity (mmol/l).
 inline constexpr double LowestOutflowAcidCapacity = 1.5;

@@ -88,7 +88,7 @@ TEST(A131Pages, EnabledPagesReadCaseOneAsItIs)
 
 // The pages as designed: title, help context (0: none), load case, when enabled, the info
 // entry that F1 and "?" open, the message topics, and what the page area's context menu
-// offers. Pages 4, 5, 25 and 26 name their topics themselves, not from the table.
+// offers. Page 4's topics follow the tank type and are not in the table.
 TEST(A131Pages, TheTableHoldsTheDesignedPages)
 {
     using E = TPageEnable;
@@ -108,7 +108,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Berechnungsumfang, Lastfälle", 1300, 0, E::Always, "Home", "LF", other},
         {"Rücklaufschlamm und Schlammtrockensubstanz", 1800, 0, E::Clarifier, "RSTS", "TE", other},
         {"Nachklärung - Beckengeometrie", 1900, 0, E::Clarifier, "BemNK", "", other},
-        {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", "", other},
+        {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", "ENB", other},
         {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T", load},
         {"Stickstoffbilanz (Bemessungslastfall)", 2300, 0, E::Tank, "Home", "NV;RF", other},
         {"Phosphorelimination (Bemessungslastfall)", 2400, 0, E::Tank, "PElim", "PV", other},
@@ -128,8 +128,8 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", "", other},
         {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", "", other},
         {"Belüftungssystem", 0, 0, E::Aeration, "Home", "", other},
-        {"Luftmenge und Gebläse", 0, 0, E::Aeration, "QLuft", "", other},
-        {"Säurekapazität", 3000, 0, E::Tank, "Home", "", other},
+        {"Luftmenge und Gebläse", 0, 0, E::Aeration, "QLuft", "SOTR", other},
+        {"Säurekapazität", 3000, 0, E::Tank, "Home", "PH", other},
     };
     const auto& pages = A131Pages();
     for (int i = 0; i < A131PageCount; ++i) {
