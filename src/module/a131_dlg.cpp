@@ -39,6 +39,19 @@ private:
     bool FBefore;
 };
 
+// The page area's context menu: each entry's action, by the name the load pages' own menus
+// look it up with.
+struct TMenuEntryAction {
+    TPageMenuEntry Entry;
+    const char* Name;
+    std::string_view Text;
+};
+constexpr TMenuEntryAction MenuEntryActions[] = {
+    {TPageMenuEntry::TransferFromDesignCase, "TransL0", t::TransL0},
+    {TPageMenuEntry::EvaluateJournal, "EvalJNL", t::EvalJNL},
+};
+static_assert(std::size(MenuEntryActions) == PageMenuEntries.size());
+
 QLabel* TitleLabel(const TA131PageInfo& info, QWidget* parent)
 {
     auto* title = new QLabel(ToQString(info.Title), parent);
@@ -65,10 +78,7 @@ TA131Page::TA131Page(TA131Dlg& dlg, int index)
 QWidget* TA131Page::AddGroup(std::string_view title) { return AddGroupPanel(this, FBody, title); }
 
 TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
-    : TMainDlg(parent),
-      FSession(session),
-      TransL0(new QAction(ToQString(t::TransL0), this)),
-      EvalJNL(new QAction(ToQString(t::EvalJNL), this))
+    : TMainDlg(parent), FSession(session)
 {
     CreatePageSlots();
     // The pages are built when first shown, so the dialog cannot take its size from them all:
@@ -134,24 +144,35 @@ TNotesEdit* TA131Dlg::NotesEdit()
     return FNotesEdit;
 }
 
-// The page area's own menu.
+// The page area's own menu: every entry, enabled where the shown page offers it.
 void TA131Dlg::CreateContextMenu()
 {
-    TransL0->setObjectName("TransL0");
-    EvalJNL->setObjectName("EvalJNL");
     PageControl1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    PageControl1->addAction(TransL0);
-    PageControl1->addAction(EvalJNL);
-    // Acts on the load frame shown last, wherever the user is.
-    ConnectGuarded(TransL0, &QAction::triggered, this, [this] {
-        if (AFrame) AFrame->CopyFromL0();
-    });
-    ConnectGuarded(EvalJNL, &QAction::triggered, this, [this] { EvaluateJournal(*this, AIndex()); });
+    for (const TMenuEntryAction& entry : MenuEntryActions) {
+        auto* action = new QAction(ToQString(entry.Text), this);
+        action->setObjectName(entry.Name);
+        PageControl1->addAction(action);
+        ConnectGuarded(action, &QAction::triggered, this,
+                       [this, which = entry.Entry] { RunMenuEntry(which); });
+        FMenuActions.push_back(action);
+    }
 }
 
 void TA131Dlg::UpdateContextMenu()
 {
-    TransL0->setEnabled(OffersTransferFromDesignCase(ActivePage()));
+    for (std::size_t i = 0; i < FMenuActions.size(); ++i)
+        FMenuActions[i]->setEnabled(PageMenuOffers(ActivePage(), MenuEntryActions[i].Entry));
+}
+
+void TA131Dlg::RunMenuEntry(TPageMenuEntry entry)
+{
+    switch (entry) {
+    case TPageMenuEntry::TransferFromDesignCase:
+        // Acts on the load frame shown last, wherever the user is.
+        if (AFrame) AFrame->CopyFromL0();
+        return;
+    case TPageMenuEntry::EvaluateJournal: EvaluateJournal(*this, AIndex()); return;
+    }
 }
 
 bool TA131Dlg::OpenPage(int page, int mode)
@@ -170,9 +191,12 @@ bool TA131Dlg::OpenPage(int page, int mode)
 
 int TA131Dlg::PageLoadCase(int page) { return tolvar::PageLoadCase(page); }
 
+// Called where the scope or the goals may have changed: the lowest-temperature case follows
+// them before the pages follow the cases.
 void TA131Dlg::UpdatePages()
 {
-    const std::vector<bool> enabled = UpdateEnabledPages(DlgData());
+    ApplyLowestTemperatureCase(DlgData());
+    const std::vector<bool> enabled = tolvar::EnabledPages(DlgData());
     for (int i = 0; i < PageCount(); ++i)
         PageControl1->widget(i)->setEnabled(enabled[static_cast<std::size_t>(i)]);
     TMainDlg::UpdatePages();
@@ -188,7 +212,7 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
-    InfoKey = "Home";
+    InfoKey = std::string(PageInfoKey(APage));
     TFlagScope filling(NoRefresh);
     InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();

@@ -10,6 +10,7 @@
 
 #include "module/field_page.h"
 #include "module/module_dialog.h"
+#include "session/a131_pages.h"
 #include "session/a131_session.h"
 
 class QAction;
@@ -70,7 +71,7 @@ public:
     // The load case of the page shown last (the session's, for CHECKTOPICS as well).
     std::uint8_t& AIndex() const { return FSession.AIndex; }
 
-    // Key of the info text for the shown page; "Home" unless the page names its own.
+    // Key of the info text for the shown page, from the page table; set as the page is shown.
     std::string InfoKey = "Home";
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
     bool InflowAsLoads = false;
@@ -157,12 +158,13 @@ private:
     void CreatePageSlots();
     void CreateContextMenu();
     void UpdateContextMenu();
+    void RunMenuEntry(TPageMenuEntry entry);
 
     TA131Session& FSession;
     // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
-    QAction* TransL0;
-    QAction* EvalJNL;
+    // The context menu's actions in menu order.
+    std::vector<QAction*> FMenuActions;
     TNotesEdit* FNotesEdit = nullptr;
 };
 

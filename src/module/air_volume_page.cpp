@@ -61,7 +61,6 @@ public:
     void Show() override
     {
         Dlg.AIndex() = 0;
-        Dlg.InfoKey = "QLuft";
         Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
         const TAData& a = Dlg.DlgData().A;

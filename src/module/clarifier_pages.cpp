@@ -125,7 +125,6 @@ public:
         const TData& data = Dlg.DlgData();
         Dlg.SetMessageArea(MsgRSTS);
         Dlg.AIndex() = 0;
-        Dlg.InfoKey = "RSTS";
         ShowLists();
         const bool unfavourable = IndustrialInfluenceUnfavourable(data);
         rbGG->setChecked(!unfavourable);
@@ -242,7 +241,6 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.InfoKey = "BemNK";
         Dlg.AIndex() = 0;
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
@@ -424,7 +422,6 @@ public:
 
     void Show() override
     {
-        Dlg.InfoKey = "EinlNK";
         Dlg.SetMessageArea(MsgEinlauf);
         Rows->Fill();
     }

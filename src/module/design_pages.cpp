@@ -139,7 +139,6 @@ protected:
     {
         Dlg.SetMessageArea(Msg);
         Dlg.AIndex() = loadcase::Design;
-        Dlg.InfoKey = std::string(Info.InfoKey);
     }
 
     void Calculate()

@@ -59,7 +59,6 @@ public:
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
         Dlg.AIndex() = loadCase;
-        Dlg.InfoKey = std::string(FInfo.InfoKey);
         if (FLoad) {
             Dlg.AFrame = FLoad;
             Dlg.SetMessageArea(FLoad->Msg());

@@ -148,7 +148,6 @@ public:
     {
         TData& data = Dlg.DlgData();
         Dlg.AIndex() = 0;
-        Dlg.InfoKey = "GKRZ";
         Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         CompleteGoals(data);

@@ -13,44 +13,56 @@ namespace t = texts::a131;
 constexpr std::string_view Home = "Home";
 constexpr std::string_view AerationInfo = "LastAer";
 
+// The load pages take over the design case's inflow; the operating journal serves every page.
+constexpr TPageMenuEntry LoadPageMenu[] = {TPageMenuEntry::TransferFromDesignCase,
+                                           TPageMenuEntry::EvaluateJournal};
+constexpr TPageMenuEntry OtherPageMenu[] = {TPageMenuEntry::EvaluateJournal};
+constexpr std::span<const TPageMenuEntry> TransferAndJournal = LoadPageMenu;
+constexpr std::span<const TPageMenuEntry> JournalOnly = OtherPageMenu;
+
 // Page names follow the index, the titles the text table.
 constexpr TA131PageInfo Page(int index, std::string_view name, int help, int loadCase, E enable,
-                             std::string_view info, std::string_view topics)
+                             std::string_view info, std::string_view topics,
+                             std::span<const TPageMenuEntry> menu)
 {
-    return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics};
+    return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics, menu};
 }
 
-// The topic codes of pages whose messages belong to other pages' builders stay empty until
-// those pages name theirs.
+// Pages without message lines have no topics; page 4's follow the tank type.
 const std::array<TA131PageInfo, A131PageCount> Pages = {{
-    Page(0, "Page00", 1100, 0, E::Always, Home, ""),
-    Page(1, "Page01", 1200, 0, E::Always, "GKRZ", "RZ"),
-    Page(2, "Page02", 1300, 0, E::Always, Home, "LF"),
-    Page(3, "Page03", 1800, 0, E::Clarifier, "RSTS", "TE"),
-    Page(4, "Page04", 1900, 0, E::Clarifier, "BemNK", ""),
-    Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", ""),
-    Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T"),
-    Page(7, "Page07", 2300, 0, E::Tank, Home, "NV;RF"),
-    Page(8, "Page08", 2400, 0, E::Tank, "PElim", "PV"),
-    Page(9, "Page09", 2500, 0, E::Tank, "BemBB", "TTS"),
-    Page(10, "Page10", 0, 1, E::TankAndCase, Home, "ZB;T1;T"),
-    Page(11, "Page11", 2600, 1, E::TankAndCase, Home, "TTS"),
-    Page(12, "Page12", 1700, 3, E::TankAndCase, Home, "ZB;T"),
-    Page(13, "Page13", 2800, 3, E::TankAndCase, Home, "TTS;NV;PV"),
-    Page(14, "Page14", 1600, 2, E::TankAndCase, AerationInfo, "ZB;T2;T"),
-    Page(15, "Page15", 2700, 2, E::TankAndCase, AerationInfo, "TTS;NV"),
-    Page(16, "Page16", 0, 4, E::AerationAndCase, AerationInfo, "ZB;T"),
-    Page(17, "Page17", 0, 4, E::AerationAndCase, AerationInfo, "TTS;NV;PV"),
-    Page(18, "Page18", 0, 5, E::AerationAndCase, AerationInfo, "ZB;T"),
-    Page(19, "Page19", 0, 5, E::AerationAndCase, AerationInfo, "TTS;NV;PV"),
-    Page(20, "Page20", 0, 6, E::AerationAndCase, Home, "ZB;T"),
-    Page(21, "Page21", 0, 6, E::AerationAndCase, Home, "TTS;NV;PV"),
-    Page(22, "Page22", 2900, 0, E::Tank, Home, ""),
-    Page(23, "Page23", 0, 0, E::Aeration, Home, ""),
-    Page(24, "Page24", 0, 0, E::Aeration, Home, ""),
-    Page(25, "Page25", 0, 0, E::Aeration, Home, ""),
-    Page(26, "Page26", 3000, 0, E::Tank, Home, ""),
+    Page(0, "Page00", 1100, 0, E::Always, Home, "", JournalOnly),
+    Page(1, "Page01", 1200, 0, E::Always, "GKRZ", "RZ", JournalOnly),
+    Page(2, "Page02", 1300, 0, E::Always, Home, "LF", JournalOnly),
+    Page(3, "Page03", 1800, 0, E::Clarifier, "RSTS", "TE", JournalOnly),
+    Page(4, "Page04", 1900, 0, E::Clarifier, "BemNK", "", JournalOnly),
+    Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", "ENB", JournalOnly),
+    Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T", TransferAndJournal),
+    Page(7, "Page07", 2300, 0, E::Tank, Home, "NV;RF", JournalOnly),
+    Page(8, "Page08", 2400, 0, E::Tank, "PElim", "PV", JournalOnly),
+    Page(9, "Page09", 2500, 0, E::Tank, "BemBB", "TTS", JournalOnly),
+    Page(10, "Page10", 0, 1, E::TankAndCase, Home, "ZB;T1;T", TransferAndJournal),
+    Page(11, "Page11", 2600, 1, E::TankAndCase, Home, "TTS", JournalOnly),
+    Page(12, "Page12", 1700, 3, E::TankAndCase, Home, "ZB;T", TransferAndJournal),
+    Page(13, "Page13", 2800, 3, E::TankAndCase, Home, "TTS;NV;PV", JournalOnly),
+    Page(14, "Page14", 1600, 2, E::TankAndCase, AerationInfo, "ZB;T2;T", TransferAndJournal),
+    Page(15, "Page15", 2700, 2, E::TankAndCase, AerationInfo, "TTS;NV", JournalOnly),
+    Page(16, "Page16", 0, 4, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal),
+    Page(17, "Page17", 0, 4, E::AerationAndCase, AerationInfo, "TTS;NV;PV", JournalOnly),
+    Page(18, "Page18", 0, 5, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal),
+    Page(19, "Page19", 0, 5, E::AerationAndCase, AerationInfo, "TTS;NV;PV", JournalOnly),
+    Page(20, "Page20", 0, 6, E::AerationAndCase, Home, "ZB;T", TransferAndJournal),
+    Page(21, "Page21", 0, 6, E::AerationAndCase, Home, "TTS;NV;PV", JournalOnly),
+    Page(22, "Page22", 2900, 0, E::Tank, Home, "", JournalOnly),
+    Page(23, "Page23", 0, 0, E::Aeration, Home, "", JournalOnly),
+    Page(24, "Page24", 0, 0, E::Aeration, Home, "", JournalOnly),
+    Page(25, "Page25", 0, 0, E::Aeration, "QLuft", "SOTR", JournalOnly),
+    Page(26, "Page26", 3000, 0, E::Tank, Home, "PH", JournalOnly),
 }};
+
+const TA131PageInfo* PageAt(int page)
+{
+    return page >= 0 && page < A131PageCount ? &Pages[static_cast<std::size_t>(page)] : nullptr;
+}
 
 bool PageEnabled(const TA131PageInfo& page, const TData& data)
 {
@@ -86,8 +98,14 @@ const std::array<TA131PageInfo, A131PageCount>& A131Pages() { return Pages; }
 
 int PageLoadCase(int page)
 {
-    return page >= 0 && page < A131PageCount ? Pages[static_cast<std::size_t>(page)].LoadCase
-                                             : 0;
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->LoadCase : 0;
+}
+
+std::string_view PageInfoKey(int page)
+{
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->InfoKey : Home;
 }
 
 bool LowestTemperatureApplies(const TData& data)
@@ -95,13 +113,15 @@ bool LowestTemperatureApplies(const TData& data)
     return (data.F.RZ & rz::GoalMask) == (rz::CarbonRemoval | rz::Nitrification);
 }
 
-std::vector<bool> UpdateEnabledPages(TData& data)
+void ApplyLowestTemperatureCase(TData& data)
 {
-    if (data.F.Modus & modus::Tank) {
-        std::uint16_t& flags = data.L[loadcase::LowestTemperature].Flags;
-        flags = LowestTemperatureApplies(data) ? (flags | lcflags::Active)
-                                               : (flags & ~lcflags::Active);
-    }
+    if (!(data.F.Modus & modus::Tank)) return;
+    std::uint16_t& flags = data.L[loadcase::LowestTemperature].Flags;
+    flags = LowestTemperatureApplies(data) ? (flags | lcflags::Active) : (flags & ~lcflags::Active);
+}
+
+std::vector<bool> EnabledPages(const TData& data)
+{
     std::vector<bool> enabled;
     enabled.reserve(Pages.size());
     for (const TA131PageInfo& page : Pages) enabled.push_back(PageEnabled(page, data));
@@ -141,10 +161,10 @@ int GoalsNotebookPage(std::uint8_t rz)
     return std::clamp(goals - 1, 0, 2);
 }
 
-bool OffersTransferFromDesignCase(int page)
+bool PageMenuOffers(int page, TPageMenuEntry entry)
 {
-    constexpr int LoadPages[] = {6, 10, 12, 14, 16, 18, 20};
-    return std::find(std::begin(LoadPages), std::end(LoadPages), page) != std::end(LoadPages);
+    const TA131PageInfo* info = PageAt(page);
+    return info && std::ranges::find(info->Menu, entry) != info->Menu.end();
 }
 
 }  // namespace tolvar

@@ -4,6 +4,7 @@
 // a link in a page's message lines leads. Window-free.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,15 @@ enum class TPageEnable {
     AerationAndCase,  // aeration, and the page's load case active
 };
 
+// An entry of the page area's context menu, in menu order. A page offers some of them; the
+// menu shows the others greyed.
+enum class TPageMenuEntry {
+    TransferFromDesignCase,  // the design case's inflow into the shown load case
+    EvaluateJournal,         // the operating journal for the shown load case
+};
+inline constexpr std::array<TPageMenuEntry, 2> PageMenuEntries = {
+    TPageMenuEntry::TransferFromDesignCase, TPageMenuEntry::EvaluateJournal};
+
 struct TA131PageInfo {
     int Index;
     std::string_view Name;     // object name of the page
@@ -31,19 +41,25 @@ struct TA131PageInfo {
     int HelpContext;           // 0: none
     int LoadCase;
     TPageEnable Enable;
-    std::string_view InfoKey;  // entry of the info window
+    std::string_view InfoKey;  // entry of the info window that F1 and "?" open
     std::string_view Topics;   // topic codes of the page's messages, ";"-separated
+    std::span<const TPageMenuEntry> Menu;  // what the page's context menu offers
 };
 
 const std::array<TA131PageInfo, A131PageCount>& A131Pages();
 
-// The load case whose data a page shows.
+// The load case whose data a page shows; 0 outside the pages.
 int PageLoadCase(int page);
+// The info entry for a page; the overview outside the pages.
+std::string_view PageInfoKey(int page);
 
-// The enabled pages for the working copy. With the tank in scope, load case 1 (lowest
-// temperature) is first made active exactly when the goals are carbon removal with
-// nitrification and nothing of the low four bits else; without the tank its flag is kept.
-std::vector<bool> UpdateEnabledPages(TData& data);
+// With the tank in scope, load case 1 (lowest temperature) is made active exactly when the
+// goals are carbon removal with nitrification and nothing of the low four bits else, and
+// inactive otherwise; without the tank its flag is kept. Only that flag changes.
+void ApplyLowestTemperatureCase(TData& data);
+
+// The enabled pages for the working copy, from its scope and the active flags of its cases.
+std::vector<bool> EnabledPages(const TData& data);
 
 // Carbon removal and nitrification without stabilisation: the lowest temperature matters.
 bool LowestTemperatureApplies(const TData& data);
@@ -67,7 +83,7 @@ std::optional<TLinkTarget> FrameOfField(std::string_view field);
 // than the dialog writes still selects one of the three.
 int GoalsNotebookPage(std::uint8_t rz);
 
-// Pages whose context menu offers taking over the design case's inflow: the load pages.
-bool OffersTransferFromDesignCase(int page);
+// Whether the context menu of `page` offers `entry`; nothing outside the pages.
+bool PageMenuOffers(int page, TPageMenuEntry entry);
 
 }  // namespace tolvar

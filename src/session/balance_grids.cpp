@@ -65,12 +65,17 @@ std::array<double, 7> AcidCapacityTerms(const TData& data, int loadCase)
             lc.SKSan};
 }
 
-std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(TData& data)
+void RecalculateActiveCases(TData& data)
+{
+    for (int i = 0; i < LoadCaseCount; ++i)
+        if (IsActive(data.L[i])) CalcLoadCase(data, i);
+}
+
+std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(const TData& data)
 {
     std::array<std::array<std::string, 7>, 7> columns;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < LoadCaseCount; ++i) {
         if (!IsActive(data.L[i])) continue;
-        CalcLoadCase(data, i);
         const std::array<double, 7> terms = AcidCapacityTerms(data, i);
         for (std::size_t row = 0; row < terms.size(); ++row)
             columns[static_cast<std::size_t>(i)][row] = FormatResult(terms[row], 5, 2);

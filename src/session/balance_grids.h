@@ -35,13 +35,13 @@ std::array<std::string, 5> OxygenDemandColumn(const TData& data, int loadCase);
 // The seven acid-capacity terms of a calculated load case: inflow, ammonification,
 // organic nitrogen, nitrification, denitrification, precipitation, outflow (mmol/l).
 std::array<double, 7> AcidCapacityTerms(const TData& data, int loadCase);
-// Calculates each active case in case order, then gives its column; an inactive case's
-// column is empty and the case is not calculated.
-std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(TData& data);
+// Calculates each active case in case order, as the acid-capacity page does on entering;
+// inactive cases stay as they are.
+void RecalculateActiveCases(TData& data);
+// The column of each active case as the record holds it; an inactive case's is empty.
+std::array<std::array<std::string, 7>, 7> AcidCapacityColumns(const TData& data);
 // What the page's recalculation covers: cases 0 to 3, active or not.
 void RecalcAcidCapacityCases(TData& data);
-// The topic of the acid-capacity page's message lines.
-inline constexpr std::string_view AcidCapacityTopics = "PH";
 
 // The outflow row warns below this acid capacity (mmol/l).
 inline constexpr double LowestOutflowAcidCapacity = 1.5;

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
+#include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
+#include "module/info_window.h"
 #include "module/var_frame.h"
+#include "session/a131_pages.h"
 
 using namespace tolvar;
 
@@ -51,6 +58,35 @@ protected:
         return frame;
     }
 };
+
+// The entries that a right click on the shown page's title offers (enabled), read from the
+// menu as it pops up, "|"-separated; `choose`, when offered, is then picked with the keyboard.
+std::string OfferedOnRightClick(TA131Dlg& dlg, const QString& choose = {})
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isEnabled()) continue;
+            offered << action->text();
+            if (action->text() == choose) chosen = action;
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QString page = QString::number(dlg.ActivePage()).rightJustified(2, '0');
+    auto* title = dlg.findChild<QLabel*>("Title" + page);
+    const QPoint at(2, 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, title->mapToGlobal(at));
+    QApplication::sendEvent(title, &click);
+    return offered.join('|').toStdString();
+}
 
 }  // namespace
 
@@ -261,19 +297,52 @@ TEST_F(A131Dlg, ScopeBoxesSwitchCasesAndPages)
     for (const TLoadCase& lc : Data().L) EXPECT_FALSE(lc.Flags & lcflags::DailyLoads);
 }
 
-TEST_F(A131Dlg, TransferFromDesignCaseOnLoadPagesOnly)
+TEST_F(A131Dlg, PageMenuOffersTheTransferOnLoadPagesOnly)
 {
     Scope(28, 3, {2, 3, 4, 5, 6});
     Data().L[0].QD = 7777;
-    QAction* transfer = dlg.findChild<QAction*>("TransL0");
+    dlg.show();
+    const QString transfer = "Aus Bemessungslastfall übernehmen";
     ASSERT_TRUE(dlg.OpenPage(9, 1));
-    EXPECT_FALSE(transfer->isEnabled());
+    EXPECT_EQ(OfferedOnRightClick(dlg), "Betriebsjournal auswerten...");
+    ASSERT_TRUE(dlg.OpenPage(13, 1));
+    EXPECT_EQ(OfferedOnRightClick(dlg), "Betriebsjournal auswerten...") << "an operating page";
+
     ASSERT_TRUE(dlg.OpenPage(12, 1));
-    EXPECT_TRUE(transfer->isEnabled());
-    ASSERT_NE(dlg.AIndex(), 0);
-    transfer->trigger();
-    EXPECT_EQ(Data().L[dlg.AIndex()].QD, 7777);
-    EXPECT_TRUE(dlg.findChild<QAction*>("EvalJNL")->isVisible());
+    ASSERT_EQ(dlg.AIndex(), 3);
+    EXPECT_EQ(OfferedOnRightClick(dlg, transfer),
+              "Aus Bemessungslastfall übernehmen|Betriebsjournal auswerten...");
+    EXPECT_EQ(Data().L[3].QD, 7777) << "the special case took over the design inflow";
+}
+
+// F1 and "?" open the info text that the page table names for the shown page.
+TEST(A131DlgHelp, HelpOpensTheInfoTextOfTheShownPage)
+{
+    TempDir templates;
+    std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/KVInfo.csv",
+                               templates.File("KVInfo.csv"));
+    TA131Session session(templates.Folder().string());
+    TA131Dlg dlg(session);
+    session.DlgData.F.Modus = 28;
+    session.DlgData.F.RZ = 3;
+    dlg.show();
+    const struct {
+        int Page;
+        const char* Key;
+        bool ByKey;  // F1, else the "?" button
+    } cases[] = {{1, "GKRZ", true}, {3, "RSTS", false}, {25, "QLuft", true}, {0, "Home", true},
+                 {9, "BemBB", false}, {22, "Home", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page);
+        ASSERT_TRUE(dlg.OpenPage(c.Page, 1));
+        QApplication::setActiveWindow(&dlg);
+        if (c.ByKey) QTest::keyClick(&dlg, Qt::Key_F1);
+        else QTest::mouseClick(dlg.findChild<QPushButton*>("BtnHelp"), Qt::LeftButton);
+        auto* info = dlg.findChild<TFrmInfo*>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->CurrentKey(), c.Key);
+        EXPECT_EQ(info->CurrentKey(), A131Pages()[static_cast<std::size_t>(c.Page)].InfoKey);
+    }
 }
 
 // A value left unconfirmed in a field is confirmed on its own page; the page entered next is

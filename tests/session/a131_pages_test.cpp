@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "data/info_table.h"
 #include "session/a131_pages.h"
 
 using namespace tolvar;
@@ -38,7 +41,7 @@ TEST(A131Pages, EnabledPagesFollowScopeGoalsAndActiveCases)
 {
     struct TCase {
         std::uint8_t Modus, RZ;
-        std::set<int> ActiveCases;  // among 1 to 6, before the update
+        std::set<int> ActiveCases;  // among 1 to 6, before the lowest temperature is applied
         std::set<int> Expected;
         bool LowestTemperatureActive;  // load case 1 afterwards
     };
@@ -57,68 +60,82 @@ TEST(A131Pages, EnabledPagesFollowScopeGoalsAndActiveCases)
         {0, 3, {1, 2, 3, 4, 5, 6}, Range(0, 2), true},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE("Modus " + std::to_string(c.Modus) + " RZ " + std::to_string(c.RZ));
         TData data{};
         data.F.Modus = c.Modus;
         data.F.RZ = c.RZ;
         for (const int lc : c.ActiveCases) data.L[lc].Flags = lcflags::Active | lcflags::DailyLoads;
-        EXPECT_EQ(EnabledSet(UpdateEnabledPages(data)), c.Expected)
-            << "Modus " << int(c.Modus) << " RZ " << int(c.RZ);
-        EXPECT_EQ(IsActive(data.L[1]), c.LowestTemperatureActive)
-            << "Modus " << int(c.Modus) << " RZ " << int(c.RZ);
-        EXPECT_TRUE(c.ActiveCases.count(1) == 0 || (data.L[1].Flags & lcflags::DailyLoads))
+        const TData before = data;
+        ApplyLowestTemperatureCase(data);
+        EXPECT_EQ(IsActive(data.L[1]), c.LowestTemperatureActive);
+        EXPECT_EQ(data.L[1].Flags & ~lcflags::Active, before.L[1].Flags & ~lcflags::Active)
             << "only the active bit of load case 1 changes";
+        EXPECT_EQ(EnabledSet(EnabledPages(data)), c.Expected);
     }
 }
 
-// The pages as designed: title, help context (0: none), load case, when enabled, and the info
-// entry and message topics that the page framework sets. Pages that choose their info entry
-// or topics themselves (page 4 by the tank type, pages 25 and 26 their own) have none here.
-struct TDesignedPage {
-    std::string_view Title;
-    int HelpContext;
-    int LoadCase;
-    TPageEnable Enable;
-    std::optional<std::string_view> InfoKey, Topics;
-};
+// The query reads the flags as they are: asking leaves case 1 to the operation.
+TEST(A131Pages, EnabledPagesReadCaseOneAsItIs)
+{
+    TData data{};
+    data.F.Modus = modus::Tank;
+    data.F.RZ = rz::CarbonRemoval | rz::Nitrification;
+    EXPECT_EQ(EnabledSet(EnabledPages(data)), Union({Range(0, 2), Range(6, 9), {22, 26}}));
+    EXPECT_FALSE(IsActive(data.L[1]));
+    ApplyLowestTemperatureCase(data);
+    EXPECT_EQ(EnabledSet(EnabledPages(data)), Union({Range(0, 2), Range(6, 11), {22, 26}}));
+}
 
+// The pages as designed: title, help context (0: none), load case, when enabled, the info
+// entry that F1 and "?" open, the message topics, and what the page area's context menu
+// offers. Page 4's topics follow the tank type and are not in the table.
 TEST(A131Pages, TheTableHoldsTheDesignedPages)
 {
     using E = TPageEnable;
-    using std::nullopt;
-    const TDesignedPage designed[A131PageCount] = {
-        {"Allgemeines", 1100, 0, E::Always, "Home", ""},
-        {"Größenklasse und Verfahrensspezifikation", 1200, 0, E::Always, "GKRZ", "RZ"},
-        {"Berechnungsumfang, Lastfälle", 1300, 0, E::Always, "Home", "LF"},
-        {"Rücklaufschlamm und Schlammtrockensubstanz", 1800, 0, E::Clarifier, "RSTS", "TE"},
-        {"Nachklärung - Beckengeometrie", 1900, 0, E::Clarifier, "BemNK", nullopt},
-        {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", ""},
-        {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T"},
-        {"Stickstoffbilanz (Bemessungslastfall)", 2300, 0, E::Tank, "Home", "NV;RF"},
-        {"Phosphorelimination (Bemessungslastfall)", 2400, 0, E::Tank, "PElim", "PV"},
-        {"Volumen", 2500, 0, E::Tank, "BemBB", "TTS"},
-        {"Belastung (Lastfall tiefste Temperatur)", 0, 1, E::TankAndCase, "Home", "ZB;T1;T"},
-        {"Betrieb bei tiefster Temperatur", 2600, 1, E::TankAndCase, "Home", "TTS"},
-        {"Belastung (Sonderlastfall)", 1700, 3, E::TankAndCase, "Home", "ZB;T"},
-        {"Sonderlastfall", 2800, 3, E::TankAndCase, "Home", "TTS;NV;PV"},
-        {"Belastung (Lastfall höchste Temperatur)", 1600, 2, E::TankAndCase, "LastAer", "ZB;T2;T"},
-        {"Betrieb bei höchster Temperatur", 2700, 2, E::TankAndCase, "LastAer", "TTS;NV"},
-        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "ZB;T"},
-        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "TTS;NV;PV"},
-        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "ZB;T"},
-        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "TTS;NV;PV"},
-        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "ZB;T"},
-        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "TTS;NV;PV"},
-        {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", ""},
-        {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", ""},
-        {"Belüftungssystem", 0, 0, E::Aeration, "Home", ""},
-        {"Luftmenge und Gebläse", 0, 0, E::Aeration, nullopt, nullopt},
-        {"Säurekapazität", 3000, 0, E::Tank, "Home", nullopt},
+    using M = std::vector<TPageMenuEntry>;
+    const M load = {TPageMenuEntry::TransferFromDesignCase, TPageMenuEntry::EvaluateJournal};
+    const M other = {TPageMenuEntry::EvaluateJournal};
+    const struct {
+        std::string_view Title;
+        int HelpContext;
+        int LoadCase;
+        TPageEnable Enable;
+        std::string_view InfoKey, Topics;
+        M Menu;
+    } designed[A131PageCount] = {
+        {"Allgemeines", 1100, 0, E::Always, "Home", "", other},
+        {"Größenklasse und Verfahrensspezifikation", 1200, 0, E::Always, "GKRZ", "RZ", other},
+        {"Berechnungsumfang, Lastfälle", 1300, 0, E::Always, "Home", "LF", other},
+        {"Rücklaufschlamm und Schlammtrockensubstanz", 1800, 0, E::Clarifier, "RSTS", "TE", other},
+        {"Nachklärung - Beckengeometrie", 1900, 0, E::Clarifier, "BemNK", "", other},
+        {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", "ENB", other},
+        {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T", load},
+        {"Stickstoffbilanz (Bemessungslastfall)", 2300, 0, E::Tank, "Home", "NV;RF", other},
+        {"Phosphorelimination (Bemessungslastfall)", 2400, 0, E::Tank, "PElim", "PV", other},
+        {"Volumen", 2500, 0, E::Tank, "BemBB", "TTS", other},
+        {"Belastung (Lastfall tiefste Temperatur)", 0, 1, E::TankAndCase, "Home", "ZB;T1;T", load},
+        {"Betrieb bei tiefster Temperatur", 2600, 1, E::TankAndCase, "Home", "TTS", other},
+        {"Belastung (Sonderlastfall)", 1700, 3, E::TankAndCase, "Home", "ZB;T", load},
+        {"Sonderlastfall", 2800, 3, E::TankAndCase, "Home", "TTS;NV;PV", other},
+        {"Belastung (Lastfall höchste Temperatur)", 1600, 2, E::TankAndCase, "LastAer", "ZB;T2;T", load},
+        {"Betrieb bei höchster Temperatur", 2700, 2, E::TankAndCase, "LastAer", "TTS;NV", other},
+        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "ZB;T", load},
+        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "TTS;NV;PV", other},
+        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "ZB;T", load},
+        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "TTS;NV;PV", other},
+        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "ZB;T", load},
+        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "TTS;NV;PV", other},
+        {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", "", other},
+        {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", "", other},
+        {"Belüftungssystem", 0, 0, E::Aeration, "Home", "", other},
+        {"Luftmenge und Gebläse", 0, 0, E::Aeration, "QLuft", "SOTR", other},
+        {"Säurekapazität", 3000, 0, E::Tank, "Home", "PH", other},
     };
     const auto& pages = A131Pages();
     for (int i = 0; i < A131PageCount; ++i) {
-        SCOPED_TRACE(i);
+        SCOPED_TRACE("page " + std::to_string(i));
         const TA131PageInfo& page = pages[static_cast<std::size_t>(i)];
-        const TDesignedPage& d = designed[i];
+        const auto& d = designed[i];
         EXPECT_EQ(page.Index, i);
         EXPECT_EQ(page.Name, (i < 10 ? "Page0" : "Page") + std::to_string(i));
         EXPECT_EQ(page.Title, d.Title);
@@ -126,11 +143,31 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         EXPECT_EQ(page.LoadCase, d.LoadCase);
         EXPECT_EQ(PageLoadCase(i), d.LoadCase);
         EXPECT_EQ(page.Enable, d.Enable);
-        EXPECT_EQ(page.InfoKey, d.InfoKey.value_or(page.InfoKey));
-        EXPECT_EQ(page.Topics, d.Topics.value_or(page.Topics));
+        EXPECT_EQ(page.InfoKey, d.InfoKey);
+        EXPECT_EQ(PageInfoKey(i), d.InfoKey);
+        EXPECT_EQ(page.Topics, d.Topics);
+        EXPECT_EQ(M(page.Menu.begin(), page.Menu.end()), d.Menu);
+        for (const TPageMenuEntry entry : PageMenuEntries)
+            EXPECT_EQ(PageMenuOffers(i, entry), std::ranges::count(d.Menu, entry) == 1);
     }
-    EXPECT_EQ(PageLoadCase(27), 0);
-    EXPECT_EQ(PageLoadCase(-1), 0);
+    for (const int outside : {-1, A131PageCount}) {
+        EXPECT_EQ(PageLoadCase(outside), 0);
+        EXPECT_EQ(PageInfoKey(outside), "Home");
+        for (const TPageMenuEntry entry : PageMenuEntries)
+            EXPECT_FALSE(PageMenuOffers(outside, entry));
+    }
+}
+
+// An info key without its text would leave the info window where it was.
+TEST(A131Pages, EveryInfoKeyHasItsText)
+{
+    TDataSet table("dInfo", InfoFields());
+    LoadInfoTable(table, std::string(TOLVAR_TEMPLATES) + "/" + std::string(InfoFileName));
+    TInfoNavigator info(table);
+    for (const TA131PageInfo& page : A131Pages()) {
+        ASSERT_TRUE(info.GoTo(page.InfoKey)) << page.Index;
+        EXPECT_EQ(info.Key(), page.InfoKey) << page.Index << ": the key as the file spells it";
+    }
 }
 
 TEST(A131Pages, CaptionCountsPagesFromOne)
@@ -172,12 +209,4 @@ TEST(A131Pages, GoalsNotebookPageStaysWithinItsThreePages)
         {0, 0}, {1, 0}, {3, 1}, {7, 1}, {19, 2}, {23, 2}, {17, 1}, {16, 0}, {2, 0}, {0xFF, 2},
     };
     for (const auto& [rzBits, page] : cases) EXPECT_EQ(GoalsNotebookPage(rzBits), page) << int(rzBits);
-}
-
-TEST(A131Pages, TransferFromDesignCaseOnLoadPagesOnly)
-{
-    std::set<int> offered;
-    for (int p = 0; p < A131PageCount; ++p)
-        if (OffersTransferFromDesignCase(p)) offered.insert(p);
-    EXPECT_EQ(offered, (std::set<int>{6, 10, 12, 14, 16, 18, 20}));
 }

@@ -74,6 +74,7 @@ TEST(BalanceGrids, AcidCapacityTermsOfTheCalculatedCase)
     TData calculated = data;
     CalcLoadCase(calculated, 0);
 
+    RecalculateActiveCases(data);
     const auto columns = AcidCapacityColumns(data);
     const TLoadCase& lc = calculated.L[0];
     EXPECT_EQ(columns[0][0], FormatFixed(lc.SKSzb, 5, 2));
