@@ -1,5 +1,6 @@
 #include "session/aeration_pages_compressors.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/checked_math.h"
@@ -82,6 +83,17 @@ void DeleteSelectedCompressor(TDataSet& selected)
     OpenWhenClosed(selected);
     if (!selected.IsEmpty()) selected.Delete();
 }
+
+bool SelectCompressorRow(TDataSet& selected, int row)
+{
+    OpenWhenClosed(selected);
+    if (selected.IsEmpty()) return false;
+    const std::size_t number = static_cast<std::size_t>(std::max(row, 0)) + 1;
+    selected.SetRecNo(std::min(number, selected.RecordCount()));
+    return true;
+}
+
+bool CompressorsSelected(const TDataSet& selected) { return selected.RecordCount() > 0; }
 
 TCompressorSettings CompressorSettings(const TDataSet& selected)
 {

@@ -26,6 +26,11 @@ void RefreshCompressorList(TDataSet& catalogue, const TListConditions& condition
 void AddSelectedCompressor(TDataSet& selected, const TDataSet& catalogue);
 // Deletes the current row, if any; opens the table when it is closed.
 void DeleteSelectedCompressor(TDataSet& selected);
+// Row `row` of the list (from 0; below 0 the first, beyond the end the last) becomes the
+// current one; opens the table when it is closed. False when there are none.
+bool SelectCompressorRow(TDataSet& selected, int row);
+// Editing and deleting are offered while there are selected compressors.
+bool CompressorsSelected(const TDataSet& selected);
 
 // Speed and efficiencies of the current selected compressor.
 struct TCompressorSettings {

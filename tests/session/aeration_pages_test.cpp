@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data_set.h"
 #include "data/aeration.h"
@@ -65,6 +66,54 @@ TEST(TransferGrid, TextsAndWhatCanBeStored)
     EXPECT_FALSE(StoreOCCell(data, 4, 1, 1));  // the requirement is a result
     EXPECT_FALSE(StoreOCCell(data, 1, 5, 1));
     EXPECT_FALSE(StoreOCCell(data, 0, 1, 1));
+}
+
+TEST(TransferGrid, EnteringWritesEveryValueARecalculationOnlyActiveRequirements)
+{
+    TData data = ActiveCases();
+    data.L[loadcase::MinOxygenDemand].Flags = 0;
+    for (int column = 0; column < OCColumns; ++column) {
+        for (int row = 0; row < OCRows; ++row) {
+            const bool value = row >= 1 && column >= 1 && column <= 4;
+            const bool active = column != 3;
+            const auto entered = OCCellUpdate(data, row, column, TGridFill::Enter);
+            const auto recalculated = OCCellUpdate(data, row, column, TGridFill::Recalculate);
+            EXPECT_EQ(entered.has_value(), value) << row << " " << column;
+            if (entered) {
+                EXPECT_EQ(*entered, OCCellText(data, row, column));
+            }
+            EXPECT_EQ(recalculated.has_value(), value && row == 4 && active)
+                << row << " " << column;
+            if (recalculated) {
+                EXPECT_EQ(*recalculated, " 123,5");
+            }
+        }
+    }
+}
+
+TEST(AerationFields, CountAndPipeLossShowWholeNumbersAndStoreWhatIsEntered)
+{
+    const auto fields = AerationSystemFields();
+    ASSERT_EQ(fields.size(), 2U);
+    TData data{};
+    data.A.nBel = 600.5;  // halves to even
+    data.A.DPL100 = 19.6;
+    data.A.nBelMin = 420;
+    EXPECT_EQ(ShownValue(fields[0], data, 0), 600);
+    EXPECT_EQ(ShownValue(fields[1], data, 0), 20);
+    StoreShownValue(fields[0], data, 0, 612.25);
+    EXPECT_EQ(data.A.nBel, 612.25);
+    EXPECT_EQ(LimitsFor(fields[0], data, 0).Hint, AeratorCountLimits(data.A).Hint);
+    EXPECT_EQ(LimitsFor(fields[0], data, 0).Lo, 420);
+    EXPECT_EQ(LimitsFor(fields[1], data, 0).Hint, "Richtwert: 20 mbar");
+
+    // The salt row of the transfer page writes every case.
+    const auto transfer = OxygenTransferFields();
+    ASSERT_EQ(transfer.size(), 3U);
+    StoreShownValue(transfer[2], data, 3, 2500);
+    for (const TLoadCase& lc : data.L) EXPECT_EQ(lc.TDS, 2500);
+    StoreShownValue(AirVolumeFields()[1], data, 0, 65);
+    EXPECT_EQ(data.A.rF, 65);
 }
 
 TEST(SaltContent, EnteredOnAnyCaseReachesEveryCaseAndReadsFromTheFirst)
@@ -202,6 +251,44 @@ TEST(Balance, DifferencesGreenFromZeroOnRedBelow)
     EXPECT_EQ(air.Available, "2900");
     EXPECT_EQ(air.Difference, "-100");
     EXPECT_EQ(air.DifferenceColor, TCellColor::Red);
+}
+
+TEST(Staging, ChartSpansTheRequirementWhereItVaries)
+{
+    TAData a = Aerators();
+    a.SOTRavg_ = 90;
+    TDataSet selected("dG", SelectedBlowersFields());
+    const TStagingChart chart = StagingChart(a, selected);
+    EXPECT_EQ(chart.Marker, 90);
+    ASSERT_TRUE(chart.X.has_value());
+    EXPECT_EQ(chart.X->Min, 40);
+    EXPECT_EQ(chart.X->Max, 140);
+    EXPECT_EQ(chart.AirVolume.size(), 21U);
+    EXPECT_EQ(AeratorCurves(a).Marker, 90);
+    a.SOTRmax_ = 40;
+    EXPECT_FALSE(StagingChart(a, selected).X.has_value());
+}
+
+TEST(Balance, LinesAndResultsInTheirFormats)
+{
+    TAData a{};
+    a.SOTRmax_ = 150.4;
+    a.SOTRmax = 160;
+    a.QLmax_ = 3000.5;
+    a.dPmax = 612.4;
+    a.SOTRmin = 40.26;
+    a.QLmin = 812.49;
+    a.Pk = 55.56;
+    const auto lines = AirBalanceLines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].Names[0], "stOCerf");
+    EXPECT_EQ(lines[0].Of(a).Required, "150");
+    EXPECT_EQ(lines[0].Of(a).Difference, "10");
+    EXPECT_EQ(lines[1].Names[2], "stQLDiff");
+    EXPECT_EQ(lines[1].Of(a).Required, "3000");
+    std::vector<std::string> texts;
+    for (const TAirResultLine& line : AirResultLines()) texts.push_back(AirResultText(line, a));
+    EXPECT_EQ(texts, (std::vector<std::string>{"612", "40,3", "812", "55,6"}));
 }
 
 }  // namespace
