@@ -189,6 +189,26 @@ TFieldLimits AeratorCountLimits(const TAData& a)
             FormatText(texts::aerators::MinimumHint, {FormatFixed(a.nBelMin, 5, 0)})};
 }
 
+TChartAxes FitAxes(std::span<const TCurvePoint> points, std::optional<double> yFrom)
+{
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const TCurvePoint& p : points) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const bool any = x0 <= x1;
+    if (yFrom) y0 = std::min(y0, *yFrom);
+    if (!(x0 < x1)) x0 = 0, x1 = 1;
+    if (!(y0 < y1)) y0 = yFrom.value_or(0), y1 = y0 + 1;
+    return {{x0, x1}, {y0, y1 + 0.05 * (y1 - y0)}, any};
+}
+
+int AxisDecimals(const TAxisRange& range, int ticks)
+{
+    const double step = (range.Max - range.Min) / (ticks - 1);
+    return step >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
+}
+
 std::vector<std::string> AeratorItems(const TDataSet& catalogue)
 {
     std::vector<std::string> items;

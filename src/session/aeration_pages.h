@@ -75,6 +75,24 @@ struct TCurvePoint {
 };
 using TCurve = std::vector<TCurvePoint>;
 
+// --- Chart axes.
+struct TAxisRange {
+    double Min = 0;
+    double Max = 0;
+};
+struct TChartAxes {
+    TAxisRange X;
+    TAxisRange Y;
+    bool HasPoints = false;  // without points the axes stand for no values
+};
+// Axes around `points`: x from the least to the largest x, y from the least y (or `yFrom`
+// where given and lower) to 5 % of the span above the largest. An axis without a span
+// spans 1 from 0, or from `yFrom` for y.
+TChartAxes FitAxes(std::span<const TCurvePoint> points, std::optional<double> yFrom);
+// Decimals of an axis' labels with `ticks` ticks: as many as the tick spacing needs, so that
+// no two labels read the same; at most 6.
+int AxisDecimals(const TAxisRange& range, int ticks);
+
 struct TAeratorCurves {
     TCurve TransferMin;  // specific transfer with the least aerator count
     TCurve TransferChosen;
@@ -104,10 +122,6 @@ std::vector<TStagingArea> StagingAreas(const TAData& a, const TDataSet& selected
 // The air volume needed with the installed aerators; empty unless SOTRmax > SOTRmin.
 TCurve AirVolumeLine(const TAData& a);
 
-struct TAxisRange {
-    double Min = 0;
-    double Max = 0;
-};
 // The staging chart: its areas, the air volume line, the marker at the average requirement
 // and, where the requirement varies, the x axis from its least to its highest value.
 struct TStagingChart {

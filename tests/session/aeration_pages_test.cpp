@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,50 @@ TEST(Staging, ChartSpansTheRequirementWhereItVaries)
     EXPECT_EQ(AeratorCurves(a).Marker, 90);
     a.SOTRmax_ = 40;
     EXPECT_FALSE(StagingChart(a, selected).X.has_value());
+}
+
+TEST(ChartAxes, AroundThePointsWithHeadroomAbove)
+{
+    struct Case {
+        TCurve points;
+        std::optional<double> yFrom;
+        TAxisRange x, y;
+        bool hasPoints;
+    };
+    const Case cases[] = {
+        {{{40, 10}, {140, 30}, {90, 20}}, std::nullopt, {40, 140}, {10, 31}, true},
+        {{{40, 10}, {140, 30}}, 0, {40, 140}, {0, 31.5}, true},
+        {{{40, 10}, {140, 30}}, 15, {40, 140}, {10, 31}, true},  // yFrom only lowers
+        {{{50, 7}}, std::nullopt, {0, 1}, {0, 1.05}, true},      // a single point: no span
+        {{{50, 7}}, 0, {0, 1}, {0, 7.35}, true},
+        {{}, std::nullopt, {0, 1}, {0, 1.05}, false},
+        {{}, 2, {0, 1}, {2, 3.05}, false},
+    };
+    for (const Case& c : cases) {
+        const TChartAxes axes = FitAxes(c.points, c.yFrom);
+        const std::string label = std::to_string(c.points.size()) + " " +
+                                  std::to_string(c.yFrom.value_or(-1));
+        EXPECT_DOUBLE_EQ(axes.X.Min, c.x.Min) << label;
+        EXPECT_DOUBLE_EQ(axes.X.Max, c.x.Max) << label;
+        EXPECT_DOUBLE_EQ(axes.Y.Min, c.y.Min) << label;
+        EXPECT_DOUBLE_EQ(axes.Y.Max, c.y.Max) << label;
+        EXPECT_EQ(axes.HasPoints, c.hasPoints) << label;
+    }
+}
+
+TEST(ChartAxes, LabelDecimalsFollowTheTickSpacing)
+{
+    struct Case {
+        TAxisRange range;
+        int ticks;
+        int decimals;
+    };
+    const Case cases[] = {
+        {{0, 100}, 5, 0}, {{0, 4}, 5, 0}, {{0, 1}, 5, 1},  {{0, 1.05}, 5, 1},
+        {{0, 0.5}, 5, 1}, {{0, 0.04}, 5, 2}, {{0, 1e-9}, 5, 6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AxisDecimals(c.range, c.ticks), c.decimals) << c.range.Min << " " << c.range.Max;
 }
 
 TEST(Balance, LinesAndResultsInTheirFormats)
