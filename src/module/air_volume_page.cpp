@@ -1,6 +1,9 @@
 #include "module/aeration_pages.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAreaSeries>
 #include <QGridLayout>
@@ -23,7 +26,7 @@
 #include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
-#include "data/compressor_tables.h"
+#include "session/aeration_pages_compressors.h"
 
 namespace tolvar {
 namespace {
@@ -80,11 +83,10 @@ private:
         DBGrid2 = new QTableView(box);
         DBGrid2->setObjectName("DBGrid2");
         DBGrid2->setToolTip(ToQString(t::SelectedListHint));
-        FModel = new TDataSetModel(Dlg.Session().dG,
-                                   {{std::string(blowers::Hersteller), std::string(t::ColumnManufacturer)},
-                                    {std::string(blowers::Typ), std::string(t::ColumnType)},
-                                    {std::string(blowers::QLV), std::string(t::ColumnQ)}},
-                                   DBGrid2);
+        std::vector<TModelColumn> columns;
+        for (const TCompressorColumn& column : SelectedCompressorColumns())
+            columns.push_back({std::string(column.Field), std::string(column.Title)});
+        FModel = new TDataSetModel(Dlg.Session().dG, std::move(columns), DBGrid2);
         DBGrid2->setModel(FModel);
         DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -10,7 +10,6 @@
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
-#include "platform/number_format.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -99,8 +98,8 @@ private:
 
     void CellValidate(QTableWidgetItem* item)
     {
-        const double value = StrToFloat(item->text().trimmed().toStdString());
-        if (StoreOCCell(Dlg.DlgData(), item->row(), item->column(), value)) Dlg.InputChanged();
+        const std::string text = item->text().trimmed().toStdString();
+        if (EnterOCCell(Dlg.DlgData(), item->row(), item->column(), text)) Dlg.InputChanged();
     }
 
     TFieldRows* FRows;

@@ -153,6 +153,11 @@ bool StoreOCCell(TData& data, int row, int column, double value)
     return true;
 }
 
+bool EnterOCCell(TData& data, int row, int column, std::string_view text)
+{
+    return StoreOCCell(data, row, column, StrToFloat(text));
+}
+
 std::optional<std::string> OCCellUpdate(const TData& data, int row, int column, TGridFill fill)
 {
     const auto lc = OCLoadCase(column);

@@ -41,6 +41,9 @@ std::optional<int> OCLoadCase(int column);
 std::string OCCellText(const TData& data, int row, int column);
 // Stores a number entered in rows 1-3 of columns 1-4; false for any other cell.
 bool StoreOCCell(TData& data, int row, int column, double value);
+// The text typed into a cell, stored as StoreOCCell does. Text that is no number throws
+// std::invalid_argument with the German message naming it, and nothing is stored.
+bool EnterOCCell(TData& data, int row, int column, std::string_view text);
 // Entering the page writes every value cell; a recalculation rewrites only the requirement
 // of the active cases, so a refused entry stays in its cell.
 enum class TGridFill { Enter, Recalculate };

@@ -14,6 +14,12 @@
 namespace tolvar {
 namespace {
 
+constexpr TCompressorColumn SelectedColumns[] = {
+    {blowers::Hersteller, texts::aerators::ColumnManufacturer},
+    {blowers::Typ, texts::aerators::ColumnType},
+    {blowers::QLV, texts::aerators::ColumnQ},
+};
+
 constexpr double MotorEfficiency = 0.95;
 constexpr double ConverterEfficiency = 1.0;
 
@@ -92,6 +98,8 @@ bool SelectCompressorRow(TDataSet& selected, int row)
     selected.SetRecNo(std::min(number, selected.RecordCount()));
     return true;
 }
+
+std::span<const TCompressorColumn> SelectedCompressorColumns() { return SelectedColumns; }
 
 bool CompressorsSelected(const TDataSet& selected) { return selected.RecordCount() > 0; }
 

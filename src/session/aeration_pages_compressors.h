@@ -1,7 +1,9 @@
 #pragma once
 // The compressors of the aeration pages: the list of the catalogue with each compressor's air
 // volume at the plant's conditions, and adding, deleting and editing selected compressors.
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tolvar {
 
@@ -31,6 +33,13 @@ void DeleteSelectedCompressor(TDataSet& selected);
 bool SelectCompressorRow(TDataSet& selected, int row);
 // Editing and deleting are offered while there are selected compressors.
 bool CompressorsSelected(const TDataSet& selected);
+
+// The columns of the selected compressors' list: field and title.
+struct TCompressorColumn {
+    std::string_view Field;
+    std::string_view Title;
+};
+std::span<const TCompressorColumn> SelectedCompressorColumns();
 
 // Speed and efficiencies of the current selected compressor.
 struct TCompressorSettings {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,18 @@ TEST(TransferGrid, TextsAndWhatCanBeStored)
     EXPECT_FALSE(StoreOCCell(data, 4, 1, 1));  // the requirement is a result
     EXPECT_FALSE(StoreOCCell(data, 1, 5, 1));
     EXPECT_FALSE(StoreOCCell(data, 0, 1, 1));
+
+    // Typed text: a number in the user's format, or refused naming the text.
+    EXPECT_TRUE(EnterOCCell(data, 1, 2, "1,2"));
+    EXPECT_EQ(data.L[loadcase::MeanOxygenDemand].Alpha, 1.2);
+    EXPECT_FALSE(EnterOCCell(data, 4, 2, "99"));
+    try {
+        EnterOCCell(data, 2, 2, "zwei");
+        ADD_FAILURE() << "no number accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'zwei'"), std::string::npos);
+    }
+    EXPECT_EQ(data.L[loadcase::MeanOxygenDemand].cx, 2);
 }
 
 TEST(TransferGrid, EnteringWritesEveryValueARecalculationOnlyActiveRequirements)
