@@ -74,7 +74,7 @@ private:
             for (int row = 1; row < OCRows; ++row) {
                 auto* item = new QTableWidgetItem;
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (row == OCRows - 1) item->setFlags(Qt::ItemIsEnabled);
+                if (!OCCellEditable(row, i + 1)) item->setFlags(Qt::ItemIsEnabled);
                 gridOC->setItem(row, i + 1, item);
             }
         }

@@ -144,12 +144,15 @@ std::string OCCellText(const TData& data, int row, int column)
     return FormatFixed(c.*(def->Member), OCWidth, def->Decimals);
 }
 
+bool OCCellEditable(int row, int column)
+{
+    return OCLoadCase(column) && RowDef(row) && row <= EditableRows;
+}
+
 bool StoreOCCell(TData& data, int row, int column, double value)
 {
-    const auto lc = OCLoadCase(column);
-    const TOCRow* def = RowDef(row);
-    if (!lc || !def || row > EditableRows) return false;
-    data.L[static_cast<std::size_t>(*lc)].*(def->Member) = value;
+    if (!OCCellEditable(row, column)) return false;
+    data.L[static_cast<std::size_t>(*OCLoadCase(column))].*(RowDef(row)->Member) = value;
     return true;
 }
 

@@ -39,6 +39,8 @@ inline constexpr int OCColumns = 7;
 std::optional<int> OCLoadCase(int column);
 // The text of a value cell (rows 1-4, columns 1-4): "-" for an inactive case.
 std::string OCCellText(const TData& data, int row, int column);
+// Rows 1-3 of columns 1-4 take input; the requirement in row 4 is a result.
+bool OCCellEditable(int row, int column);
 // Stores a number entered in rows 1-3 of columns 1-4; false for any other cell.
 bool StoreOCCell(TData& data, int row, int column, double value);
 // The text typed into a cell, stored as StoreOCCell does. Text that is no number throws

@@ -65,6 +65,12 @@ TEST(TransferGrid, TextsAndWhatCanBeStored)
     EXPECT_EQ(OCCellText(data, 3, 1), "  1013");
     EXPECT_EQ(OCCellText(data, 4, 1), " 123,5");
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(OCCellText(data, row, 3), "-");
+    for (int row = 0; row < OCRows; ++row) {
+        for (int column = 0; column < OCColumns; ++column) {
+            const bool input = row >= 1 && row <= 3 && column >= 1 && column <= 4;
+            EXPECT_EQ(OCCellEditable(row, column), input) << row << " " << column;
+        }
+    }
     EXPECT_FALSE(StoreOCCell(data, 4, 1, 1));  // the requirement is a result
     EXPECT_FALSE(StoreOCCell(data, 1, 5, 1));
     EXPECT_FALSE(StoreOCCell(data, 0, 1, 1));
