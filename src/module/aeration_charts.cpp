@@ -1,7 +1,5 @@
 #include "module/aeration_charts.h"
 
-#include <algorithm>
-
 #include <QAreaSeries>
 #include <QLegend>
 #include <QLegendMarker>
@@ -23,14 +21,12 @@ QLocale ChartLocale()
     return locale;
 }
 
-// Labels with as many decimals as the tick spacing needs, so that no two read the same. The
-// axes of an empty chart stand for no values: their labels are kept, as the axis titles are
-// laid out beside them, but not seen.
+// The axes of an empty chart stand for no values: their labels are kept, as the axis titles
+// are laid out beside them, but not seen.
 void ShowLabels(QValueAxis* axis, const QColor& color)
 {
     axis->setLabelsColor(color);
-    const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
-    const int decimals = step >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
+    const int decimals = AxisDecimals({axis->min(), axis->max()}, axis->tickCount());
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
@@ -58,27 +54,21 @@ TChart::TChart(QWidget* parent, const char* name, std::string_view xTitle, std::
     Chart->legend()->markers(Marker).front()->setVisible(false);
 }
 
-void TChart::Fit(double x, double yFrom)
+void TChart::Fit(double x, std::optional<double> yFrom)
 {
-    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    TCurve points;
     for (QAbstractSeries* series : Chart->series()) {
         if (series == Marker || !series->isVisible()) continue;
         const auto* line = qobject_cast<QXYSeries*>(series);
         const auto* area = qobject_cast<QAreaSeries*>(series);
         if (area != nullptr) line = area->upperSeries();
         if (line == nullptr) continue;
-        for (const QPointF& p : line->points()) {
-            x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
-            y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
-        }
+        for (const QPointF& p : line->points()) points.push_back({p.x(), p.y()});
     }
-    const bool points = x0 <= x1;
-    if (!std::isnan(yFrom)) y0 = std::min(y0, yFrom);
-    if (!(x0 < x1)) x0 = 0, x1 = 1;
-    if (!(y0 < y1)) y0 = std::isnan(yFrom) ? 0 : yFrom, y1 = y0 + 1;
-    X->setRange(x0, x1);
-    Y->setRange(y0, y1 + 0.05 * (y1 - y0));
-    const QColor labels = points ? LabelsColor : QColor(Qt::transparent);
+    const TChartAxes axes = FitAxes(points, yFrom);
+    X->setRange(axes.X.Min, axes.X.Max);
+    Y->setRange(axes.Y.Min, axes.Y.Max);
+    const QColor labels = axes.HasPoints ? LabelsColor : QColor(Qt::transparent);
     ShowLabels(X, labels);
     ShowLabels(Y, labels);
     Marker->replace({QPointF(x, Y->min()), QPointF(x, Y->max())});

@@ -1,7 +1,7 @@
 #pragma once
 // The charts of the aeration pages: value axes in the user's number format and a marker at
 // the average requirement.
-#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include <QBrush>
@@ -35,8 +35,9 @@ struct TChart {
         return series;
     }
 
-    // Axes around all points of the line series; the marker spans the y axis at `x`.
-    void Fit(double x, double yFrom = NAN);
+    // Axes around all points of the visible series, the y axis from `yFrom` at the latest;
+    // the marker spans the y axis at `x`.
+    void Fit(double x, std::optional<double> yFrom = std::nullopt);
 };
 
 void SetPoints(QXYSeries* series, const TCurve& curve);

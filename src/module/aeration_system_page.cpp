@@ -1,6 +1,5 @@
 #include "module/aeration_pages.h"
 
-#include <cmath>
 #include <memory>
 
 #include <QComboBox>
@@ -17,22 +16,11 @@
 #include "module/rich_label.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
-#include "data/aeration.h"
-#include "session/aerator_catalogue.h"
 
 namespace tolvar {
 namespace {
 
 namespace t = texts::aerators;
-
-TFieldLimits CountLimits(const TData& data, int) { return AeratorCountLimits(data.A); }
-
-const TFieldSpec Page24Fields[] = {
-    {"VarAnzBel", t::AeratorCount, t::UnitPieces, RecordField<&TData::A, &TAData::nBel>(), 1, 0,
-     true, false, 0, {}, {}, CountLimits},
-    {"VarDPLmax", t::PipeLoss, t::UnitHpa, RecordField<&TData::A, &TAData::DPL100>(), 1, 0,
-     true, false, 0, {}, {0, 0, 0, 0, std::string(t::PipeLossHint)}},
-};
 
 class TPage24 : public TA131Page {
 public:
@@ -47,7 +35,7 @@ public:
         row->addWidget(RichLabel(top, t::AeratorType));
         row->addWidget(cbxBel, 1);
         Body()->addWidget(top);
-        FRows = new TFieldRows(this, Page24Fields, dlg);
+        FRows = new TFieldRows(this, AerationSystemFields(), dlg);
         Body()->addWidget(RowsWidget(this, *FRows));
 
         auto* tabs = new QTabWidget(this);
@@ -69,31 +57,22 @@ public:
         Body()->addWidget(tabs, 1);
 
         ConnectGuarded(cbxBel, &QComboBox::activated, this, [this](int item) {
-            ChooseAerator(Dlg.DlgData().A, Dlg.Session().Aerators.Table(), item);
+            ChooseAeratorItem(Dlg.Session(), item);
             Dlg.InputChanged();
         });
     }
 
     void Show() override
     {
-        TAData& a = Dlg.DlgData().A;
-        const TDataSet& catalogue = Dlg.Session().Aerators.Table();
-        FillAeratorList(catalogue);
-        // The entry is found by its name, so a reordered catalogue still gives this aerator.
-        const std::optional<int> row = ChosenAeratorRow(a, catalogue);
-        if (row) ChooseAerator(a, catalogue, *row);
-        cbxBel->setCurrentIndex(row.value_or(-1));
+        FillAeratorList();
+        cbxBel->setCurrentIndex(RechooseAerator(Dlg.Session()));
         FRows->Fill();
-        // Both are shown as whole numbers.
-        FRows->Frame("VarAnzBel")->SetValue(std::nearbyint(a.nBel));
-        FRows->Frame("VarDPLmax")->SetValue(std::nearbyint(a.DPL100));
     }
 
     void Refresh() override
     {
-        TA131Session& session = Dlg.Session();
-        TAData& a = Dlg.DlgData().A;
-        ComputeAirBalance(Dlg.DlgData(), session.dG, session.DataModul.g);
+        RecalculateAirBalance(Dlg.Session());
+        const TAData& a = Dlg.DlgData().A;
         const TFieldLimits limits = AeratorCountLimits(a);
         static_cast<TVarFrame3*>(FRows->Frame("VarAnzBel"))
             ->SetLimits(ToQString(limits.Hint), limits.Min, limits.Lo, limits.Hi, limits.Max, 0);
@@ -106,18 +85,17 @@ public:
         LineSeries[0]->setVisible(curves.ShowMin);
         Series[1]->setVisible(curves.ShowChosen);
         LineSeries[1]->setVisible(curves.ShowChosen);
-        Pressure->Fit(a.SOTRavg_);
-        Specific->Fit(a.SOTRavg_);
+        Pressure->Fit(curves.Marker);
+        Specific->Fit(curves.Marker);
     }
 
 private:
-    void FillAeratorList(const TDataSet& catalogue)
+    void FillAeratorList()
     {
         const QSignalBlocker quiet(cbxBel);
         cbxBel->clear();
-        const TField& bez = catalogue.FieldByName(aerator::BEZ);
-        for (std::size_t row = 0; row < catalogue.RecordCount(); ++row)
-            cbxBel->addItem(ToQString(bez.AsStringAt(row)));
+        for (const std::string& item : AeratorItems(Dlg.Session().Aerators.Table()))
+            cbxBel->addItem(ToQString(item));
     }
 
     QComboBox* cbxBel;

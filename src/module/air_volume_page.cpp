@@ -1,7 +1,9 @@
 #include "module/aeration_pages.h"
 
-#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAreaSeries>
 #include <QGridLayout>
@@ -23,26 +25,19 @@
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "module/var_frame.h"
-#include "platform/display_format.h"
 #include "resources/texts.h"
-#include "data/aeration.h"
-#include "data/compressor_tables.h"
+#include "session/aeration_pages_compressors.h"
 
 namespace tolvar {
 namespace {
 
 namespace t = texts::aerators;
 
-const TFieldSpec Page25Fields[] = {
-    {"edTa", t::IntakeTemperature, t::UnitCelsius, RecordField<&TData::A, &TAData::Ta>()},
-    {"edHum", t::Humidity, t::UnitPercent, RecordField<&TData::A, &TAData::rF>()},
-};
-
 class TPage25 : public TA131Page {
 public:
     TPage25(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
     {
-        FRows = new TFieldRows(this, Page25Fields, dlg);
+        FRows = new TFieldRows(this, AirVolumeFields(), dlg);
         Body()->addWidget(RowsWidget(this, *FRows));
         Body()->addWidget(CreateCompressorGrid());
         auto* tabs = new QTabWidget(this);
@@ -63,22 +58,20 @@ public:
         Dlg.AIndex() = 0;
         Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
-        const TAData& a = Dlg.DlgData().A;
-        Value("stOCerf")->setText(ToQString(FormatFloat("####0", a.SOTRmax_)));
-        Value("stQLerf")->setText(ToQString(FormatFloat("####0", a.QLmax_)));
+        for (const TAirBalanceLine& line : AirBalanceLines())
+            Value(line.Names[0])->setText(ToQString(line.Of(Dlg.DlgData().A).Required));
     }
 
     void Refresh() override
     {
         TA131Session& session = Dlg.Session();
-        const bool any = session.dG.RecordCount() > 0;
+        const bool any = CompressorsSelected(session.dG);
         BtnEditVerd->setVisible(any);
         BtnDelVerd->setVisible(any);
-        TData& data = Dlg.DlgData();
-        ComputeAirBalance(data, session.dG, session.DataModul.g);
+        RecalculateAirBalance(session);
         FModel->Reload();
-        ShowSummary(data.A);
-        ShowStaging(data.A, session.dG);
+        ShowSummary(session.DlgData.A);
+        ShowStaging(StagingChart(session.DlgData.A, session.dG));
         MsgBoxQL->setVisible(Dlg.ShowTopicMessages("SOTR"));
     }
 
@@ -89,11 +82,10 @@ private:
         DBGrid2 = new QTableView(box);
         DBGrid2->setObjectName("DBGrid2");
         DBGrid2->setToolTip(ToQString(t::SelectedListHint));
-        FModel = new TDataSetModel(Dlg.Session().dG,
-                                   {{std::string(blowers::Hersteller), std::string(t::ColumnManufacturer)},
-                                    {std::string(blowers::Typ), std::string(t::ColumnType)},
-                                    {std::string(blowers::QLV), std::string(t::ColumnQ)}},
-                                   DBGrid2);
+        std::vector<TModelColumn> columns;
+        for (const TCompressorColumn& column : SelectedCompressorColumns())
+            columns.push_back({std::string(column.Field), std::string(column.Title)});
+        FModel = new TDataSetModel(Dlg.Session().dG, std::move(columns), DBGrid2);
         DBGrid2->setModel(FModel);
         DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -135,13 +127,8 @@ private:
     // The grid's row becomes the table's current row; false when there is none.
     bool SelectCurrentRow()
     {
-        TDataSet& selected = Dlg.Session().dG;
-        if (!selected.Active()) selected.Open();
-        const int row = DBGrid2->currentIndex().isValid() ? DBGrid2->currentIndex().row() : 0;
-        if (selected.IsEmpty()) return false;
-        selected.SetRecNo(std::min<std::size_t>(static_cast<std::size_t>(row) + 1,
-                                                selected.RecordCount()));
-        return true;
+        const QModelIndex current = DBGrid2->currentIndex();
+        return SelectCompressorRow(Dlg.Session().dG, current.isValid() ? current.row() : -1);
     }
 
     QWidget* CreateSummary(QWidget* parent)
@@ -150,61 +137,50 @@ private:
         auto* grid = new QGridLayout(summary);
         for (int c = 0; c < 3; ++c)
             grid->addWidget(RichLabel(summary, t::BalanceColumns[c]), 0, c + 1, Qt::AlignRight);
-        const char* names[2][3] = {{"stOCerf", "stOCvorh", "stOCDiff"},
-                                   {"stQLerf", "stQLvorh", "stQLDiff"}};
-        const std::string_view rows[] = {t::TransferRow, t::AirRow};
-        const std::string_view units[] = {t::UnitKgPerH, t::UnitM3NPerH};
-        for (int r = 0; r < 2; ++r) {
-            grid->addWidget(RichLabel(summary, rows[r]), r + 1, 0);
+        int row = 1;
+        for (const TAirBalanceLine& line : AirBalanceLines()) {
+            grid->addWidget(RichLabel(summary, line.Label), row, 0);
             for (int c = 0; c < 3; ++c)
-                grid->addWidget(ValueLabel(summary, names[r][c]), r + 1, c + 1);
-            grid->addWidget(RichLabel(summary, units[r]), r + 1, 4);
+                grid->addWidget(ValueLabel(summary, line.Names[c]), row, c + 1);
+            grid->addWidget(RichLabel(summary, line.Unit), row++, 4);
         }
-        const char* lineNames[] = {"st_dPmax", "stOCmin", "stQLmin", "st_PKges"};
-        const std::string_view lines[] = {t::PressureAtMax, t::TransferAtMin, t::AirAtMin,
-                                          t::CouplingPower};
-        const std::string_view lineUnits[] = {t::UnitHpa, t::UnitKgPerH, t::UnitM3NPerH, t::UnitKw};
-        for (int i = 0; i < 4; ++i) {
-            grid->addWidget(RichLabel(summary, lines[i]), i + 3, 0, 1, 3);
-            grid->addWidget(ValueLabel(summary, lineNames[i]), i + 3, 3);
-            grid->addWidget(RichLabel(summary, lineUnits[i]), i + 3, 4);
+        for (const TAirResultLine& line : AirResultLines()) {
+            grid->addWidget(RichLabel(summary, line.Label), row, 0, 1, 3);
+            grid->addWidget(ValueLabel(summary, line.Name), row, 3);
+            grid->addWidget(RichLabel(summary, line.Unit), row++, 4);
         }
         grid->setColumnStretch(5, 1);
-        grid->setRowStretch(7, 1);
+        grid->setRowStretch(row, 1);
         return summary;
     }
 
-    static QLabel* ValueLabel(QWidget* parent, const char* name)
+    static QLabel* ValueLabel(QWidget* parent, std::string_view name)
     {
-        QLabel* label = RichLabel(parent, {}, name);
+        QLabel* label = RichLabel(parent, {});
+        label->setObjectName(ToQString(name));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(80);
         return label;
     }
 
-    QLabel* Value(const char* name) const { return findChild<QLabel*>(name); }
-
-    void ShowBalance(const TBalanceRow& row, const char* available, const char* difference)
-    {
-        Value(available)->setText(ToQString(row.Available));
-        QLabel* label = Value(difference);
-        label->setText(ToQString(row.Difference));
-        QPalette colors = label->palette();
-        colors.setColor(QPalette::WindowText, ColorOf(row.DifferenceColor));
-        label->setPalette(colors);
-    }
+    QLabel* Value(std::string_view name) const { return findChild<QLabel*>(ToQString(name)); }
 
     void ShowSummary(const TAData& a)
     {
-        ShowBalance(TransferBalance(a), "stOCvorh", "stOCDiff");
-        ShowBalance(AirVolumeBalance(a), "stQLvorh", "stQLDiff");
-        Value("st_PKges")->setText(ToQString(FormatFloat("###0.0", a.Pk)));
-        Value("st_dPmax")->setText(ToQString(FormatFloat("####0", a.dPmax)));
-        Value("stOCmin")->setText(ToQString(FormatFloat("###0.0", a.SOTRmin)));
-        Value("stQLmin")->setText(ToQString(FormatFloat("####0", a.QLmin)));
+        for (const TAirBalanceLine& line : AirBalanceLines()) {
+            const TBalanceRow row = line.Of(a);
+            Value(line.Names[1])->setText(ToQString(row.Available));
+            QLabel* label = Value(line.Names[2]);
+            label->setText(ToQString(row.Difference));
+            QPalette colors = label->palette();
+            colors.setColor(QPalette::WindowText, ColorOf(row.DifferenceColor));
+            label->setPalette(colors);
+        }
+        for (const TAirResultLine& line : AirResultLines())
+            Value(line.Name)->setText(ToQString(AirResultText(line, a)));
     }
 
-    void ShowStaging(const TAData& a, const TDataSet& selected)
+    void ShowStaging(const TStagingChart& staging)
     {
         QChart* chart = Staging->Chart;
         for (QAbstractSeries* series : chart->series())
@@ -212,7 +188,7 @@ private:
                 chart->removeSeries(series);
                 delete series;
             }
-        const auto areas = StagingAreas(a, selected);
+        const auto& areas = staging.Areas;
         for (std::size_t k = 0; k < areas.size(); ++k) {
             auto* area = new QAreaSeries;
             auto* upper = new QLineSeries(area);
@@ -229,11 +205,10 @@ private:
             chart->addSeries(area);
             Staging->Attach(area);
         }
-        const TCurve line = AirVolumeLine(a);
-        if (!line.empty()) {
+        if (!staging.AirVolume.empty()) {
             auto* series = new QLineSeries;
             series->setObjectName("AirVolume");
-            SetPoints(series, line);
+            SetPoints(series, staging.AirVolume);
             series->setPen(QPen(QColor(0, 0, 255), 3));
             chart->addSeries(series);
             Staging->Attach(series);
@@ -241,10 +216,10 @@ private:
         // The marker is drawn over the areas.
         chart->removeSeries(Staging->Marker);
         Staging->Attach(Staging->Marker);
-        Staging->Fit(a.SOTRavg_, 0);
-        if (a.SOTRmax_ > a.SOTRmin) Staging->X->setRange(a.SOTRmin, a.SOTRmax_);
-        Staging->Marker->replace({QPointF(a.SOTRavg_, Staging->Y->min()),
-                                  QPointF(a.SOTRavg_, Staging->Y->max())});
+        Staging->Fit(staging.Marker, 0);
+        if (staging.X) Staging->X->setRange(staging.X->Min, staging.X->Max);
+        Staging->Marker->replace({QPointF(staging.Marker, Staging->Y->min()),
+                                  QPointF(staging.Marker, Staging->Y->max())});
     }
 
     TFieldRows* FRows;

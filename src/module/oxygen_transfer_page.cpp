@@ -10,9 +10,7 @@
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
-#include "platform/number_format.h"
 #include "resources/texts.h"
-#include "data/aeration.h"
 
 namespace tolvar {
 namespace {
@@ -24,19 +22,13 @@ QString PlainHeading(std::string_view html)
     return ToQString(html).replace(QStringLiteral("<br>"), QStringLiteral("\n"));
 }
 
-const TFieldSpec Page23Fields[] = {
-    {"VarhD", t::DepthCaption, t::UnitM, RecordField<&TData::A, &TAData::hE>()},
-    {"VarhGeo", t::GeoCaption, t::UnitM, RecordField<&TData::F, &TFData::hGeo>()},
-    {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases()},
-};
-
 constexpr int OCColumnWidths[] = {110, 49, 49, 49, 49, 34, 260};
 
 class TPage23 : public TA131Page {
 public:
     TPage23(TA131Dlg& dlg, int index) : TA131Page(dlg, index)
     {
-        FRows = new TFieldRows(this, Page23Fields, dlg);
+        FRows = new TFieldRows(this, OxygenTransferFields(), dlg);
         Body()->addWidget(RowsWidget(this, *FRows));
         QWidget* group = AddGroup(t::GroupCaseInputs);
         gridOC = new QTableWidget(OCRows, OCColumns, group);
@@ -52,13 +44,13 @@ public:
     void Show() override
     {
         FRows->Fill();
-        ShowCells(1);
+        ShowCells(TGridFill::Enter);
     }
 
     void Refresh() override
     {
-        ComputeAerationSOTR(Dlg.DlgData());
-        ShowCells(OCRows - 1);
+        RecalculateOxygenTransfer(Dlg.DlgData());
+        ShowCells(TGridFill::Recalculate);
     }
 
 private:
@@ -82,24 +74,22 @@ private:
             for (int row = 1; row < OCRows; ++row) {
                 auto* item = new QTableWidgetItem;
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (row == OCRows - 1) item->setFlags(Qt::ItemIsEnabled);
+                if (!OCCellEditable(row, i + 1)) item->setFlags(Qt::ItemIsEnabled);
                 gridOC->setItem(row, i + 1, item);
             }
         }
         FitGrid(gridOC, OCColumnWidths);
     }
 
-    // Rows from `firstRow` to 4 of the active cases' columns, all colours.
-    void ShowCells(int firstRow)
+    void ShowCells(TGridFill fill)
     {
         const QSignalBlocker quiet(gridOC);
         const TData& data = Dlg.DlgData();
         for (int column = 1; column <= 4; ++column) {
-            const bool active = IsActive(data.L[*OCLoadCase(column)]);
             for (int row = 1; row < OCRows; ++row) {
                 QTableWidgetItem* item = gridOC->item(row, column);
-                if (row >= firstRow && (active || firstRow == 1))
-                    item->setText(ToQString(OCCellText(data, row, column)));
+                if (const auto text = OCCellUpdate(data, row, column, fill))
+                    item->setText(ToQString(*text));
                 const QColor color = ColorOf(OCCellColor(data, row, column));
                 item->setData(Qt::BackgroundRole, color.isValid() ? QVariant(color) : QVariant());
             }
@@ -108,8 +98,8 @@ private:
 
     void CellValidate(QTableWidgetItem* item)
     {
-        const double value = StrToFloat(item->text().trimmed().toStdString());
-        if (StoreOCCell(Dlg.DlgData(), item->row(), item->column(), value)) Dlg.InputChanged();
+        const std::string text = item->text().trimmed().toStdString();
+        if (EnterOCCell(Dlg.DlgData(), item->row(), item->column(), text)) Dlg.InputChanged();
     }
 
     TFieldRows* FRows;

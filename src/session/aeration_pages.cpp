@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/checked_math.h"
 #include "platform/data_set.h"
@@ -11,9 +12,55 @@
 #include "resources/texts.h"
 #include "data/aeration.h"
 #include "data/compressor_tables.h"
+#include "session/a131_session.h"
+#include "session/aerator_catalogue.h"
 
 namespace tolvar {
 namespace {
+
+namespace t = texts::aerators;
+
+// A record member shown as the nearest whole number (halves to even), stored as entered.
+template <auto Part, auto Member>
+constexpr TFieldAccess WholeRecordField()
+{
+    return {[](const TData& data, int) {
+                return std::nearbyint(RecordField<Part, Member>().Get(data, 0));
+            },
+            RecordField<Part, Member>().Set};
+}
+
+TFieldLimits CountLimits(const TData& data, int) { return AeratorCountLimits(data.A); }
+
+const TFieldSpec OxygenTransfer[] = {
+    {"VarhD", t::DepthCaption, t::UnitM, RecordField<&TData::A, &TAData::hE>()},
+    {"VarhGeo", t::GeoCaption, t::UnitM, RecordField<&TData::F, &TFData::hGeo>()},
+    {"VarSTDS", t::SaltCaption, t::UnitMgPerL, SaltOfAllCases()},
+};
+
+const TFieldSpec AerationSystem[] = {
+    {"VarAnzBel", t::AeratorCount, t::UnitPieces, WholeRecordField<&TData::A, &TAData::nBel>(),
+     1, 0, true, false, 0, {}, {}, CountLimits},
+    {"VarDPLmax", t::PipeLoss, t::UnitHpa, WholeRecordField<&TData::A, &TAData::DPL100>(), 1, 0,
+     true, false, 0, {}, {0, 0, 0, 0, std::string(t::PipeLossHint)}},
+};
+
+const TFieldSpec AirVolume[] = {
+    {"edTa", t::IntakeTemperature, t::UnitCelsius, RecordField<&TData::A, &TAData::Ta>()},
+    {"edHum", t::Humidity, t::UnitPercent, RecordField<&TData::A, &TAData::rF>()},
+};
+
+const TAirBalanceLine BalanceLines[] = {
+    {t::TransferRow, t::UnitKgPerH, {"stOCerf", "stOCvorh", "stOCDiff"}, TransferBalance},
+    {t::AirRow, t::UnitM3NPerH, {"stQLerf", "stQLvorh", "stQLDiff"}, AirVolumeBalance},
+};
+
+const TAirResultLine ResultLines[] = {
+    {"st_dPmax", t::PressureAtMax, t::UnitHpa, &TAData::dPmax, "####0"},
+    {"stOCmin", t::TransferAtMin, t::UnitKgPerH, &TAData::SOTRmin, "###0.0"},
+    {"stQLmin", t::AirAtMin, t::UnitM3NPerH, &TAData::QLmin, "####0"},
+    {"st_PKges", t::CouplingPower, t::UnitKw, &TAData::Pk, "###0.0"},
+};
 
 // One row of the grid: the load-case member, its format and its guide range.
 struct TOCRow {
@@ -70,6 +117,17 @@ TBalanceRow Balance(double required, double available)
 
 }  // namespace
 
+std::span<const TFieldSpec> OxygenTransferFields() { return OxygenTransfer; }
+std::span<const TFieldSpec> AerationSystemFields() { return AerationSystem; }
+std::span<const TFieldSpec> AirVolumeFields() { return AirVolume; }
+
+void RecalculateOxygenTransfer(TData& data) { ComputeAerationSOTR(data); }
+
+void RecalculateAirBalance(TA131Session& session)
+{
+    ComputeAirBalance(session.DlgData, session.dG, session.DataModul.g);
+}
+
 std::optional<int> OCLoadCase(int column)
 {
     if (column < 1 || column > static_cast<int>(AerationLoadCases.size())) return std::nullopt;
@@ -86,13 +144,32 @@ std::string OCCellText(const TData& data, int row, int column)
     return FormatFixed(c.*(def->Member), OCWidth, def->Decimals);
 }
 
+bool OCCellEditable(int row, int column)
+{
+    return OCLoadCase(column) && RowDef(row) && row <= EditableRows;
+}
+
 bool StoreOCCell(TData& data, int row, int column, double value)
+{
+    if (!OCCellEditable(row, column)) return false;
+    data.L[static_cast<std::size_t>(*OCLoadCase(column))].*(RowDef(row)->Member) = value;
+    return true;
+}
+
+bool EnterOCCell(TData& data, int row, int column, std::string_view text)
+{
+    return StoreOCCell(data, row, column, StrToFloat(text));
+}
+
+std::optional<std::string> OCCellUpdate(const TData& data, int row, int column, TGridFill fill)
 {
     const auto lc = OCLoadCase(column);
     const TOCRow* def = RowDef(row);
-    if (!lc || !def || row > EditableRows) return false;
-    data.L[static_cast<std::size_t>(*lc)].*(def->Member) = value;
-    return true;
+    if (!lc || !def) return std::nullopt;
+    if (fill == TGridFill::Recalculate &&
+        (row <= EditableRows || !IsActive(data.L[static_cast<std::size_t>(*lc)])))
+        return std::nullopt;
+    return OCCellText(data, row, column);
 }
 
 TCellColor OCCellColor(const TData& data, int row, int column)
@@ -120,11 +197,54 @@ TFieldLimits AeratorCountLimits(const TAData& a)
             FormatText(texts::aerators::MinimumHint, {FormatFixed(a.nBelMin, 5, 0)})};
 }
 
+TChartAxes FitAxes(std::span<const TCurvePoint> points, std::optional<double> yFrom)
+{
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const TCurvePoint& p : points) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const bool any = x0 <= x1;
+    if (yFrom) y0 = std::min(y0, *yFrom);
+    if (!(x0 < x1)) x0 = 0, x1 = 1;
+    if (!(y0 < y1)) y0 = yFrom.value_or(0), y1 = y0 + 1;
+    return {{x0, x1}, {y0, y1 + 0.05 * (y1 - y0)}, any};
+}
+
+int AxisDecimals(const TAxisRange& range, int ticks)
+{
+    const double step = (range.Max - range.Min) / (ticks - 1);
+    return step >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step))));
+}
+
+std::vector<std::string> AeratorItems(const TDataSet& catalogue)
+{
+    std::vector<std::string> items;
+    const TField& bez = catalogue.FieldByName(aerator::BEZ);
+    for (std::size_t row = 0; row < catalogue.RecordCount(); ++row)
+        items.push_back(bez.AsStringAt(row));
+    return items;
+}
+
+void ChooseAeratorItem(TA131Session& session, int item)
+{
+    ChooseAerator(session.DlgData.A, session.Aerators.Table(), item);
+}
+
+int RechooseAerator(TA131Session& session)
+{
+    const std::optional<int> row = ChosenAeratorRow(session.DlgData.A, session.Aerators.Table());
+    if (!row) return -1;
+    ChooseAeratorItem(session, *row);
+    return *row;
+}
+
 TAeratorCurves AeratorCurves(const TAData& a)
 {
     TAeratorCurves curves;
     curves.ShowMin = a.nBelMin > 0;
     curves.ShowChosen = a.nBel > 0;
+    curves.Marker = a.SOTRavg_;
     if (!(a.SOTRmin > 0) || !(a.SOTRmax_ > a.SOTRmin)) return curves;
     const double minSize = a.nBelMin * a.lBel;
     const double chosenSize = a.nBel * a.lBel;
@@ -175,12 +295,27 @@ TCurve AirVolumeLine(const TAData& a)
     return line;
 }
 
+TStagingChart StagingChart(const TAData& a, const TDataSet& selected)
+{
+    TStagingChart chart{StagingAreas(a, selected), AirVolumeLine(a), a.SOTRavg_, std::nullopt};
+    if (a.SOTRmax_ > a.SOTRmin) chart.X = TAxisRange{a.SOTRmin, a.SOTRmax_};
+    return chart;
+}
+
 TBalanceRow TransferBalance(const TAData& a) { return Balance(a.SOTRmax_, a.SOTRmax); }
 TBalanceRow AirVolumeBalance(const TAData& a) { return Balance(a.QLmax_, a.QL); }
 
 TCellColor DifferenceColor(double difference)
 {
     return difference >= 0 ? TCellColor::Green : TCellColor::Red;
+}
+
+std::span<const TAirBalanceLine> AirBalanceLines() { return BalanceLines; }
+std::span<const TAirResultLine> AirResultLines() { return ResultLines; }
+
+std::string AirResultText(const TAirResultLine& line, const TAData& a)
+{
+    return FormatFloat(line.Format, a.*(line.Value));
 }
 
 }  // namespace tolvar

@@ -1,5 +1,6 @@
 #include "session/aeration_pages_compressors.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/checked_math.h"
@@ -12,6 +13,12 @@
 
 namespace tolvar {
 namespace {
+
+constexpr TCompressorColumn SelectedColumns[] = {
+    {blowers::Hersteller, texts::aerators::ColumnManufacturer},
+    {blowers::Typ, texts::aerators::ColumnType},
+    {blowers::QLV, texts::aerators::ColumnQ},
+};
 
 constexpr double MotorEfficiency = 0.95;
 constexpr double ConverterEfficiency = 1.0;
@@ -82,6 +89,19 @@ void DeleteSelectedCompressor(TDataSet& selected)
     OpenWhenClosed(selected);
     if (!selected.IsEmpty()) selected.Delete();
 }
+
+bool SelectCompressorRow(TDataSet& selected, int row)
+{
+    OpenWhenClosed(selected);
+    if (selected.IsEmpty()) return false;
+    const std::size_t number = static_cast<std::size_t>(std::max(row, 0)) + 1;
+    selected.SetRecNo(std::min(number, selected.RecordCount()));
+    return true;
+}
+
+std::span<const TCompressorColumn> SelectedCompressorColumns() { return SelectedColumns; }
+
+bool CompressorsSelected(const TDataSet& selected) { return selected.RecordCount() > 0; }
 
 TCompressorSettings CompressorSettings(const TDataSet& selected)
 {

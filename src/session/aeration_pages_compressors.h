@@ -1,7 +1,9 @@
 #pragma once
 // The compressors of the aeration pages: the list of the catalogue with each compressor's air
 // volume at the plant's conditions, and adding, deleting and editing selected compressors.
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tolvar {
 
@@ -26,6 +28,18 @@ void RefreshCompressorList(TDataSet& catalogue, const TListConditions& condition
 void AddSelectedCompressor(TDataSet& selected, const TDataSet& catalogue);
 // Deletes the current row, if any; opens the table when it is closed.
 void DeleteSelectedCompressor(TDataSet& selected);
+// Row `row` of the list (from 0; below 0 the first, beyond the end the last) becomes the
+// current one; opens the table when it is closed. False when there are none.
+bool SelectCompressorRow(TDataSet& selected, int row);
+// Editing and deleting are offered while there are selected compressors.
+bool CompressorsSelected(const TDataSet& selected);
+
+// The columns of the selected compressors' list: field and title.
+struct TCompressorColumn {
+    std::string_view Field;
+    std::string_view Title;
+};
+std::span<const TCompressorColumn> SelectedCompressorColumns();
 
 // Speed and efficiencies of the current selected compressor.
 struct TCompressorSettings {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/physics.h"
 #include "platform/data_set.h"
 #include "session/aeration_pages_compressors.h"
@@ -70,6 +72,27 @@ TEST(SelectedCompressors, AddCopiesByNameAndStartsAtTheLargestSpeed)
     DeleteSelectedCompressor(t.selected);
     DeleteSelectedCompressor(t.selected);
     EXPECT_TRUE(t.selected.IsEmpty());
+}
+
+TEST(SelectedCompressors, ListRowBecomesTheCurrentOneWithinTheRows)
+{
+    Tables t;
+    t.selected.Close();
+    EXPECT_FALSE(CompressorsSelected(t.selected));
+    EXPECT_FALSE(SelectCompressorRow(t.selected, 0)) << "none to select";
+    EXPECT_TRUE(t.selected.Active());
+    for (int i = 0; i < 3; ++i) {
+        t.catalogue.SetRecNo(1 + static_cast<std::size_t>(i % 2));
+        AddSelectedCompressor(t.selected, t.catalogue);
+    }
+    EXPECT_TRUE(CompressorsSelected(t.selected));
+    // The list's row and the current row it gives: none selected means the first, a row
+    // beyond the end the last.
+    const std::pair<int, std::size_t> cases[] = {{-1, 1}, {0, 1}, {1, 2}, {2, 3}, {7, 3}};
+    for (const auto& [row, expected] : cases) {
+        ASSERT_TRUE(SelectCompressorRow(t.selected, row)) << row;
+        EXPECT_EQ(t.selected.RecNo(), expected) << row;
+    }
 }
 
 TEST(SelectedCompressors, SettingsAndSpeedHint)

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/aeration.h"
+#include "data/compressor_tables.h"
+#include "data/temp_dir.h"
+#include "session/a131_session.h"
+#include "session/aeration_pages.h"
+#include "session/aeration_pages_compressors.h"
+
+using namespace tolvar;
+
+namespace {
+
+// A plant with three aeration cases, the shipped catalogues and two compressors selected.
+class AerationOperations : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<TA131Session> session;
+
+    void SetUp() override
+    {
+        for (const char* name : {"diffair.csv", "comp1.dat"})
+            std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
+        session = std::make_unique<TA131Session>(dir.Folder().string());
+        ASSERT_FALSE(LoadCompressorCatalogue(session->DataModul.g, dir.File("comp1.dat")));
+        ASSERT_FALSE(session->Aerators.Read(dir.File("diffair.csv")));
+        TData& d = session->DlgData;
+        d.F.Modus = modus::Tank | modus::Aeration;
+        d.P.fTheta = 1.024;
+        const double demand[] = {180, 120, 60};
+        for (int i = 0; i < 3; ++i) {
+            TLoadCase& lc = d.L[AerationLoadCases[static_cast<std::size_t>(i)]];
+            lc.Flags |= lcflags::Active;
+            lc.T = 15;
+            lc.OVh = demand[i];
+            lc.Alpha = 0.6;
+            lc.cx = 2;
+            lc.Pamb = 1013;
+        }
+        d.A.hE = 5;
+        d.A.nBel = 600;
+        d.A.Ta = 20;
+        d.A.rF = 50;
+        TDataSet& g = session->DataModul.g;
+        for (const std::size_t row : {2U, 4U}) {
+            g.SetRecNo(row);
+            AddSelectedCompressor(session->dG, g);
+        }
+    }
+
+    TData& Data() { return session->DlgData; }
+};
+
+TEST_F(AerationOperations, ChosenAeratorGoesIntoTheWorkingCopyAndIsFoundAgainByName)
+{
+    const TData stored = session->DataModul.Data;
+    const auto items = AeratorItems(session->Aerators.Table());
+    ASSERT_EQ(items.size(), 8U);
+    ChooseAeratorItem(*session, 3);
+    EXPECT_EQ(Data().A.BelForm, 3);
+    EXPECT_EQ(Data().A.BelName.Get(), items[3]);
+    const double a0 = Data().A.A0;
+    EXPECT_GT(a0, 0);
+    EXPECT_TRUE(SameRecord(stored, session->DataModul.Data)) << "the stored record stays";
+
+    // Entering the page: the position is taken from the name, the data copied anew.
+    Data().A.BelForm = 0;
+    Data().A.A0 = 7;
+    EXPECT_EQ(RechooseAerator(*session), 3);
+    EXPECT_EQ(Data().A.BelForm, 3);
+    EXPECT_EQ(Data().A.A0, a0);
+
+    Data().A.BelName.Set("kein Belüfter");
+    Data().A.A0 = 7;
+    EXPECT_EQ(RechooseAerator(*session), -1);
+    EXPECT_EQ(Data().A.A0, 7) << "not found: the working copy keeps its values";
+}
+
+TEST_F(AerationOperations, RecalculationsBalanceTheWorkingCopyWithTheSelectedCompressors)
+{
+    ChooseAeratorItem(*session, 0);
+    const TData stored = session->DataModul.Data;
+    RecalculateOxygenTransfer(Data());
+    for (const int lc : AerationLoadCases)
+        EXPECT_EQ(Data().L[lc].SOTR_ > 0, IsActive(Data().L[lc])) << lc;
+
+    RecalculateAirBalance(*session);
+    const TAData& a = Data().A;
+    EXPECT_EQ(a.VCount, 2);
+    EXPECT_GT(a.SOTRmax_, 0);
+    const TField& qlv = session->dG.FieldByName(blowers::QLV);
+    double sum = 0;
+    for (std::size_t row = 0; row < 2; ++row) {
+        ASSERT_FALSE(qlv.IsNullAt(row)) << row;
+        sum += qlv.AsFloatAt(row);
+    }
+    EXPECT_GT(sum, 0);
+    EXPECT_NEAR(a.QL, sum, 1e-9 * sum) << "the compressors' air volumes are what is available";
+    EXPECT_TRUE(SameRecord(stored, session->DataModul.Data)) << "the stored record stays";
+}
+
+}  // namespace
