@@ -264,6 +264,22 @@ TEST_F(A131Commands, CancelAndUnchangedOkKeepRecordAndFlag)
     EXPECT_FALSE(SameRecord(data, stored));
 }
 
+// The unsaved flag that the shell reads follows the session, also for changes made beside the
+// commands, such as in the compressor list while the dialog is open.
+TEST_F(A131Commands, UnsavedFlagFollowsTheSession)
+{
+    ASSERT_FALSE(dlg.DataChanges);
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    session.AddCompressor();
+    EXPECT_TRUE(dlg.DataChanges);
+    EXPECT_FALSE(dlg.EditFinish(false));
+    EXPECT_TRUE(dlg.DataChanges) << "the list is changed in place; a cancelled edit keeps it";
+    EXPECT_TRUE(dlg.Execute("SaveData", File("plant.gde")));
+    EXPECT_FALSE(dlg.DataChanges);
+    session.SetNotes("{\\rtf1 Neu}");
+    EXPECT_TRUE(dlg.DataChanges);
+}
+
 // The stored aeration results belong to the stored load cases.
 TEST_F(A131Commands, OkRecalculatesTheAerationOfTheScope)
 {

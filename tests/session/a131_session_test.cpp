@@ -744,7 +744,7 @@ TEST_F(A131Session, UnsoundRecordIsNotSaved)
     const std::string saved = Bytes(file);
     session.BeginEdit();
     session.EditDlgData().L[0].QD = 1e16;
-    test::ModuleOf(session).Data = session.EditDlgData();
+    test::ModuleOf(session).Data = session.DlgData();
     try {
         session.SaveData(file);
         ADD_FAILURE() << "saved";
