@@ -85,7 +85,8 @@ private:
         std::vector<TModelColumn> columns;
         for (const TCompressorColumn& column : SelectedCompressorColumns())
             columns.push_back({std::string(column.Field), std::string(column.Title)});
-        FModel = new TDataSetModel(Dlg.Session().SelectedCompressors(), std::move(columns), DBGrid2);
+        FModel = new TDataSetModel(Dlg.Session().SelectedCompressors(), std::move(columns),
+                                   DBGrid2);
         DBGrid2->setModel(FModel);
         DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -73,7 +73,8 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current, const QModelIndex&) {
                        if (current.isValid())
-                           FSession.SelectCatalogueCompressor(static_cast<std::size_t>(current.row()));
+                           FSession.SelectCatalogueCompressor(
+                               static_cast<std::size_t>(current.row()));
                    });
 }
 

@@ -22,7 +22,8 @@ class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    TDataSetModel(const TDataSet& dataSet, std::vector<TModelColumn> columns, QObject* parent = nullptr);
+    TDataSetModel(const TDataSet& dataSet, std::vector<TModelColumn> columns,
+                  QObject* parent = nullptr);
 
     const TDataSet& DataSet() const { return FDataSet; }
     // After rows were added, deleted or changed outside the model.

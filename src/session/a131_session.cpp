@@ -277,7 +277,8 @@ void TA131Session::SetParams(const TParam& params, bool asDefaults)
         if (!asDefaults) return;
         FDataModul.DataTpl.P = params;
         if (!FDataModul.SaveDataTemplate())
-            throw EUserError(FormatText(texts::session::DefaultsNotSaved, {FDataModul.DataTplFile}));
+            throw EUserError(
+                FormatText(texts::session::DefaultsNotSaved, {FDataModul.DataTplFile}));
     });
 }
 
@@ -306,7 +307,10 @@ bool TA131Session::Import(const std::string& fileName)
     return complete;
 }
 
-void TA131Session::Calculate() { Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); }); }
+void TA131Session::Calculate()
+{
+    Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
+}
 
 void TA131Session::CalculateWorking()
 {

@@ -56,10 +56,10 @@ public:
     const TData& Record() const { return FDataModul.Data; }
     // The working copy that the dialog pages edit.
     const TData& DlgData() const { return FDlgData; }
-    // The working copy for writing, handed to the input dialog: its pages' rules (general_pages.h,
-    // design_pages.h, ...) and input rows change one field at a time on a TData&, many times a
-    // second while the user types, and the copy reaches the record only through CommitEdit.
-    // No notification follows such an edit.
+    // The working copy for writing, handed to the input dialog alone: the page rules
+    // (general_pages.h, design_pages.h, ...) and the input rows change one field at a time on a
+    // TData&, many times a second while the user types, and the copy reaches the record only
+    // through CommitEdit. No notification follows such an edit.
     TData& EditDlgData() { return FDlgData; }
     // The load case of the page shown last; the one the message lines are checked for.
     std::uint8_t ShownLoadCase() const { return FShownLoadCase; }
@@ -84,7 +84,8 @@ public:
     const std::string& FileName() const { return FFileName; }
     // True after an edit changed the record, until it is saved.
     bool DataChanges() const { return FDataChanges; }
-    // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them.
+    // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them. The reports and the
+    // field look-up move their cursors; their rows change only through the operations.
     const std::vector<TDataSet*>& DataSets() const { return FDataSets; }
     // The field names of DataSets, in the same order.
     const std::vector<std::string>& VarNames() const { return FVarNames; }
