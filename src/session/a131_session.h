@@ -31,7 +31,9 @@ bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::str
 
 // What an operation of the session changed; the views that show it follow.
 enum class TSessionChange {
-    RecordReplaced,       // a new calculation, one read from its file, or the record put back
+    // A new calculation or one read from its file, each with its notes, compressors and daily
+    // values; or the record put back (PopData).
+    RecordReplaced,
     RecordEdited,         // the record by the dialog, the parameters, the data sets or an import
     Notes,
     SelectedCompressors,  // added, deleted or set
@@ -165,10 +167,11 @@ public:
     // A field value by name, as FieldValue answers it for DataSets.
     std::string GetData(std::string_view name);
 
-    // `handler` learns of every change until Unsubscribe with the answer. An operation that
-    // changes anything tells it once, with what it changed, also when it then raises an
-    // error; a call that changes nothing by its contract (SetNotes with the notes held, an
-    // unchanged edit, a refused file) tells nothing. The shown load case, the hint list, the
+    // `handler` learns of every change until Unsubscribe with the answer. Each call of an
+    // operation tells once what it may have changed, also when it then raises an error; only
+    // the calls that change nothing by their contract (SetNotes with the notes held, an
+    // unchanged edit, deleting with none selected, a refused file or journal result) tell
+    // nothing. The shown load case, the hint list, the
     // current rows and the catalogues belong to the views and are not told, nor are edits of
     // the working copy through EditDlgData.
     int Subscribe(TChangeHandler handler);
