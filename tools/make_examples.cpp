@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "platform/date_time.h"
 #include "platform/error.h"
 #include "session/a131_session.h"
-#include "session/aeration_pages_compressors.h"
 #include "session/aerator_catalogue.h"
 #include "data/rtf.h"
 
@@ -183,11 +183,20 @@ void FillCase(TLoadCase& L, const TCaseInput& c, const TExample& e)
     L.Pamb = e.Aeration.Pamb;
 }
 
+// The catalogue row of compressor `id`.
+std::optional<std::size_t> CatalogueRow(const TDataSet& catalogue, int id)
+{
+    const TField& ids = catalogue.FieldByName("ID");
+    for (std::size_t row = 0; row < catalogue.RecordCount(); ++row)
+        if (ids.AsIntegerAt(row) == id) return row;
+    return std::nullopt;
+}
+
 void Make(TA131Session& session, TDataSet& aerators, const TExample& e,
           const std::string& folder)
 {
     session.InitData();
-    TData data = session.DataModul.Data;
+    TData data = session.Record();
     data.F.Projekt.Set(e.Project);
     data.F.Bearbeiter.Set("Tolvarine");
     data.F.Datum = EncodeDate(2026, 12, 1);
@@ -218,12 +227,13 @@ void Make(TA131Session& session, TDataSet& aerators, const TExample& e,
         throw EUserError(std::string("Belüfter fehlt im Katalog: ") + e.Aerator);
     ChooseAerator(data.A, aerators, static_cast<int>(aerators.RecNo()) - 1);
     for (int id : e.Compressors) {
-        if (!session.DataModul.g.Locate("ID", id))
-            throw EUserError("Verdichter fehlt im Katalog: " + std::to_string(id));
-        AddSelectedCompressor(session.dG, session.DataModul.g);
+        const std::optional<std::size_t> row = CatalogueRow(session.CompressorCatalogue(), id);
+        if (!row) throw EUserError("Verdichter fehlt im Katalog: " + std::to_string(id));
+        session.SelectCatalogueCompressor(*row);
+        session.AddCompressor();
     }
 
-    session.DlgData = data;
+    session.EditDlgData() = data;
     session.CommitEdit();
 
     TRtfDocument notes;

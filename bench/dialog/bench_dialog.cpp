@@ -40,13 +40,13 @@ void ConfirmAlternately(benchmark::State& state, int page, const char* field, co
                         const char* second)
 {
     TA131Session session{""};
-    session.DlgData = test::FramePlant();
-    CalcAll(session.DlgData);
+    session.EditDlgData() = test::FramePlant();
+    CalcAll(session.EditDlgData());
     TA131Dlg dlg{session};
     if (!dlg.OpenPage(page, 1)) state.SkipWithError("page not enabled");
     dlg.show();
     TEditFloat* edit = FieldEdit(*dlg.Page(page), field);
-    const TData before = session.DlgData;
+    const TData before = session.DlgData();
     bool flip = false;
     for (auto _ : state) {
         edit->setText(QString::fromLatin1((flip = !flip) ? first : second));
@@ -54,7 +54,7 @@ void ConfirmAlternately(benchmark::State& state, int page, const char* field, co
         // The repaint that shows the new results.
         QApplication::processEvents();
     }
-    if (std::memcmp(&before, &session.DlgData, sizeof before) == 0)
+    if (std::memcmp(&before, &session.DlgData(), sizeof before) == 0)
         state.SkipWithError("the confirmed value did not reach the record");
 }
 

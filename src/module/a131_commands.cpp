@@ -15,16 +15,6 @@ namespace tolvar {
 
 bool TA131Dlg::RunCommand(TModuleCommand command, const TCommandArgs& args)
 {
-    // The shell reads the flag after every command, also after one that failed half-way.
-    struct TSync {
-        TA131Dlg& Dlg;
-        ~TSync() { Dlg.DataChanges = Dlg.FSession.DataChanges(); }
-    } sync{*this};
-    return Dispatch(command, args);
-}
-
-bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
-{
     using C = TModuleCommand;
     switch (command) {
     case C::InitData: InitData(); return true;
@@ -38,7 +28,7 @@ bool TA131Dlg::Dispatch(TModuleCommand command, const TCommandArgs& args)
     case C::PopData: FSession.PopData(*args.Stream); return true;
     case C::CheckTopics: return FSession.CheckTopics(*args.Lines);
     case C::EditBeluefter: EditBeluefter(); return true;
-    case C::ExportData: FSession.DataModul.ExportData(args.Text); return true;
+    case C::ExportData: FSession.DataModul().ExportData(args.Text); return true;
     case C::EditVerdichter: EditVerdichter(); return true;
     }
     return false;
@@ -72,7 +62,7 @@ bool TA131Dlg::EditData(const TCommandArgs& args)
 bool TA131Dlg::EditPrepare(const std::string& field, int mode, int page)
 {
     FSession.BeginEdit();
-    if (FNotesEdit) FNotesEdit->SetNotes(FSession.Notes);
+    if (FNotesEdit) FNotesEdit->SetNotes(FSession.Notes());
     if (!field.empty()) {
         FocusField(field);
         return false;
@@ -89,14 +79,12 @@ bool TA131Dlg::FocusField(const std::string& field)
     return true;
 }
 
-// A cancelled edit may leave changes too: the compressor list is changed in place.
 bool TA131Dlg::EditFinish(bool ok)
 {
     if (ok) {
         FSession.CommitEdit();
         if (FNotesEdit && FNotesEdit->NotesModified()) FSession.SetNotes(FNotesEdit->Notes());
     }
-    DataChanges = FSession.DataChanges();
     return ok;
 }
 

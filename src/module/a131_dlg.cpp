@@ -95,10 +95,14 @@ TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
     SetFileExt(".gde");
     DataSets = session.DataSets();
     DataChanges = session.DataChanges();
+    // The shell reads the flag after every command, also after one that failed half-way, and
+    // after an edit, also a cancelled one that changed the compressor list.
+    FSubscription = session.Subscribe(
+        Guarded(this, [this](TSessionChange) { DataChanges = FSession.DataChanges(); }));
     setAcceptDrops(true);
 }
 
-TA131Dlg::~TA131Dlg() = default;
+TA131Dlg::~TA131Dlg() { FSession.Unsubscribe(FSubscription); }
 
 // Building all 27 pages takes longer than the rest of the program's start; a page is built
 // when it is first shown or asked for.
@@ -135,7 +139,7 @@ void TA131Dlg::EnsurePage(int page) { Page(page); }
 void TA131Dlg::SetNotesEdit(TNotesEdit* memo)
 {
     FNotesEdit = memo;
-    FNotesEdit->SetNotes(FSession.Notes);
+    FNotesEdit->SetNotes(FSession.Notes());
 }
 
 TNotesEdit* TA131Dlg::NotesEdit()
@@ -211,7 +215,7 @@ void TA131Dlg::PageChanged()
 
 void TA131Dlg::ShowPage()
 {
-    AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
+    SetAIndex(static_cast<std::uint8_t>(PageLoadCase(APage)));
     InfoKey = std::string(PageInfoKey(APage));
     TFlagScope filling(NoRefresh);
     InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;

@@ -67,9 +67,10 @@ public:
     ~TA131Dlg() override;
 
     TA131Session& Session() const { return FSession; }
-    TData& DlgData() const { return FSession.DlgData; }
+    TData& DlgData() const { return FSession.EditDlgData(); }
     // The load case of the page shown last (the session's, for CHECKTOPICS as well).
-    std::uint8_t& AIndex() const { return FSession.AIndex; }
+    std::uint8_t AIndex() const { return FSession.ShownLoadCase(); }
+    void SetAIndex(std::uint8_t loadCase) { FSession.SetShownLoadCase(loadCase); }
 
     // Key of the info text for the shown page, from the page table; set as the page is shown.
     std::string InfoKey = "Home";
@@ -149,7 +150,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool Dispatch(TModuleCommand command, const TCommandArgs& args);
     void InitData();
     void ReadData(const std::string& fileName);
     bool EditData(const TCommandArgs& args);
@@ -161,6 +161,8 @@ private:
     void RunMenuEntry(TPageMenuEntry entry);
 
     TA131Session& FSession;
+    // The session's changes keep DataChanges.
+    int FSubscription;
     // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
     // The context menu's actions in menu order.

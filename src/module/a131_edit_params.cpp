@@ -10,7 +10,7 @@ bool TA131Dlg::EditParams()
 {
     // Centred on the main window while the input dialog itself is hidden.
     TA131Par params(isVisible() ? this : parentWidget());
-    params.DlgData = Session().DataModul.Data.P;
+    params.DlgData = Session().Record().P;
     if (!params.Execute()) return false;
     Session().SetParams(params.DlgData, params.chkStdParam->isChecked());
     return true;

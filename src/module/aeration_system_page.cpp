@@ -71,7 +71,7 @@ public:
 
     void Refresh() override
     {
-        RecalculateAirBalance(Dlg.Session());
+        Dlg.Session().RecalculateAirBalance();
         const TAData& a = Dlg.DlgData().A;
         const TFieldLimits limits = AeratorCountLimits(a);
         static_cast<TVarFrame3*>(FRows->Frame("VarAnzBel"))
@@ -94,7 +94,7 @@ private:
     {
         const QSignalBlocker quiet(cbxBel);
         cbxBel->clear();
-        for (const std::string& item : AeratorItems(Dlg.Session().Aerators.Table()))
+        for (const std::string& item : AeratorItems(Dlg.Session().Aerators().Table()))
             cbxBel->addItem(ToQString(item));
     }
 

@@ -271,7 +271,7 @@ TDlgBel* ExistingAeratorWindow(TA131Dlg& dlg)
 TDlgBel& AeratorWindow(TA131Dlg& dlg)
 {
     if (TDlgBel* window = ExistingAeratorWindow(dlg)) return *window;
-    return *new TDlgBel(dlg.Session().Aerators, &dlg);
+    return *new TDlgBel(dlg.Session().EditAerators(), &dlg);
 }
 
 void ReloadAeratorWindow(TA131Dlg& dlg)

@@ -55,7 +55,7 @@ public:
 
     void Show() override
     {
-        Dlg.AIndex() = 0;
+        Dlg.SetAIndex(0);
         Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
         for (const TAirBalanceLine& line : AirBalanceLines())
@@ -65,13 +65,13 @@ public:
     void Refresh() override
     {
         TA131Session& session = Dlg.Session();
-        const bool any = CompressorsSelected(session.dG);
+        const bool any = CompressorsSelected(session.SelectedCompressors());
         BtnEditVerd->setVisible(any);
         BtnDelVerd->setVisible(any);
-        RecalculateAirBalance(session);
+        session.RecalculateAirBalance();
         FModel->Reload();
-        ShowSummary(session.DlgData.A);
-        ShowStaging(StagingChart(session.DlgData.A, session.dG));
+        ShowSummary(session.DlgData().A);
+        ShowStaging(StagingChart(session.DlgData().A, session.SelectedCompressors()));
         MsgBoxQL->setVisible(Dlg.ShowTopicMessages("SOTR"));
     }
 
@@ -85,7 +85,8 @@ private:
         std::vector<TModelColumn> columns;
         for (const TCompressorColumn& column : SelectedCompressorColumns())
             columns.push_back({std::string(column.Field), std::string(column.Title)});
-        FModel = new TDataSetModel(Dlg.Session().dG, std::move(columns), DBGrid2);
+        FModel = new TDataSetModel(Dlg.Session().SelectedCompressors(), std::move(columns),
+                                   DBGrid2);
         DBGrid2->setModel(FModel);
         DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,7 +129,7 @@ private:
     bool SelectCurrentRow()
     {
         const QModelIndex current = DBGrid2->currentIndex();
-        return SelectCompressorRow(Dlg.Session().dG, current.isValid() ? current.row() : -1);
+        return Dlg.Session().SelectCompressor(current.isValid() ? current.row() : -1);
     }
 
     QWidget* CreateSummary(QWidget* parent)

@@ -124,7 +124,7 @@ public:
     {
         const TData& data = Dlg.DlgData();
         Dlg.SetMessageArea(MsgRSTS);
-        Dlg.AIndex() = 0;
+        Dlg.SetAIndex(0);
         ShowLists();
         const bool unfavourable = IndustrialInfluenceUnfavourable(data);
         rbGG->setChecked(!unfavourable);
@@ -241,7 +241,7 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.AIndex() = 0;
+        Dlg.SetAIndex(0);
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
         TSheet& sheet = ShowSheet(*shown);

@@ -39,10 +39,10 @@ TVarFrame3* Row(QWidget* parent, const char* name, std::string_view caption,
 
 }  // namespace
 
-TDlgVerd::TDlgVerd(TDataSet& catalogue, QWidget* parent)
+TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      FCatalogue(catalogue),
-      FModel(new TDataSetModel(catalogue,
+      FSession(session),
+      FModel(new TDataSetModel(session.CompressorCatalogue(),
                                {{std::string(blowers::Hersteller), {}},
                                 {std::string(blowers::Typ), {}},
                                 {std::string(blowers::Q), std::string(t::ColumnQ)}},
@@ -73,21 +73,23 @@ TDlgVerd::TDlgVerd(TDataSet& catalogue, QWidget* parent)
     ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current, const QModelIndex&) {
                        if (current.isValid())
-                           FCatalogue.SetRecNo(static_cast<std::size_t>(current.row()) + 1);
+                           FSession.SelectCatalogueCompressor(
+                               static_cast<std::size_t>(current.row()));
                    });
 }
 
 void TDlgVerd::Refresh()
 {
-    RefreshCompressorList(FCatalogue, Conditions);
+    FSession.RefreshCompressorCatalogue(Conditions);
     FModel->Reload();
-    if (!FCatalogue.IsEmpty())
-        FGrid->setCurrentIndex(FModel->index(static_cast<int>(FCatalogue.RecNo()) - 1, 0));
+    const TDataSet& catalogue = FSession.CompressorCatalogue();
+    if (!catalogue.IsEmpty())
+        FGrid->setCurrentIndex(FModel->index(static_cast<int>(catalogue.RecNo()) - 1, 0));
 }
 
 void TDlgVerd::BtnAddClick()
 {
-    if (OnPostSelection && !FCatalogue.IsEmpty()) OnPostSelection();
+    if (OnPostSelection && !FSession.CompressorCatalogue().IsEmpty()) OnPostSelection();
 }
 
 void TDlgVerd::showEvent(QShowEvent* event)
@@ -144,7 +146,7 @@ TDlgVerd& CompressorWindow(TA131Dlg& dlg)
 {
     if (auto* window = dlg.findChild<TDlgVerd*>("DlgVerd", Qt::FindDirectChildrenOnly))
         return *window;
-    return *new TDlgVerd(dlg.Session().DataModul.g, &dlg);
+    return *new TDlgVerd(dlg.Session(), &dlg);
 }
 
 void AddVerdExecute(TA131Dlg& dlg)
@@ -170,7 +172,7 @@ void DelVerdExecute(TA131Dlg& dlg)
 
 void BtnEditVerdClick(TA131Dlg& dlg)
 {
-    TDataSet& selected = dlg.Session().dG;
+    const TDataSet& selected = dlg.Session().SelectedCompressors();
     if (!selected.Active() || selected.IsEmpty()) return;
     TDlgEditVerd window(selected, &dlg);
     if (window.exec() != QDialog::Accepted) return;

@@ -15,6 +15,7 @@ class QTableView;
 namespace tolvar {
 
 class TA131Dlg;
+class TA131Session;
 class TDataSet;
 class TDataSetModel;
 class TVarFrame3;
@@ -23,7 +24,8 @@ class TDlgVerd : public QWidget {
     Q_OBJECT
 
 public:
-    TDlgVerd(TDataSet& catalogue, QWidget* parent = nullptr);
+    // Lists the session's compressor catalogue.
+    TDlgVerd(TA131Session& session, QWidget* parent = nullptr);
 
     // The plant's conditions of the air volumes shown.
     TListConditions Conditions;
@@ -38,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TDataSet& FCatalogue;
+    TA131Session& FSession;
     TDataSetModel* FModel;
     QTableView* FGrid;
 };

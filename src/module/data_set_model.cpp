@@ -5,7 +5,8 @@
 
 namespace tolvar {
 
-TDataSetModel::TDataSetModel(TDataSet& dataSet, std::vector<TModelColumn> columns, QObject* parent)
+TDataSetModel::TDataSetModel(const TDataSet& dataSet, std::vector<TModelColumn> columns,
+                             QObject* parent)
     : QAbstractTableModel(parent), FDataSet(dataSet), FColumns(std::move(columns))
 {
 }

@@ -22,9 +22,10 @@ class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    TDataSetModel(TDataSet& dataSet, std::vector<TModelColumn> columns, QObject* parent = nullptr);
+    TDataSetModel(const TDataSet& dataSet, std::vector<TModelColumn> columns,
+                  QObject* parent = nullptr);
 
-    TDataSet& DataSet() const { return FDataSet; }
+    const TDataSet& DataSet() const { return FDataSet; }
     // After rows were added, deleted or changed outside the model.
     void Reload();
 
@@ -35,7 +36,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    TDataSet& FDataSet;
+    const TDataSet& FDataSet;
     std::vector<TModelColumn> FColumns;
     mutable TDeferredGuard FGuard;
 };

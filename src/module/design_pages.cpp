@@ -138,12 +138,12 @@ protected:
     void Enter()
     {
         Dlg.SetMessageArea(Msg);
-        Dlg.AIndex() = loadcase::Design;
+        Dlg.SetAIndex(loadcase::Design);
     }
 
     void Calculate()
     {
-        Dlg.AIndex() = loadcase::Design;
+        Dlg.SetAIndex(loadcase::Design);
         RecalculateDesignCase(Dlg.DlgData());
     }
 

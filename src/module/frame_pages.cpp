@@ -58,7 +58,7 @@ public:
     void Show() override
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
-        Dlg.AIndex() = loadCase;
+        Dlg.SetAIndex(loadCase);
         if (FLoad) {
             Dlg.AFrame = FLoad;
             Dlg.SetMessageArea(FLoad->Msg());

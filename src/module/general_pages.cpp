@@ -147,7 +147,7 @@ public:
     void Show() override
     {
         TData& data = Dlg.DlgData();
-        Dlg.AIndex() = 0;
+        Dlg.SetAIndex(0);
         Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         CompleteGoals(data);

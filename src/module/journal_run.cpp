@@ -91,7 +91,7 @@ void TJournalRun::Finish()
         FProcess.exitCode() != 0)
         Fail();
     if (!Dlg.Session().ReadJournalResult(FResultFile)) Fail();
-    ApplyToFrame(Dlg.AFrame, Dlg.Session().DataModul.dD, FLoadCase);
+    ApplyToFrame(Dlg.AFrame, Dlg.Session().DataModul().dD, FLoadCase);
 }
 
 TJournalDialogs StandardJournalDialogs()

@@ -37,7 +37,7 @@ QWidget* StackPage(QStackedWidget* stack, const char* name, std::string_view cap
 }  // namespace
 
 TFrameLoad::TFrameLoad(TA131Dlg& dlg, const QString& name, QWidget* parent)
-    : QWidget(parent), FState(dlg.Session().HintList), pcKF(new QStackedWidget(this)),
+    : QWidget(parent), FState(dlg.Session().EditHintList()), pcKF(new QStackedWidget(this)),
       pcFact(new QStackedWidget(this))
 {
     setObjectName(name);

@@ -21,7 +21,7 @@ namespace tolvar {
 namespace tx = texts::frames;
 
 TFrameBetr::TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent)
-    : QWidget(parent), FState(dlg.Session().HintList)
+    : QWidget(parent), FState(dlg.Session().EditHintList())
 {
     setObjectName(name);
     auto* column = new QVBoxLayout(this);

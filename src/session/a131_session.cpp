@@ -1,5 +1,6 @@
 #include "session/a131_session.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -59,13 +60,25 @@ std::vector<std::string> TopicCodes(const std::vector<std::string>& lines)
 }  // namespace
 
 TA131Session::TA131Session(std::string templPath)
-    : DataModul(templPath),
-      dG("dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)),
+    : FDataModul(templPath),
+      FSelected("dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)),
       FTemplPath(std::move(templPath)),
-      FDataSets{&DataModul.d, &DataModul.dL, &DataModul.dP, &DataModul.dX,
-                &DataModul.dD, &DataModul.dF, &dG},
+      FDataSets{&FDataModul.d, &FDataModul.dL, &FDataModul.dP, &FDataModul.dX,
+                &FDataModul.dD, &FDataModul.dF, &FSelected},
       FVarNames(FieldNames(FDataSets))
 {
+}
+
+template <typename Change>
+void TA131Session::Changing(TSessionChange what, Change&& change)
+{
+    try {
+        std::forward<Change>(change)();
+    } catch (...) {
+        Notify(what);
+        throw;
+    }
+    Notify(what);
 }
 
 std::string TA131Session::TemplateFile(std::string_view name) const
@@ -75,11 +88,11 @@ std::string TA131Session::TemplateFile(std::string_view name) const
 
 void TA131Session::ClearCompanions()
 {
-    Notes.clear();
-    dG.Open();
-    dG.EmptyDataSet();
-    DataModul.dD.Open();
-    DataModul.dD.EmptyDataSet();
+    FNotes.clear();
+    FSelected.Open();
+    FSelected.EmptyDataSet();
+    FDataModul.dD.Open();
+    FDataModul.dD.EmptyDataSet();
 }
 
 void TA131Session::InitData()
@@ -87,14 +100,15 @@ void TA131Session::InitData()
     ClearCompanions();
     std::vector<std::string> problems;
     const std::string defaults = TemplateFile(DefaultsFileName);
-    if (const auto field = DataModul.InitData(defaults))
+    if (const auto field = FDataModul.InitData(defaults))
         problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
     KeepCompressorCount();
-    (void)Aerators.Read(TemplateFile(AeratorCatalogueFileName));
+    (void)FAerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
-        if (auto problem = LoadCompressorCatalogue(DataModul.g, catalogue))
+        if (auto problem = LoadCompressorCatalogue(FDataModul.g, catalogue))
             problems.push_back(*problem + " " + std::string(texts::aeration::CompressorTableLeftEmpty));
+    Notify(TSessionChange::RecordReplaced);
     RaiseAll(problems);
 }
 
@@ -110,16 +124,17 @@ void TA131Session::ReadData(const std::string& fileName)
     TCompanions read;
     if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
         RefuseOpening(problems);
-    DataModul.TakeData(record);
-    DataModul.dD.TakeRows(read.Daily);
-    Notes = std::move(read.Notes);
-    dG.Open();
-    dG.TakeRows(read.Selected);
+    FDataModul.TakeData(record);
+    FDataModul.dD.TakeRows(read.Daily);
+    FNotes = std::move(read.Notes);
+    FSelected.Open();
+    FSelected.TakeRows(read.Selected);
     FFileName = fileName;
-    DlgData = DataModul.Data;
+    FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
+    Notify(TSessionChange::RecordReplaced);
 }
 
 std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName,
@@ -161,55 +176,69 @@ std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std:
 
 void TA131Session::AddCompressor()
 {
-    AddSelectedCompressor(dG, DataModul.g);
+    AddSelectedCompressor(FSelected, FDataModul.g);
     KeepCompressorCount();
     FDataChanges = true;
+    Notify(TSessionChange::SelectedCompressors);
 }
 
 void TA131Session::DeleteCompressor()
 {
-    if (dG.IsEmpty()) return;
-    DeleteSelectedCompressor(dG);
+    if (FSelected.IsEmpty()) return;
+    DeleteSelectedCompressor(FSelected);
     KeepCompressorCount();
     FDataChanges = true;
+    Notify(TSessionChange::SelectedCompressors);
 }
 
 void TA131Session::SetCompressor(const TCompressorSettings& settings)
 {
-    const TCompressorSettings before = CompressorSettings(dG);
-    SetCompressorSettings(dG, settings);
-    FDataChanges = FDataChanges || CompressorSettings(dG) != before;
+    const TCompressorSettings before = CompressorSettings(FSelected);
+    SetCompressorSettings(FSelected, settings);
+    FDataChanges = FDataChanges || CompressorSettings(FSelected) != before;
+    Notify(TSessionChange::SelectedCompressors);
+}
+
+bool TA131Session::SelectCompressor(int row) { return SelectCompressorRow(FSelected, row); }
+
+void TA131Session::SelectCatalogueCompressor(std::size_t row) { FDataModul.g.SetRecNo(row + 1); }
+
+void TA131Session::RefreshCompressorCatalogue(const TListConditions& conditions)
+{
+    RefreshCompressorList(FDataModul.g, conditions);
 }
 
 // Also in the working copy, which becomes the record when the edit ends with OK. A record
 // that agrees already keeps its bytes.
 void TA131Session::KeepCompressorCount()
 {
-    CountSelectedCompressors(DlgData.A, dG);
-    TAData& a = DataModul.Data.A;
+    CountSelectedCompressors(FDlgData.A, FSelected);
+    TAData& a = FDataModul.Data.A;
     const double before = a.VCount;
-    CountSelectedCompressors(a, dG);
-    if (a.VCount != before) DataModul.DataToSet();
+    CountSelectedCompressors(a, FSelected);
+    if (a.VCount != before) FDataModul.DataToSet();
 }
 
 void TA131Session::SetNotes(std::string rtf)
 {
-    if (rtf == Notes) return;
-    Notes = std::move(rtf);
+    if (rtf == FNotes) return;
+    FNotes = std::move(rtf);
     FDataChanges = true;
+    Notify(TSessionChange::Notes);
 }
 
 void TA131Session::SaveData(const std::string& fileName)
 {
     // What is written must open again.
-    if (const auto field = FirstUnsoundField(DataModul.Data))
+    if (const auto field = FirstUnsoundField(FDataModul.Data))
         throw EUserError(FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
-    if (!DataModul.SaveData(fileName))
+    if (!FDataModul.SaveData(fileName))
         throw EUserError(FormatText(texts::session::CalculationNotSaved, {fileName}));
     FFileName = fileName;
     const std::vector<std::string> problems = SaveCompanions(fileName);
     // A calculation whose notes or compressors were not written is not saved yet.
     FDataChanges = !problems.empty();
+    Notify(TSessionChange::Saved);
     RaiseAll(problems);
 }
 
@@ -217,12 +246,12 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
 {
     std::vector<std::string> problems;
     // Empty notes too are written as RTF, which other programs can open.
-    const std::string rtf = Notes.empty() ? WriteRtf(TRtfDocument{}) : Notes;
+    const std::string rtf = FNotes.empty() ? WriteRtf(TRtfDocument{}) : FNotes;
     if (const auto notes = CompanionFile(fileName, companion::Notes);
         notes && !WriteFileAtomically(*notes, rtf))
         problems.push_back(FormatText(texts::session::NotesNotSaved, {*notes}));
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
-        if (auto problem = SaveCompressorTable(dG, *selected)) problems.push_back(*problem);
+        if (auto problem = SaveCompressorTable(FSelected, *selected)) problems.push_back(*problem);
     return problems;
 }
 
@@ -233,76 +262,103 @@ bool TA131Session::ReadJournalResult(const std::string& resultFile)
     // Read into a table of its own first: a result that does not read leaves the old rows.
     TDataSet read("dD", DailyValueFields());
     if (!ParseDD(FirstLine(*bytes), read)) return false;
-    DataModul.dD.Open();
-    DataModul.dD.TakeRows(read);
+    FDataModul.dD.Open();
+    FDataModul.dD.TakeRows(read);
+    Notify(TSessionChange::DailyValues);
     return true;
 }
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)
 {
-    const TData before = DataModul.Data;
-    DataModul.Data.P = params;
-    NoteChange(before);
-    if (!asDefaults) return;
-    DataModul.DataTpl.P = params;
-    if (!DataModul.SaveDataTemplate())
-        throw EUserError(FormatText(texts::session::DefaultsNotSaved, {DataModul.DataTplFile}));
+    Changing(TSessionChange::RecordEdited, [&] {
+        const TData before = FDataModul.Data;
+        FDataModul.Data.P = params;
+        NoteChange(before);
+        if (!asDefaults) return;
+        FDataModul.DataTpl.P = params;
+        if (!FDataModul.SaveDataTemplate())
+            throw EUserError(
+                FormatText(texts::session::DefaultsNotSaved, {FDataModul.DataTplFile}));
+    });
 }
 
 void TA131Session::SetToData()
 {
-    const TData before = DataModul.Data;
-    DataModul.SetToData();
+    const TData before = FDataModul.Data;
+    FDataModul.SetToData();
     NoteChange(before);
+    Notify(TSessionChange::RecordEdited);
 }
 
 void TA131Session::NoteChange(const TData& before)
 {
-    FDataChanges = FDataChanges || !SameRecord(before, DataModul.Data);
+    FDataChanges = FDataChanges || !SameRecord(before, FDataModul.Data);
 }
 
 bool TA131Session::Import(const std::string& fileName)
 {
     // Without a map every line would be skipped and the import look successful.
-    if (DataModul.LMap.Names().empty()) DataModul.LMap.Build(DataModul.DataSets);
-    const TData before = DataModul.Data;
-    const bool complete = DataModul.ImportData(fileName);
+    if (FDataModul.LMap.Names().empty()) FDataModul.LMap.Build(FDataModul.DataSets);
+    const TData before = FDataModul.Data;
+    bool complete = false;
+    // The lines before one refused stay in the data sets.
+    Changing(TSessionChange::RecordEdited, [&] { complete = FDataModul.ImportData(fileName); });
     NoteChange(before);
     return complete;
 }
 
 void TA131Session::Calculate()
 {
-    CalcAll(DlgData);
-    if (!(DlgData.F.Modus & modus::Aeration)) return;
-    ComputeAerationSOTR(DlgData);
-    ComputeAirBalance(DlgData, dG, DataModul.g);
+    Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
 
-void TA131Session::BeginEdit() { DlgData = DataModul.Data; }
+void TA131Session::CalculateWorking()
+{
+    CalcAll(FDlgData);
+    if (!(FDlgData.F.Modus & modus::Aeration)) return;
+    ComputeAerationSOTR(FDlgData);
+    ComputeAirBalance(FDlgData, FSelected, FDataModul.g);
+}
+
+void TA131Session::RecalculateAirBalance()
+{
+    Changing(TSessionChange::WorkingCopy,
+             [this] { ComputeAirBalance(FDlgData, FSelected, FDataModul.g); });
+}
+
+void TA131Session::BeginEdit()
+{
+    FDlgData = FDataModul.Data;
+    Notify(TSessionChange::WorkingCopy);
+}
 
 void TA131Session::CommitEdit()
 {
     KeepCompressorCount();
-    if (SameRecord(DlgData, DataModul.Data)) return;
+    if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
     std::exception_ptr fault;
     try {
-        Calculate();
+        CalculateWorking();
     } catch (const EArithmetic&) {
         fault = std::current_exception();
     }
-    const TData before = DataModul.Data;
-    DataModul.Data = DlgData;
-    DataModul.DataToSet();
+    const TData before = FDataModul.Data;
+    FDataModul.Data = FDlgData;
+    FDataModul.DataToSet();
     NoteChange(before);
+    Notify(TSessionChange::RecordEdited);
     if (fault) std::rethrow_exception(fault);
 }
 
-void TA131Session::PushData(TMemoryStream& stream) const { DataModul.PushData(stream); }
+void TA131Session::PushData(TMemoryStream& stream) const { FDataModul.PushData(stream); }
 
-void TA131Session::PopData(TMemoryStream& stream) { DataModul.PopData(stream); }
+void TA131Session::PopData(TMemoryStream& stream)
+{
+    FDataModul.PopData(stream);
+    Notify(TSessionChange::RecordReplaced);
+}
 
 bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::string>& lines)
 {
@@ -314,9 +370,35 @@ bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::str
 
 bool TA131Session::CheckTopics(std::vector<std::string>& lines) const
 {
-    return CheckTopicLines(DataModul.Data, AIndex, lines);
+    return CheckTopicLines(FDataModul.Data, FShownLoadCase, lines);
 }
 
 std::string TA131Session::GetData(std::string_view name) { return FieldValue(FDataSets, name); }
+
+int TA131Session::Subscribe(TChangeHandler handler)
+{
+    FSubscribers.push_back({FNextSubscriber, std::move(handler)});
+    return FNextSubscriber++;
+}
+
+void TA131Session::Unsubscribe(int id)
+{
+    std::erase_if(FSubscribers, [id](const TSubscriber& s) { return s.Id == id; });
+}
+
+// A handler may subscribe or unsubscribe others, even itself: each runs from a copy, and one
+// unsubscribed meanwhile is not told.
+void TA131Session::Notify(TSessionChange change)
+{
+    std::vector<int> ids;
+    for (const TSubscriber& s : FSubscribers) ids.push_back(s.Id);
+    for (int id : ids) {
+        const auto s = std::ranges::find(FSubscribers, id, &TSubscriber::Id);
+        if (s == FSubscribers.end()) continue;
+        const TChangeHandler handler = s->Handler;
+        handler(change);
+    }
+}
+
 
 }  // namespace tolvar

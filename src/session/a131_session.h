@@ -6,6 +6,7 @@
 // File operations finish what they can and then throw EUserError with every problem met,
 // each naming its file; a record that could not be read or written changes nothing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,36 +29,65 @@ inline constexpr std::string_view CompressorCatalogueFileName = "comp1.dat";
 // topics for `data` and load case `index`; true when there are any.
 bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::string>& lines);
 
+// What an operation of the session changed; the views that show it follow.
+enum class TSessionChange {
+    // A new calculation or one read from its file, each with its notes, compressors and daily
+    // values; or the record put back (PopData).
+    RecordReplaced,
+    RecordEdited,         // the record by the dialog, the parameters, the data sets or an import
+    Notes,
+    SelectedCompressors,  // added, deleted or set
+    DailyValues,          // a journal evaluation's result
+    WorkingCopy,          // started anew from the record, or recalculated
+    Saved,                // the file name and the saved state
+};
+
 class TA131Session {
 public:
+    using TChangeHandler = std::function<void(TSessionChange)>;
+
     // `templPath`: the template folder, where the defaults file and the compressor catalogue
     // are read from.
     explicit TA131Session(std::string templPath);
     TA131Session(const TA131Session&) = delete;
     TA131Session& operator=(const TA131Session&) = delete;
 
-    // The stored record `Data`, the defaults `DataTpl`, the data sets and the catalogue `g`.
-    TDataModul DataModul;
+    // The stored record `Data`, the defaults `DataTpl`, the data sets (the daily values among
+    // them) and the compressor catalogue `g`; changed only through the operations below.
+    const TDataModul& DataModul() const { return FDataModul; }
+    const TData& Record() const { return FDataModul.Data; }
     // The working copy that the dialog pages edit.
-    TData DlgData{};
+    const TData& DlgData() const { return FDlgData; }
+    // The working copy for writing, handed to the input dialog alone: the page rules
+    // (general_pages.h, design_pages.h, ...) and the input rows change one field at a time on a
+    // TData&, many times a second while the user types, and the copy reaches the record only
+    // through CommitEdit. No notification follows such an edit.
+    TData& EditDlgData() { return FDlgData; }
     // The load case of the page shown last; the one the message lines are checked for.
-    std::uint8_t AIndex = 0;
+    std::uint8_t ShownLoadCase() const { return FShownLoadCase; }
+    void SetShownLoadCase(std::uint8_t loadCase) { FShownLoadCase = loadCase; }
     // The notes as RTF, kept byte for byte.
-    std::string Notes;
+    const std::string& Notes() const { return FNotes; }
     // The compressors selected for the plant. The record's count of them, VCount, follows
-    // their rows wherever they or the record change; change them through the session.
-    TDataSet dG;
-    // The aerators that the aeration page offers and its window edits; read by InitData.
-    TAeratorCatalogue Aerators;
+    // their rows wherever they or the record change.
+    const TDataSet& SelectedCompressors() const { return FSelected; }
+    // The aerators that the aeration page offers; read by InitData.
+    const TAeratorCatalogue& Aerators() const { return FAerators; }
+    // The catalogue for its window, which edits and writes it through the catalogue's own
+    // operations; none of that is part of the calculation.
+    TAeratorCatalogue& EditAerators() { return FAerators; }
     // The message lines of the load-case frame refreshed last; each refresh clears it first.
-    std::vector<std::string> HintList;
+    const std::vector<std::string>& HintList() const { return FHintList; }
+    // The list for the frames' states, which refresh it in place (case_frame_state.h).
+    std::vector<std::string>& EditHintList() { return FHintList; }
 
     const std::string& TemplPath() const { return FTemplPath; }
     // The calculation file read or saved last; the companions are named after it.
     const std::string& FileName() const { return FFileName; }
     // True after an edit changed the record, until it is saved.
     bool DataChanges() const { return FDataChanges; }
-    // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them.
+    // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them. The reports and the
+    // field look-up move their cursors; their rows change only through the operations.
     const std::vector<TDataSet*>& DataSets() const { return FDataSets; }
     // The field names of DataSets, in the same order.
     const std::vector<std::string>& VarNames() const { return FVarNames; }
@@ -86,6 +116,15 @@ public:
     void AddCompressor();
     void DeleteCompressor();
     void SetCompressor(const TCompressorSettings& settings);
+    // Row `row` of the selected compressors (from 0; below 0 the first, beyond the end the
+    // last) becomes the current one; false when there are none.
+    bool SelectCompressor(int row);
+    // The compressor catalogue of the list window: `row` (from 0) becomes the current row that
+    // AddCompressor takes; RefreshCompressorCatalogue computes every row's air volume at the
+    // plant's conditions. Both only prepare the list, which is no part of the calculation.
+    const TDataSet& CompressorCatalogue() const { return FDataModul.g; }
+    void SelectCatalogueCompressor(std::size_t row);
+    void RefreshCompressorCatalogue(const TListConditions& conditions);
 
     // New notes as RTF; DataChanges is set when they differ from those held.
     void SetNotes(std::string rtf);
@@ -108,6 +147,9 @@ public:
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
     void Calculate();
+    // The balance of aerators and selected compressors against the working copy's requirement;
+    // the selected compressors take their air volumes, the working copy counts them.
+    void RecalculateAirBalance();
     // The working copy starts as the stored record.
     void BeginEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
@@ -120,12 +162,29 @@ public:
     void PopData(TMemoryStream& stream);
 
     // Replaces `lines`, which hold topic codes separated by ";", with the message lines of
-    // those topics for the stored record and load case AIndex; true when there are any.
+    // those topics for the stored record and the shown load case; true when there are any.
     bool CheckTopics(std::vector<std::string>& lines) const;
     // A field value by name, as FieldValue answers it for DataSets.
     std::string GetData(std::string_view name);
 
+    // `handler` learns of every change until Unsubscribe with the answer. Each call of an
+    // operation tells once what it may have changed, also when it then raises an error; only
+    // the calls that change nothing by their contract (SetNotes with the notes held, an
+    // unchanged edit, deleting with none selected, a refused file or journal result) tell
+    // nothing. The shown load case, the hint list, the
+    // current rows and the catalogues belong to the views and are not told, nor are edits of
+    // the working copy through EditDlgData.
+    int Subscribe(TChangeHandler handler);
+    void Unsubscribe(int id);
+
 private:
+    // Tests set up states that no operation makes, such as a record holding a marker result.
+    friend struct TA131SessionTestAccess;
+
+    void Notify(TSessionChange change);
+    // Runs `change`, then tells `what` changed, also when `change` raised an error.
+    template <typename Change>
+    void Changing(TSessionChange what, Change&& change);
     std::string TemplateFile(std::string_view name) const;
     void ClearCompanions();
     // The companions of a calculation file as read, before they replace those held.
@@ -137,9 +196,23 @@ private:
     std::vector<std::string> ReadCompanions(const std::string& fileName, TCompanions& read) const;
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
+    void CalculateWorking();
     void KeepCompressorCount();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
+    TDataModul FDataModul;
+    TData FDlgData{};
+    std::uint8_t FShownLoadCase = 0;
+    std::string FNotes;
+    TDataSet FSelected;
+    TAeratorCatalogue FAerators;
+    std::vector<std::string> FHintList;
+    struct TSubscriber {
+        int Id;
+        TChangeHandler Handler;
+    };
+    std::vector<TSubscriber> FSubscribers;
+    int FNextSubscriber = 0;
     std::string FTemplPath;
     std::string FFileName;
     bool FDataChanges = false;

@@ -123,11 +123,6 @@ std::span<const TFieldSpec> AirVolumeFields() { return AirVolume; }
 
 void RecalculateOxygenTransfer(TData& data) { ComputeAerationSOTR(data); }
 
-void RecalculateAirBalance(TA131Session& session)
-{
-    ComputeAirBalance(session.DlgData, session.dG, session.DataModul.g);
-}
-
 std::optional<int> OCLoadCase(int column)
 {
     if (column < 1 || column > static_cast<int>(AerationLoadCases.size())) return std::nullopt;
@@ -228,12 +223,12 @@ std::vector<std::string> AeratorItems(const TDataSet& catalogue)
 
 void ChooseAeratorItem(TA131Session& session, int item)
 {
-    ChooseAerator(session.DlgData.A, session.Aerators.Table(), item);
+    ChooseAerator(session.EditDlgData().A, session.Aerators().Table(), item);
 }
 
 int RechooseAerator(TA131Session& session)
 {
-    const std::optional<int> row = ChosenAeratorRow(session.DlgData.A, session.Aerators.Table());
+    const std::optional<int> row = ChosenAeratorRow(session.DlgData().A, session.Aerators().Table());
     if (!row) return -1;
     ChooseAeratorItem(session, *row);
     return *row;

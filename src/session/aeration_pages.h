@@ -27,9 +27,7 @@ std::span<const TFieldSpec> AirVolumeFields();       // intake temperature, humi
 // --- Recalculations of the working copy.
 // The oxygen transfer each active aeration case requires.
 void RecalculateOxygenTransfer(TData& data);
-// The balance of aerators and selected compressors against the requirement; the selected
-// compressors take their air volumes, the record counts them.
-void RecalculateAirBalance(TA131Session& session);
+// The balance of aerators and selected compressors: TA131Session::RecalculateAirBalance.
 
 // --- Transfer grid: columns 1-4 are the aeration load cases, rows 1-4 Alpha, cx, Pamb, SOTR.
 inline constexpr int OCRows = 5;

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/a131_session_access.h"
 #include "common/failing_mime_data.h"
 #include "common/shown_errors.h"
 #include "data/calculation.h"
@@ -38,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Numbers by their bits, so that a value rounded on its way through a file shows.
-std::vector<std::string> Cells(TDataSet& set)
+std::vector<std::string> Cells(const TDataSet& set)
 {
     std::vector<std::string> cells;
     for (std::size_t r = 0; r < set.RecordCount(); ++r)
@@ -69,12 +70,12 @@ struct TModule {
     {
         EXPECT_TRUE(dlg.Execute("InitData", std::string()));
     }
-    TData& Data() { return session.DataModul.Data; }
+    TData& Data() { return test::ModuleOf(session).Data; }
     // An edit ended with OK after `change` on the working copy.
     bool EditOk(const std::function<void(TData&)>& change = {})
     {
         EXPECT_TRUE(dlg.EditPrepare("", 1, 1));
-        if (change) change(session.DlgData);
+        if (change) change(session.EditDlgData());
         return dlg.EditFinish(true);
     }
 
@@ -114,8 +115,8 @@ TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
     TypeNotes(*dlg.NotesEdit());
     ASSERT_TRUE(dlg.EditFinish(true));
     EXPECT_TRUE(dlg.DataChanges) << "typed notes are a change";
-    Select(session.dG, 3, "Nordwind", 0.1 + 0.2, 1.0 / 3);
-    Select(session.dG, 4, "Ostwind", -0.0, 6.02214076e23);
+    Select(test::SelectedOf(session), 3, "Nordwind", 0.1 + 0.2, 1.0 / 3);
+    Select(test::SelectedOf(session), 4, "Ostwind", -0.0, 6.02214076e23);
     const std::string file = File("plant.gde");
     ASSERT_TRUE(dlg.Execute("SaveData", file));
     EXPECT_FALSE(dlg.DataChanges);
@@ -126,10 +127,10 @@ TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
     TModule fresh(dir.Folder().string());
     ASSERT_TRUE(fresh.dlg.Execute("READDATA", file));
     EXPECT_TRUE(SameRecord(fresh.Data(), module.Data()));
-    EXPECT_EQ(Cells(fresh.session.dG), Cells(session.dG));
-    EXPECT_EQ(fresh.session.dG.RecordCount(), 2u);
-    EXPECT_EQ(Cells(fresh.session.DataModul.dD), Cells(session.DataModul.dD));
-    EXPECT_EQ(fresh.session.DataModul.dD.RecordCount(), 1u);
+    EXPECT_EQ(Cells(fresh.session.SelectedCompressors()), Cells(session.SelectedCompressors()));
+    EXPECT_EQ(fresh.session.SelectedCompressors().RecordCount(), 2u);
+    EXPECT_EQ(Cells(fresh.session.DataModul().dD), Cells(session.DataModul().dD));
+    EXPECT_EQ(fresh.session.DataModul().dD.RecordCount(), 1u);
     EXPECT_EQ(fresh.dlg.GetData("Projekt"), "Kläranlage Süd");
     EXPECT_FALSE(fresh.dlg.DataChanges);
 
@@ -144,20 +145,20 @@ TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
 
 TEST_F(A131Commands, OpeningWithoutCompanionsLeavesNoneOfTheCalculationBefore)
 {
-    session.Notes = WriteRtf(ReadRtf("{\\rtf1 Alte Notizen}").Document);
-    Select(session.dG, 1, "Nordwind", 1, 2);
+    test::NotesOf(session) = WriteRtf(ReadRtf("{\\rtf1 Alte Notizen}").Document);
+    Select(test::SelectedOf(session), 1, "Nordwind", 1, 2);
     const std::string first = File("first.gde");
     ASSERT_TRUE(dlg.Execute("SaveData", first));
     ASSERT_TRUE(WriteFileAtomically(File("first.gdd"), R"([{"Id":1,"Temp":11}])"));
     ASSERT_TRUE(dlg.Execute("ReadData", first));
-    ASSERT_EQ(session.DataModul.dD.RecordCount(), 1u);
+    ASSERT_EQ(session.DataModul().dD.RecordCount(), 1u);
 
     const std::string second = File("second.gde");
     ASSERT_TRUE(WriteFileAtomically(second, RecordBytes(module.Data())));
     ASSERT_TRUE(dlg.Execute("ReadData", second));
-    EXPECT_EQ(session.Notes, "");
-    EXPECT_EQ(session.dG.RecordCount(), 0u);
-    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
+    EXPECT_EQ(session.Notes(), "");
+    EXPECT_EQ(session.SelectedCompressors().RecordCount(), 0u);
+    EXPECT_EQ(session.DataModul().dD.RecordCount(), 0u);
     EXPECT_EQ(dlg.GetData("Hersteller"), "");
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
     EXPECT_TRUE(dlg.NotesEdit()->document()->isEmpty());
@@ -184,9 +185,9 @@ TEST_F(A131Commands, DamagedCompanionRefusesTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ext);
         TModule reader(dir.Folder().string());
-        reader.session.Notes = "{\\rtf1 vorher}";
+        test::NotesOf(reader.session) = "{\\rtf1 vorher}";
         reader.Data().F.Projekt.Set("Vorher");
-        reader.session.DataModul.DataToSet();
+        test::ModuleOf(reader.session).DataToSet();
         const TData before = reader.Data();
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
         const std::string good = ReadFileBytes(bad).value_or("");
@@ -213,7 +214,7 @@ TEST_F(A131Commands, EditOpensOnlyAnEnabledPage)
     for (int p = 0; p < 27 && disabled < 0; ++p)
         if (!dlg.PageEnabled(p)) disabled = p;
     ASSERT_GE(disabled, 0);
-    const TData before = session.DlgData;
+    const TData before = session.DlgData();
     for (const int page : {0, 28, -1, disabled + 1}) {
         EXPECT_FALSE(dlg.Execute("Edit", std::string(), 1, page)) << page;
         EXPECT_FALSE(dlg.isVisible());
@@ -227,7 +228,7 @@ TEST_F(A131Commands, EditOpensOnlyAnEnabledPage)
     EXPECT_FALSE(dlg.isVisible());
     std::vector<std::string> lines;
     EXPECT_FALSE(dlg.Execute("EDIT", &lines, 1, 1)) << "wrong parameter";
-    EXPECT_TRUE(SameRecord(session.DlgData, before));
+    EXPECT_TRUE(SameRecord(session.DlgData(), before));
 
     ASSERT_TRUE(dlg.EditPrepare("", 0, 1));
     EXPECT_EQ(dlg.ActivePage(), 0);
@@ -249,11 +250,11 @@ TEST_F(A131Commands, CancelAndUnchangedOkKeepRecordAndFlag)
         }
         const TData before = data;
         ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-        session.DlgData.L[0].QD += 100;
+        session.EditDlgData().L[0].QD += 100;
         dlg.NotesEdit()->insertPlainText(QStringLiteral("verworfen"));
         EXPECT_FALSE(dlg.EditFinish(false));
         EXPECT_TRUE(SameRecord(data, before));
-        EXPECT_EQ(session.Notes, "");
+        EXPECT_EQ(session.Notes(), "");
         EXPECT_EQ(dlg.DataChanges, changedBefore);
 
         EXPECT_TRUE(module.EditOk());
@@ -261,6 +262,22 @@ TEST_F(A131Commands, CancelAndUnchangedOkKeepRecordAndFlag)
         EXPECT_EQ(dlg.DataChanges, changedBefore);
     }
     EXPECT_FALSE(SameRecord(data, stored));
+}
+
+// The unsaved flag that the shell reads follows the session, also for changes made beside the
+// commands, such as in the compressor list while the dialog is open.
+TEST_F(A131Commands, UnsavedFlagFollowsTheSession)
+{
+    ASSERT_FALSE(dlg.DataChanges);
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    session.AddCompressor();
+    EXPECT_TRUE(dlg.DataChanges);
+    EXPECT_FALSE(dlg.EditFinish(false));
+    EXPECT_TRUE(dlg.DataChanges) << "the list is changed in place; a cancelled edit keeps it";
+    EXPECT_TRUE(dlg.Execute("SaveData", File("plant.gde")));
+    EXPECT_FALSE(dlg.DataChanges);
+    session.SetNotes("{\\rtf1 Neu}");
+    EXPECT_TRUE(dlg.DataChanges);
 }
 
 // The stored aeration results belong to the stored load cases.
@@ -271,7 +288,7 @@ TEST_F(A131Commands, OkRecalculatesTheAerationOfTheScope)
     data.F.Modus |= modus::Aeration;
     lc.Flags |= lcflags::Active;
     data.A.nBel = 100;
-    Select(session.dG, 1, "Nordwind", -1, 0);
+    Select(test::SelectedOf(session), 1, "Nordwind", -1, 0);
     ASSERT_TRUE(module.EditOk([](TData& d) { d.F.Projekt.Set("Belüftung"); }));
     const double before = lc.cs;
     EXPECT_GT(before, 0);
@@ -279,9 +296,9 @@ TEST_F(A131Commands, OkRecalculatesTheAerationOfTheScope)
     ASSERT_TRUE(module.EditOk([](TData& d) { d.L[loadcase::MaxOxygenDemand].T += 8; }));
     EXPECT_LT(lc.cs, before) << "less oxygen dissolves in warmer water";
     const TData stored = data;
-    session.DlgData = stored;
+    session.EditDlgData() = stored;
     session.Calculate();
-    EXPECT_TRUE(SameRecord(session.DlgData, stored)) << "nothing left to recalculate";
+    EXPECT_TRUE(SameRecord(session.DlgData(), stored)) << "nothing left to recalculate";
 }
 
 TEST_F(A131Commands, CommandsAndTheirParameters)
@@ -289,7 +306,7 @@ TEST_F(A131Commands, CommandsAndTheirParameters)
     std::vector<std::string> lines = {"SF"};
     EXPECT_FALSE(dlg.Execute("CheckTopics", &lines));
     lines = {"*"};
-    session.AIndex = 0;
+    session.SetShownLoadCase(0);
     EXPECT_EQ(dlg.Execute("CheckTopics", &lines), !lines.empty());
 
     TMemoryStream stream;
@@ -301,17 +318,17 @@ TEST_F(A131Commands, CommandsAndTheirParameters)
     EXPECT_FALSE(dlg.Execute("PopData", std::string("x")));
 
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
-    session.DlgData.L[0].QD = 5;
+    session.EditDlgData().L[0].QD = 5;
     EXPECT_TRUE(dlg.Execute("Calculate"));
     EXPECT_EQ(module.Data().L[0].QD, 777) << "only the working copy";
 
-    session.DataModul.DataToSet();
+    test::ModuleOf(session).DataToSet();
     EXPECT_TRUE(dlg.Execute("SetToData"));
     EXPECT_FALSE(dlg.DataChanges) << "the data sets held the record";
-    session.DataModul.dL.First();
-    session.DataModul.dL.Edit();
-    session.DataModul.dL.FieldByName("QD").SetAsFloat(888);
-    session.DataModul.dL.Post();
+    test::ModuleOf(session).dL.First();
+    test::ModuleOf(session).dL.Edit();
+    test::ModuleOf(session).dL.FieldByName("QD").SetAsFloat(888);
+    test::ModuleOf(session).dL.Post();
     EXPECT_TRUE(dlg.Execute("SetToData"));
     EXPECT_TRUE(dlg.DataChanges);
 
@@ -327,7 +344,7 @@ TEST_F(A131Commands, CommandsAndTheirParameters)
     EXPECT_NE(shown.front().find("diffair.csv"), std::string::npos) << shown.front();
     EXPECT_FALSE(dlg.Execute("EDITX"));
 
-    session.DataModul.dL.First();
+    test::ModuleOf(session).dL.First();
     EXPECT_EQ(dlg.GetData("QD"), "888");
     for (const char* noRow : {"QD#x", "QD#"}) EXPECT_EQ(dlg.GetData(noRow), "") << noRow;
 }
@@ -351,7 +368,7 @@ TEST_F(A131Commands, DroppedFilesBecomeLinksInTheNotes)
               QStringLiteral("file:///daten/Plan B.pdf"));
 
     ASSERT_TRUE(dlg.EditFinish(true));
-    EXPECT_EQ(ReadRtf(session.Notes).Document.Text(),
+    EXPECT_EQ(ReadRtf(session.Notes()).Document.Text(),
               "Unterlagen:\nfile:///daten/Plan B.pdf\nfile:///daten/Übersicht.xlsx");
     ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
     EXPECT_TRUE(dlg.NotesEdit()->document()->findBlockByNumber(2).begin().fragment().charFormat().isAnchor())
@@ -393,11 +410,11 @@ TEST_F(A131Commands, PagesBuiltLateShowTheStoredState)
     ASSERT_TRUE(dlg.EditFinish(true));
 
     TModule other{dir.Folder().string()};
-    other.session.SetNotes(session.Notes);
+    other.session.SetNotes(session.Notes());
     ASSERT_TRUE(other.dlg.EditPrepare("", 1, 2));
     EXPECT_EQ(other.dlg.NotesEdit()->toPlainText(), QStringLiteral("Rechen erneuert"));
     ASSERT_TRUE(other.dlg.EditFinish(true));
-    EXPECT_EQ(other.session.Notes, session.Notes);
+    EXPECT_EQ(other.session.Notes(), session.Notes());
 
     TModule fresh{dir.Folder().string()};
     EXPECT_FALSE(fresh.dlg.EditPrepare("VBB", 1, 0));
@@ -438,7 +455,7 @@ TEST_F(A131Commands, InitDataReadsTheAeratorCatalogueOfTheTemplateFolderAgain)
 {
     // At creation the folder held no catalogue; a new calculation reads the one now there, and
     // the open window shows it, also when the compressor catalogue after it is damaged.
-    const TDataSet& aerators = session.Aerators.Table();
+    const TDataSet& aerators = session.Aerators().Table();
     EXPECT_EQ(aerators.RecordCount(), 0u);
     const QAbstractItemModel* grid = AeratorWindow(dlg).findChild<QTableView*>("DBGrid1")->model();
     EXPECT_EQ(grid->rowCount(), 0);

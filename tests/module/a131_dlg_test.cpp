@@ -30,7 +30,7 @@ protected:
     TA131Session session{""};
     TA131Dlg dlg{session};
 
-    TData& Data() { return session.DlgData; }
+    TData& Data() { return session.EditDlgData(); }
     QPushButton* Button(const char* name) { return dlg.findChild<QPushButton*>(name); }
     template <typename T = QCheckBox>
     T* Control(const char* name) { return dlg.findChild<T*>(name); }
@@ -323,8 +323,8 @@ TEST(A131DlgHelp, HelpOpensTheInfoTextOfTheShownPage)
                                templates.File("KVInfo.csv"));
     TA131Session session(templates.Folder().string());
     TA131Dlg dlg(session);
-    session.DlgData.F.Modus = 28;
-    session.DlgData.F.RZ = 3;
+    session.EditDlgData().F.Modus = 28;
+    session.EditDlgData().F.RZ = 3;
     dlg.show();
     const struct {
         int Page;

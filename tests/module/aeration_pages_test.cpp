@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/a131_session_access.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
 #include "module/aerator_catalogue_window.h"
@@ -51,8 +52,8 @@ protected:
         for (const char* name : {"diffair.csv", "comp1.dat"})
             std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
         session = std::make_unique<TA131Session>(dir.Folder().string());
-        ASSERT_FALSE(LoadCompressorCatalogue(session->DataModul.g, dir.File("comp1.dat")));
-        TData& d = session->DlgData;
+        ASSERT_FALSE(LoadCompressorCatalogue(test::ModuleOf(*session).g, dir.File("comp1.dat")));
+        TData& d = session->EditDlgData();
         d.F.Modus = modus::Tank | modus::Aeration;
         d.F.RZ = 7;
         d.P.fTheta = 1.024;
@@ -73,18 +74,18 @@ protected:
         d.A.DPL100 = 20;
         d.A.Ta = 20;
         d.A.rF = 50;
-        TDataSet& g = session->DataModul.g;
+        TDataSet& g = test::ModuleOf(*session).g;
         for (const std::size_t row : {2U, 4U}) {
             g.SetRecNo(row);
-            AddSelectedCompressor(session->dG, g);
+            AddSelectedCompressor(test::SelectedOf(*session), g);
         }
         ComputeAerationSOTR(d);
         dlg = std::make_unique<TA131Dlg>(*session);
-        ASSERT_FALSE(session->Aerators.Read(dir.File("diffair.csv")));
-        ChooseAerator(d.A, session->Aerators.Table(), 0);
+        ASSERT_FALSE(session->EditAerators().Read(dir.File("diffair.csv")));
+        ChooseAerator(d.A, session->Aerators().Table(), 0);
     }
 
-    TData& Data() { return session->DlgData; }
+    TData& Data() { return session->EditDlgData(); }
     template <typename T>
     T* Control(const char* name) const { return dlg->findChild<T*>(name); }
     QString Text(const char* label) const { return Control<QLabel>(label)->text(); }
@@ -98,8 +99,8 @@ protected:
     // The pages' results on a copy, computed without the pages.
     TData Balanced() const
     {
-        TData copy = session->DlgData;
-        ComputeAirBalance(copy, session->dG, session->DataModul.g);
+        TData copy = session->DlgData();
+        ComputeAirBalance(copy, test::SelectedOf(*session), test::ModuleOf(*session).g);
         return copy;
     }
     void Choose(int item)
@@ -235,16 +236,16 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_TRUE(list.isVisible()) << "the list stays open for more";
     ASSERT_EQ(grid->model()->rowCount(), 4);
-    const TDataSet& dG = session->dG;
+    const TDataSet& dG = session->SelectedCompressors();
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
-    EXPECT_EQ(session->DataModul.Data.A.VCount, 4) << "the stored record counts them at once";
+    EXPECT_EQ(session->Record().A.VCount, 4) << "the stored record counts them at once";
     EXPECT_TRUE(session->DataChanges()) << "the rows stay even if the edit is cancelled";
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);
     EXPECT_EQ(grid->model()->rowCount(), 0);
-    EXPECT_EQ(session->DataModul.Data.A.VCount, 0);
+    EXPECT_EQ(session->Record().A.VCount, 0);
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");

@@ -63,7 +63,7 @@ protected:
         data.E.taEB = 200;
     }
 
-    TData& Data() { return session.DlgData; }
+    TData& Data() { return session.EditDlgData(); }
     template <typename T>
     T* Control(const char* name) { return dlg.findChild<T*>(name); }
     TVarFrame* Frame(const char* name) { return Control<TVarFrame>(name); }

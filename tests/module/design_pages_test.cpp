@@ -28,7 +28,7 @@ class DesignPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session.DlgData = test::FramePlant();
+        session.EditDlgData() = test::FramePlant();
         Data().F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
         for (TLoadCase& lc : Data().L) lc.DV = dv::Upstream;
         // As a record read or edited before: calculated.
@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
-    TData& Data() { return session.DlgData; }
+    TData& Data() { return session.EditDlgData(); }
     void Open(int page) { ASSERT_TRUE(dlg.OpenPage(page, 1)); }
     // On the page shown: the load-case frames have rows of the same names.
     template <typename T = QLabel>
@@ -70,7 +70,7 @@ protected:
     // The design case calculated on a copy of the working copy as it is now.
     TData Calculated() const
     {
-        TData copy = session.DlgData;
+        TData copy = session.DlgData();
         CalcLoadCase(copy, 0);
         return copy;
     }

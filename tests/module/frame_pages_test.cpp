@@ -29,17 +29,17 @@ class FramePages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        session.DlgData = test::FramePlant();
-        session.DlgData.F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
+        session.EditDlgData() = test::FramePlant();
+        session.EditDlgData().F.RZ = rz::CarbonRemoval | rz::Nitrification | rz::Denitrification;
         // As a record read or edited before: calculated.
-        CalcAll(session.DlgData);
+        CalcAll(session.EditDlgData());
         previous = SetErrorPresenter([this](QWidget*, const QString& message) {
             errors.push_back(message.toStdString());
         });
     }
     void TearDown() override { SetErrorPresenter(previous); }
 
-    TData& Data() { return session.DlgData; }
+    TData& Data() { return session.EditDlgData(); }
     template <typename Frame>
     Frame* Open(int page, const char* name)
     {
@@ -89,13 +89,13 @@ TEST_F(FramePages, AConfirmedConcentrationLandsConvertedAndTheFrameFollows)
     EXPECT_EQ(Data().L[0].CCSBzb, 200) << "confirming the shown text stores what it shows";
 
     // Dissolved COD above the total now: the frame's own hint lines show.
-    ASSERT_FALSE(session.HintList.empty());
+    ASSERT_FALSE(session.HintList().empty());
     EXPECT_TRUE(frame->MsgBox()->isVisibleTo(frame));
-    EXPECT_EQ(frame->Msg()->text().toStdString(), FrameHintHtml(session.HintList));
+    EXPECT_EQ(frame->Msg()->text().toStdString(), FrameHintHtml(session.HintList()));
     EXPECT_NE(frame->Msg()->text().indexOf("größer"), -1);
 
     Type(Edit(frame, "edCCSBzb"), "600");
-    EXPECT_TRUE(session.HintList.empty());
+    EXPECT_TRUE(session.HintList().empty());
     EXPECT_FALSE(frame->MsgBox()->isVisibleTo(frame));
     EXPECT_TRUE(errors.empty());
 }

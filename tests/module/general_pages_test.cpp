@@ -11,7 +11,7 @@ TEST(GeneralPagesView, ScopePageEnablesTheLowestTemperatureByTheRecordsGoals)
 {
     TA131Session session{""};
     TA131Dlg dlg{session};
-    TData& data = session.DlgData;
+    TData& data = session.EditDlgData();
     data.F.Modus = modus::Clarifier | modus::Tank;
     for (const auto& [goals, enabled] :
          {std::pair{rz::CarbonRemoval | rz::Nitrification | rz::Denitrification, true},

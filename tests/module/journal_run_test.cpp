@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QSignalSpy>
 
+#include "common/a131_session_access.h"
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
@@ -36,11 +37,11 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(folder);
-        session.DlgData = test::FramePlant();
-        CalcAll(session.DlgData);
+        session.EditDlgData() = test::FramePlant();
+        CalcAll(session.EditDlgData());
         ASSERT_TRUE(WriteFileAtomically(journal, Journal));
         // Rows of an earlier evaluation.
-        TDataSet& dD = session.DataModul.dD;
+        TDataSet& dD = test::ModuleOf(session).dD;
         dD.Open();
         dD.Append();
         dD.FieldByName("Id").SetAsInteger(99);
@@ -81,10 +82,10 @@ protected:
     // Nothing of the record, the frame or the daily values has changed.
     void ExpectUnchanged() const
     {
-        EXPECT_EQ(session.DlgData.L[0].QD, 5000);
+        EXPECT_EQ(session.DlgData().L[0].QD, 5000);
         EXPECT_EQ(Edit("edQD")->text(), shownQD);
-        ASSERT_EQ(session.DataModul.dD.RecordCount(), 1u);
-        EXPECT_EQ(session.DataModul.dD.FieldByName("Id").AsIntegerAt(0), 99);
+        ASSERT_EQ(session.DataModul().dD.RecordCount(), 1u);
+        EXPECT_EQ(session.DataModul().dD.FieldByName("Id").AsIntegerAt(0), 99);
     }
 
     TempDir dir;
@@ -106,7 +107,7 @@ TEST_F(JournalRun, TheProgramsResultReachesTheDailyValuesTheFrameAndTheRecord)
     Run(run, journal);
 
     EXPECT_TRUE(FileExists((folder / "Betrieb März.jnl").string()));
-    const TDataSet& dD = session.DataModul.dD;
+    const TDataSet& dD = session.DataModul().dD;
     ASSERT_EQ(dD.RecordCount(), 5u);
     for (std::size_t row = 0; row < 5; ++row)
         EXPECT_EQ(dD.FieldByName("Id").AsIntegerAt(row), static_cast<int>(row) + 1);
@@ -127,19 +128,19 @@ TEST_F(JournalRun, TheProgramsResultReachesTheDailyValuesTheFrameAndTheRecord)
         const std::string shown = FormatFixed(dD.FieldByName(input.Field).AsFloatAt(0), 0, input.Decimals);
         EXPECT_EQ(Edit(input.Edit)->text().toStdString(), shown) << input.Edit;
         // Confirmed: the record holds what the frame shows.
-        EXPECT_DOUBLE_EQ(session.DlgData.L[0].*input.Member, StrToFloat(shown)) << input.Edit;
+        EXPECT_DOUBLE_EQ(session.DlgData().L[0].*input.Member, StrToFloat(shown)) << input.Edit;
     }
     // The frame recomputed its daily loads from the new inflow.
-    EXPECT_DOUBLE_EQ(session.DlgData.L[0].BDCSBzb,
-                     session.DlgData.L[0].QD * session.DlgData.L[0].CCSBzb / 1000);
+    EXPECT_DOUBLE_EQ(session.DlgData().L[0].BDCSBzb,
+                     session.EditDlgData().L[0].QD * session.EditDlgData().L[0].CCSBzb / 1000);
 }
 
 TEST_F(JournalRun, AnotherLoadCasesRowLeavesTheFrameShownAlone)
 {
     TJournalRun run(dlg, 4, TOLVAR_KVJNL, result);
     Run(run, journal);
-    EXPECT_EQ(session.DataModul.dD.RecordCount(), 5u);
-    EXPECT_EQ(session.DlgData.L[0].QD, 5000);
+    EXPECT_EQ(session.DataModul().dD.RecordCount(), 5u);
+    EXPECT_EQ(session.DlgData().L[0].QD, 5000);
     EXPECT_EQ(Edit("edQD")->text(), shownQD);
 }
 
@@ -232,10 +233,10 @@ TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
         EXPECT_EQ(ReadFileBytes(unnamedResult), c.EarlierResult ? std::optional(earlier) : std::nullopt);
         return;
     }
-    const TDataSet& dD = session.DataModul.dD;
+    const TDataSet& dD = session.DataModul().dD;
     ASSERT_EQ(dD.RecordCount(), 5u);
     EXPECT_EQ(Edit("edQD")->text().toStdString(), FormatFixed(dD.FieldByName("Qd").AsFloatAt(0), 0, 0));
-    EXPECT_EQ(session.DlgData.L[0].QD, 1333);
+    EXPECT_EQ(session.DlgData().L[0].QD, 1333);
 }
 
 INSTANTIATE_TEST_SUITE_P(

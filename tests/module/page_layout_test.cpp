@@ -162,7 +162,7 @@ protected:
             "ReadData", std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde"));
         ASSERT_TRUE(dlg->EditPrepare({}, 1, 1));
         // Every load case, so that every page can be shown.
-        for (TLoadCase& lc : session->DlgData.L) lc.Flags |= lcflags::Active;
+        for (TLoadCase& lc : session->EditDlgData().L) lc.Flags |= lcflags::Active;
         dlg->show();
     }
 
@@ -191,7 +191,7 @@ TEST_F(PageLayout, EveryPageShowsAllItsTextAndGivesItsFreeHeightToTheMessages)
 TEST_F(PageLayout, ClarifierPagesOfEveryTankType)
 {
     for (const std::uint8_t type : {nt::Funnel, nt::Circular, nt::Rectangular}) {
-        session->DlgData.N.NT = type;
+        session->EditDlgData().N.NT = type;
         for (const int page : ClarifierPages) {
             SCOPED_TRACE(testing::Message() << "tank type " << int(type) << ", page " << page);
             ExpectLaidOut(Open(page));

@@ -13,6 +13,7 @@
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "common/a131_session_access.h"
 #include "session/a131_session.h"
 #include "data/compressor_tables.h"
 #include "data/rtf.h"
@@ -62,14 +63,14 @@ protected:
     // A calculation "name.gde" with notes, one selected compressor and a journal result.
     std::string SaveWithCompanions(TA131Session& s, const std::string& name)
     {
-        s.Notes = SomeNotes;
+        test::NotesOf(s) = SomeNotes;
         // Chosen in the input dialog, which counts the compressors when it ends.
         s.BeginEdit();
-        Select(s.dG, 7, "Nordwind", 123.4);
+        Select(test::SelectedOf(s), 7, "Nordwind", 123.4);
         s.CommitEdit();
-        s.DataModul.Data.F.Projekt.Set("Kläranlage Nord");
+        test::ModuleOf(s).Data.F.Projekt.Set("Kläranlage Nord");
         // Captions as a record read back has them.
-        s.DataModul.DataToSet();
+        test::ModuleOf(s).DataToSet();
         const std::string file = dir.File(name + ".gde");
         s.SaveData(file);
         EXPECT_TRUE(WriteFileAtomically(dir.File(name + ".gdd"), Journal));
@@ -84,21 +85,21 @@ TEST_F(A131Session, CompanionsRoundTripByteForByte)
 {
     const std::string file = SaveWithCompanions(session, "anlage");
     EXPECT_EQ(session.FileName(), file);
-    EXPECT_TRUE(session.dG.Active()) << "the selected compressors stay usable after a save";
+    EXPECT_TRUE(session.SelectedCompressors().Active()) << "the selected compressors stay usable after a save";
     EXPECT_EQ(Bytes(dir.File("anlage.gdx")), SomeNotes);
     EXPECT_TRUE(FileExists(dir.File("anlage.gdj")));
     const std::string vda = Bytes(dir.File("anlage.vda"));
-    const std::vector<std::string> rows = Rows(session.dG);
+    const std::vector<std::string> rows = Rows(test::SelectedOf(session));
 
     TA131Session other{dir.Folder().string()};
     other.InitData();
     other.ReadData(file);
     EXPECT_EQ(other.FileName(), file);
-    EXPECT_TRUE(SameRecord(other.DataModul.Data, session.DataModul.Data));
-    EXPECT_TRUE(SameRecord(other.DlgData, other.DataModul.Data));
-    EXPECT_EQ(other.Notes, SomeNotes);
-    EXPECT_EQ(Rows(other.dG), rows);
-    EXPECT_EQ(other.DataModul.dD.RecordCount(), 2u) << "only the first line of the journal result";
+    EXPECT_TRUE(SameRecord(other.Record(), session.Record()));
+    EXPECT_TRUE(SameRecord(other.DlgData(), other.Record()));
+    EXPECT_EQ(other.Notes(), SomeNotes);
+    EXPECT_EQ(Rows(test::SelectedOf(other)), rows);
+    EXPECT_EQ(other.DataModul().dD.RecordCount(), 2u) << "only the first line of the journal result";
     EXPECT_EQ(other.GetData("Projekt"), "Kläranlage Nord");
 
     const std::string again = dir.File("again.gde");
@@ -114,29 +115,29 @@ TEST_F(A131Session, CompanionsRoundTripByteForByte)
 TEST_F(A131Session, MissingCompanionsLeaveTheirContentEmpty)
 {
     session.ReadData(SaveWithCompanions(session, "first"));
-    ASSERT_EQ(session.dG.RecordCount(), 1u);
-    ASSERT_EQ(session.DataModul.dD.RecordCount(), 2u);
+    ASSERT_EQ(session.SelectedCompressors().RecordCount(), 1u);
+    ASSERT_EQ(session.DataModul().dD.RecordCount(), 2u);
 
     TA131Session bare{dir.Folder().string()};
     bare.InitData();
-    bare.DataModul.Data.F.Projekt.Set("Zweite Anlage");
-    bare.dG.Close();
+    test::ModuleOf(bare).Data.F.Projekt.Set("Zweite Anlage");
+    test::SelectedOf(bare).Close();
     const std::string second = dir.File("second.gde");
     bare.SaveData(second);
     for (const char* ext : {".gdx", ".vda"}) fs::remove(fs::path(second).replace_extension(ext));
 
     session.BeginEdit();
-    session.DlgData.L[0].QD = 2000;
+    session.EditDlgData().L[0].QD = 2000;
     session.CommitEdit();
     ASSERT_TRUE(session.DataChanges());
 
     session.ReadData(second);
     EXPECT_FALSE(session.DataChanges()) << "the record is the file's";
     EXPECT_EQ(session.GetData("Projekt"), "Zweite Anlage");
-    EXPECT_EQ(session.Notes, "");
-    EXPECT_EQ(session.dG.RecordCount(), 0u);
-    EXPECT_TRUE(session.dG.Active());
-    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
+    EXPECT_EQ(session.Notes(), "");
+    EXPECT_EQ(session.SelectedCompressors().RecordCount(), 0u);
+    EXPECT_TRUE(session.SelectedCompressors().Active());
+    EXPECT_EQ(session.DataModul().dD.RecordCount(), 0u);
     EXPECT_EQ(session.FileName(), second);
 }
 
@@ -154,10 +155,10 @@ struct TOpenState {
 
 TOpenState StateOf(TA131Session& s)
 {
-    return {s.FileName(),        std::string(RecordBytes(s.DataModul.Data)),
-            std::string(RecordBytes(s.DlgData)), s.Notes,
-            Rows(s.dG),          Rows(s.DataModul.dD),
-            Rows(s.DataModul.d).front()};
+    return {s.FileName(),        std::string(RecordBytes(s.Record())),
+            std::string(RecordBytes(s.EditDlgData())), s.Notes(),
+            Rows(test::SelectedOf(s)),          Rows(test::ModuleOf(s).dD),
+            Rows(test::ModuleOf(s).d).front()};
 }
 
 // Reading `file` is refused, and the message says each of `said` and that nothing was opened.
@@ -195,14 +196,14 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
     TA131Session writer{dir.Folder().string()};
     writer.InitData();
     const std::string file = SaveWithCompanions(writer, "plant");
-    session.Notes = OtherNotes;
-    Select(session.dG, 1, "Südwind", 50);
-    session.DataModul.Data.F.Projekt.Set("Bisherige Anlage");
+    test::NotesOf(session) = OtherNotes;
+    Select(test::SelectedOf(session), 1, "Südwind", 50);
+    test::ModuleOf(session).Data.F.Projekt.Set("Bisherige Anlage");
     session.SaveData(dir.File("open.gde"));
     ASSERT_TRUE(WriteFileAtomically(dir.File("open.gdd"), "[{\"Id\":9}]"));
     session.ReadData(dir.File("open.gde"));
     session.BeginEdit();
-    session.DlgData.L[0].QD = 777;
+    session.EditDlgData().L[0].QD = 777;
     const TOpenState before = StateOf(session);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
@@ -226,7 +227,7 @@ TEST_F(A131Session, UnreadableOrUnsoundCalculationChangesNothing)
     const std::string first = SaveWithCompanions(session, "first");
     session.ReadData(first);
     const TOpenState before = StateOf(session);
-    TData unsound = session.DataModul.Data;
+    TData unsound = session.Record();
     unsound.L[2].QD = 1e100;
     struct Case {
         std::string name;
@@ -255,14 +256,14 @@ TEST_F(A131Session, CompanionNeverOverwritesTheCalculation)
 {
     for (const char* ext : {".gdx", ".vda"}) {
         SCOPED_TRACE(ext);
-        session.Notes = SomeNotes;
-        Select(session.dG, 7, "Nordwind", 123.4);
+        test::NotesOf(session) = SomeNotes;
+        Select(test::SelectedOf(session), 7, "Nordwind", 123.4);
         const std::string file = dir.File(std::string("plant") + ext);
         session.SaveData(file);
-        EXPECT_EQ(Bytes(file), std::string(RecordBytes(session.DataModul.Data)));
+        EXPECT_EQ(Bytes(file), std::string(RecordBytes(session.Record())));
         session.ReadData(file);
-        EXPECT_EQ(session.Notes, std::string(ext) == ".gdx" ? "" : SomeNotes);
-        EXPECT_EQ(session.dG.RecordCount(), std::string(ext) == ".vda" ? 0u : 1u);
+        EXPECT_EQ(session.Notes(), std::string(ext) == ".gdx" ? "" : SomeNotes);
+        EXPECT_EQ(session.SelectedCompressors().RecordCount(), std::string(ext) == ".vda" ? 0u : 1u);
     }
 }
 
@@ -279,7 +280,7 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsTheChanges)
     for (const Case& c : {Case{".gde", false}, Case{".gdx", true}, Case{".vda", true}}) {
         SCOPED_TRACE(c.blocked);
         session.BeginEdit();
-        session.DlgData.F.Projekt.Set(std::string("Umbau ") + c.blocked);
+        session.EditDlgData().F.Projekt.Set(std::string("Umbau ") + c.blocked);
         session.CommitEdit();
         ASSERT_TRUE(session.DataChanges());
 
@@ -307,24 +308,24 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsTheChanges)
 
 TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)
 {
-    TData& data = session.DataModul.Data;
+    TData& data = test::ModuleOf(session).Data;
     data.L[0].QD = 1000;
     // A result the calculation would overwrite shows whether it ran.
     data.L[0].TSBB = -1;
 
     session.BeginEdit();
-    EXPECT_TRUE(SameRecord(session.DlgData, data));
+    EXPECT_TRUE(SameRecord(session.DlgData(), data));
     session.CommitEdit();
     EXPECT_FALSE(session.DataChanges());
     EXPECT_EQ(data.L[0].TSBB, -1);
 
     session.BeginEdit();
-    session.DlgData.L[0].QD = 2000;
+    session.EditDlgData().L[0].QD = 2000;
     session.CommitEdit();
     EXPECT_TRUE(session.DataChanges());
     EXPECT_EQ(data.L[0].QD, 2000);
     EXPECT_NE(data.L[0].TSBB, -1);
-    session.DataModul.dL.First();
+    test::ModuleOf(session).dL.First();
     EXPECT_EQ(session.GetData("QD"), "2000") << "the data sets show the new record";
 
     // An unchanged edit after an unsaved one keeps the change to be saved.
@@ -336,8 +337,8 @@ TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)
 // Stored aeration results always belong to the stored loads.
 TEST_F(A131Session, CommitRecalculatesTheAerationOfTheScope)
 {
-    Select(session.dG, 1, "Nordwind", -1);
-    TData& data = session.DataModul.Data;
+    Select(test::SelectedOf(session), 1, "Nordwind", -1);
+    TData& data = test::ModuleOf(session).Data;
     data.A.nBel = 100;
     data.F.Modus |= modus::Aeration;
     session.BeginEdit();
@@ -346,26 +347,26 @@ TEST_F(A131Session, CommitRecalculatesTheAerationOfTheScope)
     const double before = data.L[loadcase::MaxOxygenDemand].cs;
 
     session.BeginEdit();
-    session.DlgData.L[0].QD *= 2;
+    session.EditDlgData().L[0].QD *= 2;
     session.CommitEdit();
     TData expected = data;
-    session.DlgData = data;
+    session.EditDlgData() = data;
     session.Calculate();
-    EXPECT_TRUE(SameRecord(session.DlgData, expected)) << "recalculating changes nothing more";
+    EXPECT_TRUE(SameRecord(session.DlgData(), expected)) << "recalculating changes nothing more";
     EXPECT_GT(before, 0);
 }
 
 // An aeration that cannot be computed is reported; the edited inputs are kept.
 TEST_F(A131Session, CommitKeepsTheInputsWhenTheAerationFails)
 {
-    TData& data = session.DataModul.Data;
+    TData& data = test::ModuleOf(session).Data;
     data.F.Modus |= modus::Aeration;
     data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
     data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
     data.L[loadcase::MaxOxygenDemand].T = 10;
     data.P.fTheta = 0;  // 0 to a negative power
     session.BeginEdit();
-    session.DlgData.F.Projekt.Set("Neu");
+    session.EditDlgData().F.Projekt.Set("Neu");
     EXPECT_THROW(session.CommitEdit(), EArithmetic);
     EXPECT_EQ(data.F.Projekt.Get(), "Neu");
     EXPECT_EQ(session.GetData("Projekt"), "Neu");
@@ -386,18 +387,18 @@ TEST_F(A131Session, NotesChangedAreUnsavedChanges)
     session.SaveData(dir.File("empty.gde"));
     EXPECT_TRUE(Bytes(dir.File("empty.gdx")).starts_with("{\\rtf1")) << "empty notes are RTF too";
     session.ReadData(dir.File("empty.gde"));
-    EXPECT_EQ(ReadRtf(session.Notes).Document, TRtfDocument{});
+    EXPECT_EQ(ReadRtf(session.Notes()).Document, TRtfDocument{});
 }
 
 TEST_F(A131Session, CheckTopicsUseTheStoredRecordAndTheCurrentLoadCase)
 {
-    TData& data = session.DataModul.Data;
+    TData& data = test::ModuleOf(session).Data;
     data.L[2].T = 30;  // outside the temperature range
     data.F.RZ |= rz::Stabilisation;
     data.F.VE |= ve::PrimaryClarifier;
     session.BeginEdit();
-    session.DlgData.L[2].T = 12;  // the working copy does not count
-    session.AIndex = 2;
+    session.EditDlgData().L[2].T = 12;  // the working copy does not count
+    session.SetShownLoadCase(2);
 
     const auto linesOf = [&](const Lines& codes) {
         Lines expected;
@@ -428,10 +429,10 @@ TEST_F(A131Session, CheckTopicsUseTheStoredRecordAndTheCurrentLoadCase)
 
 TEST_F(A131Session, GetDataWalksTheRowsFromWhereTheCursorStands)
 {
-    TData& data = session.DataModul.Data;
+    TData& data = test::ModuleOf(session).Data;
     for (int i = 0; i < 3; ++i) data.L[i].QD = 100.0 * (i + 1);
-    session.DataModul.DataToSet();
-    session.DataModul.dL.First();
+    test::ModuleOf(session).DataToSet();
+    test::ModuleOf(session).dL.First();
 
     EXPECT_EQ(session.GetData("QD#1"), "200");
     EXPECT_EQ(session.GetData("qd#1"), "300");
@@ -441,7 +442,7 @@ TEST_F(A131Session, GetDataWalksTheRowsFromWhereTheCursorStands)
     EXPECT_EQ(session.GetData("Temp"), "") << "no daily values";
     for (const char* noRow : {"QD#x", "QD#", "#", "QD#-1"}) EXPECT_EQ(session.GetData(noRow), "") << noRow;
 
-    Select(session.dG, 7, "Nordwind", 123.4);
+    Select(test::SelectedOf(session), 7, "Nordwind", 123.4);
     EXPECT_EQ(session.GetData("Hersteller"), "Nordwind");
     session.SaveData(dir.File("plant.gde"));
     EXPECT_EQ(session.GetData("Hersteller"), "Nordwind") << "still there after the save";
@@ -458,67 +459,67 @@ TEST_F(A131Session, DataSetsAndFieldNamesInSearchOrder)
         fields += sets[i]->FieldCount();
     }
     ASSERT_EQ(session.VarNames().size(), fields);
-    EXPECT_EQ(session.VarNames().front(), session.DataModul.d.Fields(0).FieldName());
+    EXPECT_EQ(session.VarNames().front(), session.DataModul().d.Fields(0).FieldName());
     EXPECT_EQ(session.VarNames().back(), "EtaFU");
 }
 
 TEST_F(A131Session, CalculateAddsTheAerationWhenTheScopeHasIt)
 {
-    Select(session.dG, 1, "Nordwind", -1);
-    session.DataModul.Data.A.nBel = 100;  // aerators to balance the compressor against
+    Select(test::SelectedOf(session), 1, "Nordwind", -1);
+    test::ModuleOf(session).Data.A.nBel = 100;  // aerators to balance the compressor against
     session.BeginEdit();
-    const TData start = session.DlgData;
+    const TData start = session.DlgData();
 
     TData plain = start;
     CalcAll(plain);
     session.Calculate();
-    EXPECT_TRUE(SameRecord(session.DlgData, plain));
-    EXPECT_EQ(session.dG.FieldByName("QLV").AsFloatAt(0), -1);
+    EXPECT_TRUE(SameRecord(session.DlgData(), plain));
+    EXPECT_EQ(session.SelectedCompressors().FieldByName("QLV").AsFloatAt(0), -1);
 
-    session.DlgData = start;
-    session.DlgData.F.Modus |= modus::Aeration;
+    session.EditDlgData() = start;
+    session.EditDlgData().F.Modus |= modus::Aeration;
     session.Calculate();
-    EXPECT_FALSE(SameRecord(session.DlgData, plain));
-    EXPECT_GT(session.DlgData.L[loadcase::MaxOxygenDemand].cs, 0);
-    EXPECT_NE(session.dG.FieldByName("QLV").AsFloatAt(0), -1);
-    EXPECT_TRUE(SameRecord(session.DataModul.Data, start)) << "only the working copy";
+    EXPECT_FALSE(SameRecord(session.DlgData(), plain));
+    EXPECT_GT(session.DlgData().L[loadcase::MaxOxygenDemand].cs, 0);
+    EXPECT_NE(session.SelectedCompressors().FieldByName("QLV").AsFloatAt(0), -1);
+    EXPECT_TRUE(SameRecord(session.Record(), start)) << "only the working copy";
 }
 
 TEST_F(A131Session, InitDataReadsTheTemplateFolder)
 {
-    EXPECT_EQ(session.DataModul.g.FieldCount(), 0u);
+    EXPECT_EQ(session.DataModul().g.FieldCount(), 0u);
     fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
     session.InitData();
-    const std::size_t catalogue = session.DataModul.g.RecordCount();
+    const std::size_t catalogue = test::ModuleOf(session).g.RecordCount();
     EXPECT_GT(catalogue, 1u);
-    EXPECT_NE(session.DataModul.g.FindField("Q0"), nullptr);
+    EXPECT_NE(session.DataModul().g.FindField("Q0"), nullptr);
 
-    TData defaults = session.DataModul.DataTpl;
+    TData defaults = test::ModuleOf(session).DataTpl;
     defaults.P.Yh = 0.5;
     ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(defaults)));
     fs::remove(dir.File("comp1.dat"));
-    Select(session.dG, 1, "Nordwind", 0);
-    session.Notes = SomeNotes;
-    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":1}]"));
+    Select(test::SelectedOf(session), 1, "Nordwind", 0);
+    test::NotesOf(session) = SomeNotes;
+    ASSERT_TRUE(test::ModuleOf(session).ParseDD("[{\"Id\":1}]"));
     session.BeginEdit();
-    session.DlgData.P.Yh = 0.9;
+    session.EditDlgData().P.Yh = 0.9;
 
     session.InitData();
-    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5);
-    EXPECT_EQ(session.DataModul.g.RecordCount(), catalogue) << "no catalogue file: the old one stays";
-    EXPECT_EQ(session.DlgData.P.Yh, 0.9);
-    EXPECT_EQ(session.Notes, "") << "a new calculation";
-    EXPECT_EQ(session.dG.RecordCount(), 0u);
-    EXPECT_EQ(session.DataModul.dD.RecordCount(), 0u);
+    EXPECT_EQ(session.Record().P.Yh, 0.5);
+    EXPECT_EQ(session.DataModul().g.RecordCount(), catalogue) << "no catalogue file: the old one stays";
+    EXPECT_EQ(session.DlgData().P.Yh, 0.9);
+    EXPECT_EQ(session.Notes(), "") << "a new calculation";
+    EXPECT_EQ(session.SelectedCompressors().RecordCount(), 0u);
+    EXPECT_EQ(session.DataModul().dD.RecordCount(), 0u);
 
     ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
     EXPECT_THROW(session.InitData(), EUserError);
-    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.5) << "the defaults are read all the same";
+    EXPECT_EQ(session.Record().P.Yh, 0.5) << "the defaults are read all the same";
 }
 
 TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWindow)
 {
-    TAeratorCatalogue& aerators = session.Aerators;
+    TAeratorCatalogue& aerators = session.EditAerators();
     EXPECT_TRUE(aerators.Table().IsEmpty());
     EXPECT_EQ(aerators.FileName(), dir.File("diffair.csv"));
     const auto missing = aerators.TakeReadMessage();
@@ -537,8 +538,8 @@ TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWind
 
 TEST_F(A131Session, JournalResultReplacesTheDailyValues)
 {
-    TDataSet& dD = session.DataModul.dD;
-    ASSERT_TRUE(session.DataModul.ParseDD("[{\"Id\":99}]"));
+    TDataSet& dD = test::ModuleOf(session).dD;
+    ASSERT_TRUE(test::ModuleOf(session).ParseDD("[{\"Id\":99}]"));
     const std::string result = dir.File("Anlage.gdd");
     ASSERT_TRUE(WriteFileAtomically(result, Journal));
     ASSERT_TRUE(session.ReadJournalResult(result));
@@ -567,19 +568,19 @@ TEST_F(A131Session, JournalResultReplacesTheDailyValues)
 
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
 {
-    TParam params = session.DataModul.Data.P;
+    TParam params = session.Record().P;
     session.SetParams(params, false);
     EXPECT_FALSE(session.DataChanges()) << "the same parameters";
     params.Yh = 0.6;
     session.SetParams(params, false);
-    EXPECT_EQ(session.DataModul.Data.P.Yh, 0.6);
-    EXPECT_NE(session.DataModul.DataTpl.P.Yh, 0.6);
+    EXPECT_EQ(session.Record().P.Yh, 0.6);
+    EXPECT_NE(session.DataModul().DataTpl.P.Yh, 0.6);
     EXPECT_FALSE(FileExists(dir.File("Tolvar4.gdv")));
 
     params.Yh = 0.55;
     session.SetParams(params, true);
-    EXPECT_EQ(session.DataModul.DataTpl.P.Yh, 0.55);
-    EXPECT_EQ(Bytes(dir.File("Tolvar4.gdv")), std::string(RecordBytes(session.DataModul.DataTpl)));
+    EXPECT_EQ(session.DataModul().DataTpl.P.Yh, 0.55);
+    EXPECT_EQ(Bytes(dir.File("Tolvar4.gdv")), std::string(RecordBytes(session.DataModul().DataTpl)));
     EXPECT_TRUE(session.DataChanges());
 
     fs::remove(dir.File("Tolvar4.gdv"));
@@ -589,24 +590,24 @@ TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
 
 TEST_F(A131Session, PushAndPopCarryTheRecord)
 {
-    session.DataModul.Data.L[0].QD = 4321;
+    test::ModuleOf(session).Data.L[0].QD = 4321;
     TMemoryStream stream;
     session.PushData(stream);
-    session.DataModul.Data.L[0].QD = 1;
+    test::ModuleOf(session).Data.L[0].QD = 1;
     session.PopData(stream);
-    EXPECT_EQ(session.DataModul.Data.L[0].QD, 4321);
+    EXPECT_EQ(session.Record().L[0].QD, 4321);
 }
 
 TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
 {
     const std::string file = dir.File("werte.txt");
     ASSERT_TRUE(WriteFileAtomically(file, "QD#1;1200\r\nXYZ;1\r\n"));
-    session.DataModul.DataToSet();  // as after opening a calculation
+    test::ModuleOf(session).DataToSet();  // as after opening a calculation
     session.SetToData();
     EXPECT_FALSE(session.DataChanges()) << "the data sets held the record";
     EXPECT_TRUE(session.Import(file));
     session.SetToData();
-    EXPECT_EQ(session.DataModul.Data.L[1].QD, 1200);
+    EXPECT_EQ(session.Record().L[1].QD, 1200);
     EXPECT_TRUE(session.DataChanges());
 
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
@@ -620,12 +621,12 @@ TEST_F(A131Session, CompressorSettingsChangedAreUnsavedChanges)
 {
     session.AddCompressor();
     session.SaveData(dir.File("plant.gde"));
-    const TCompressorSettings stored = CompressorSettings(session.dG);
+    const TCompressorSettings stored = CompressorSettings(test::SelectedOf(session));
     session.SetCompressor(stored);
     EXPECT_FALSE(session.DataChanges());
     session.SetCompressor({stored.n + 100, stored.EtaMot, stored.EtaFU});
     EXPECT_TRUE(session.DataChanges());
-    EXPECT_EQ(CompressorSettings(session.dG).n, stored.n + 100);
+    EXPECT_EQ(CompressorSettings(session.SelectedCompressors()).n, stored.n + 100);
 }
 
 // Result pages show as many compressor rows as the record's count says, so the count follows
@@ -647,8 +648,8 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
     };
     const auto withoutAerators = [](TA131Session& s) {
         s.BeginEdit();
-        s.DlgData.F.Modus |= modus::Aeration;
-        s.DlgData.A.nBel = 0;
+        s.EditDlgData().F.Modus |= modus::Aeration;
+        s.EditDlgData().A.nBel = 0;
     };
     struct Case {
         const char* what;
@@ -715,7 +716,7 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
         {"new calculation after one with compressors, from defaults that count some",
          [&](TA131Session& s) {
              open(s);
-             ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(s.DataModul.Data)));
+             ASSERT_TRUE(WriteFileAtomically(dir.File("Tolvar4.gdv"), RecordBytes(s.Record())));
              s.InitData();
              fs::remove(dir.File("Tolvar4.gdv"));
          },
@@ -726,9 +727,9 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
         TA131Session s{dir.Folder().string()};
         s.InitData();
         c.act(s);
-        EXPECT_EQ(s.dG.RecordCount(), c.rows);
-        EXPECT_EQ(s.DataModul.Data.A.VCount, static_cast<double>(c.rows));
-        EXPECT_EQ(s.DlgData.A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.SelectedCompressors().RecordCount(), c.rows);
+        EXPECT_EQ(s.Record().A.VCount, static_cast<double>(c.rows));
+        EXPECT_EQ(s.DlgData().A.VCount, static_cast<double>(c.rows));
         EXPECT_EQ(s.GetData("VCount"), std::to_string(c.rows)) << "what the templates read";
         EXPECT_EQ(s.DataChanges(), c.unsaved);
     }
@@ -742,8 +743,8 @@ TEST_F(A131Session, UnsoundRecordIsNotSaved)
     const std::string file = SaveWithCompanions(session, "plant");
     const std::string saved = Bytes(file);
     session.BeginEdit();
-    session.DlgData.L[0].QD = 1e16;
-    session.DataModul.Data = session.DlgData;
+    session.EditDlgData().L[0].QD = 1e16;
+    test::ModuleOf(session).Data = session.DlgData();
     try {
         session.SaveData(file);
         ADD_FAILURE() << "saved";

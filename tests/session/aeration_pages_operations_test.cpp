@@ -7,6 +7,7 @@
 #include "data/aeration.h"
 #include "data/compressor_tables.h"
 #include "data/temp_dir.h"
+#include "common/a131_session_access.h"
 #include "session/a131_session.h"
 #include "session/aeration_pages.h"
 #include "session/aeration_pages_compressors.h"
@@ -26,9 +27,9 @@ protected:
         for (const char* name : {"diffair.csv", "comp1.dat"})
             std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
         session = std::make_unique<TA131Session>(dir.Folder().string());
-        ASSERT_FALSE(LoadCompressorCatalogue(session->DataModul.g, dir.File("comp1.dat")));
-        ASSERT_FALSE(session->Aerators.Read(dir.File("diffair.csv")));
-        TData& d = session->DlgData;
+        ASSERT_FALSE(LoadCompressorCatalogue(test::ModuleOf(*session).g, dir.File("comp1.dat")));
+        ASSERT_FALSE(session->EditAerators().Read(dir.File("diffair.csv")));
+        TData& d = session->EditDlgData();
         d.F.Modus = modus::Tank | modus::Aeration;
         d.P.fTheta = 1.024;
         const double demand[] = {180, 120, 60};
@@ -45,27 +46,27 @@ protected:
         d.A.nBel = 600;
         d.A.Ta = 20;
         d.A.rF = 50;
-        TDataSet& g = session->DataModul.g;
+        TDataSet& g = test::ModuleOf(*session).g;
         for (const std::size_t row : {2U, 4U}) {
             g.SetRecNo(row);
-            AddSelectedCompressor(session->dG, g);
+            AddSelectedCompressor(test::SelectedOf(*session), g);
         }
     }
 
-    TData& Data() { return session->DlgData; }
+    TData& Data() { return session->EditDlgData(); }
 };
 
 TEST_F(AerationOperations, ChosenAeratorGoesIntoTheWorkingCopyAndIsFoundAgainByName)
 {
-    const TData stored = session->DataModul.Data;
-    const auto items = AeratorItems(session->Aerators.Table());
+    const TData stored = session->Record();
+    const auto items = AeratorItems(session->Aerators().Table());
     ASSERT_EQ(items.size(), 8U);
     ChooseAeratorItem(*session, 3);
     EXPECT_EQ(Data().A.BelForm, 3);
     EXPECT_EQ(Data().A.BelName.Get(), items[3]);
     const double a0 = Data().A.A0;
     EXPECT_GT(a0, 0);
-    EXPECT_TRUE(SameRecord(stored, session->DataModul.Data)) << "the stored record stays";
+    EXPECT_TRUE(SameRecord(stored, session->Record())) << "the stored record stays";
 
     // Entering the page: the position is taken from the name, the data copied anew.
     Data().A.BelForm = 0;
@@ -83,16 +84,16 @@ TEST_F(AerationOperations, ChosenAeratorGoesIntoTheWorkingCopyAndIsFoundAgainByN
 TEST_F(AerationOperations, RecalculationsBalanceTheWorkingCopyWithTheSelectedCompressors)
 {
     ChooseAeratorItem(*session, 0);
-    const TData stored = session->DataModul.Data;
+    const TData stored = session->Record();
     RecalculateOxygenTransfer(Data());
     for (const int lc : AerationLoadCases)
         EXPECT_EQ(Data().L[lc].SOTR_ > 0, IsActive(Data().L[lc])) << lc;
 
-    RecalculateAirBalance(*session);
+    session->RecalculateAirBalance();
     const TAData& a = Data().A;
     EXPECT_EQ(a.VCount, 2);
     EXPECT_GT(a.SOTRmax_, 0);
-    const TField& qlv = session->dG.FieldByName(blowers::QLV);
+    const TField& qlv = test::SelectedOf(*session).FieldByName(blowers::QLV);
     double sum = 0;
     for (std::size_t row = 0; row < 2; ++row) {
         ASSERT_FALSE(qlv.IsNullAt(row)) << row;
@@ -100,7 +101,7 @@ TEST_F(AerationOperations, RecalculationsBalanceTheWorkingCopyWithTheSelectedCom
     }
     EXPECT_GT(sum, 0);
     EXPECT_NEAR(a.QL, sum, 1e-9 * sum) << "the compressors' air volumes are what is available";
-    EXPECT_TRUE(SameRecord(stored, session->DataModul.Data)) << "the stored record stays";
+    EXPECT_TRUE(SameRecord(stored, session->Record())) << "the stored record stays";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/reference_expectations.h"
 #include "data/temp_dir.h"
 #include "platform/file_io.h"
+#include "common/a131_session_access.h"
 #include "session/a131_session.h"
 
 namespace tolvar {
@@ -221,7 +222,7 @@ protected:
 TEST_F(ExampleCalculations, StoredResultsMatchTheIndependentReference)
 {
     for (const TExample& e : Examples) {
-        const TData& data = Open(e).DataModul.Data;
+        const TData& data = Open(e).Record();
         for (int i = 0; i < LoadCaseCount; ++i) {
             if (!IsActive(data.L[i])) continue;
             for (const TCaseExpectation& row : e.Cases)
@@ -241,14 +242,14 @@ TEST_F(ExampleCalculations, RecalculatingChangesNothing)
 {
     for (const TExample& e : Examples) {
         TA131Session& s = Open(e);
-        TDataSet& selected = s.dG;
+        TDataSet& selected = test::SelectedOf(s);
         const TField& QLV = selected.FieldByName("QLV");
         std::vector<double> stored;
         for (std::size_t row = 0; row < selected.RecordCount(); ++row)
             stored.push_back(QLV.AsFloatAt(row));
         s.BeginEdit();
         s.Calculate();
-        EXPECT_TRUE(SameRecord(s.DlgData, s.DataModul.Data))
+        EXPECT_TRUE(SameRecord(s.DlgData(), s.Record()))
             << e.File << ": tools/make_examples writes them again";
         for (std::size_t row = 0; row < stored.size(); ++row)
             EXPECT_EQ(QLV.AsFloatAt(row), stored[row]) << e.File << " compressor " << row;
@@ -278,7 +279,7 @@ TEST_F(ExampleCalculations, ReadAsAnEngineerExpects)
 {
     for (const TExample& e : Examples) {
         TA131Session& s = Open(e);
-        const TData& data = s.DataModul.Data;
+        const TData& data = s.Record();
         SCOPED_TRACE(e.File);
         EXPECT_GE(data.F.VBB, data.F.VBB_);
         EXPECT_LE(data.F.VBB, 1.2 * data.F.VBB_);
@@ -305,10 +306,10 @@ TEST_F(ExampleCalculations, ReadAsAnEngineerExpects)
         EXPECT_GE(data.N.HNB, data.N.HNB_);
         EXPECT_FALSE(data.A.BelName.Get().empty());
         EXPECT_GE(data.A.nBel, data.A.nBelMin);
-        EXPECT_GT(s.dG.RecordCount(), 0u);
+        EXPECT_GT(s.SelectedCompressors().RecordCount(), 0u);
         EXPECT_GE(data.A.QLmax, data.A.QLmax_);
         EXPECT_GE(data.A.SOTRmax, data.A.SOTRmax_);
-        EXPECT_FALSE(s.Notes.empty());
+        EXPECT_FALSE(s.Notes().empty());
         // Other programs read the numbers through the data sets: all of them within reach.
         for (const TDataSet* set : s.DataSets())
             for (std::size_t f = 0; f < set->FieldCount(); ++f) {

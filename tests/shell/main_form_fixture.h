@@ -85,7 +85,7 @@ protected:
     {
         TA131Session session(dir.File("templates/"));
         session.InitData();
-        session.DlgData = data;
+        session.EditDlgData() = data;
         session.CommitEdit();
         const std::string file = dir.File("data/" + name);
         session.SaveData(file);
@@ -98,7 +98,7 @@ protected:
         TA131Session session(dir.File("templates/"));
         session.InitData();
         session.ReadData(file);
-        return session.DataModul.Data;
+        return session.Record();
     }
 
     std::string ResultText() const { return form->ResultPage->toPlainText().toStdString(); }

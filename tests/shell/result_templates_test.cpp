@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "common/a131_session_access.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/compressor_list_window.h"
@@ -175,8 +176,8 @@ TCalculation ReadCalculation(const std::string& templates, const std::string& fi
     TA131Session session(templates);
     session.InitData();
     session.ReadData(file);
-    TCalculation c{session.DataModul.Data, {}, {}};
-    TDataSet& selected = session.dG;
+    TCalculation c{session.Record(), {}, {}};
+    TDataSet& selected = test::SelectedOf(session);
     for (std::size_t row = 0; row < selected.RecordCount(); ++row) {
         std::vector<std::string> texts;
         std::vector<double> numbers;
@@ -488,7 +489,7 @@ TEST_F(ShippedTemplates, ShowAnAeratedPlantWithCompressorsAndMarkupInItsTexts)
     session.InitData();
     session.ReadData(std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde");
     session.BeginEdit();
-    TData& d = session.DlgData;
+    TData& d = session.EditDlgData();
     ASSERT_TRUE(d.F.RZ & rz::Denitrification);
     d.F.Projekt.Set("Kläranlage <Abt. 3> & \"Nord\"");
     d.F.Modus |= modus::Aeration;
@@ -506,13 +507,13 @@ TEST_F(ShippedTemplates, ShowAnAeratedPlantWithCompressorsAndMarkupInItsTexts)
         d.L[lc].Alpha = 0.6;
         d.L[lc].cx = 2;
     }
-    TDataSet& catalogue = session.DataModul.g;
-    while (session.dG.RecordCount() > 0) DeleteSelectedCompressor(session.dG);
+    TDataSet& catalogue = test::ModuleOf(session).g;
+    while (test::SelectedOf(session).RecordCount() > 0) DeleteSelectedCompressor(test::SelectedOf(session));
     for (const int id : {4, 4, 4, 4, 4, 3}) {
         ASSERT_TRUE(catalogue.Locate("ID", id));
-        AddSelectedCompressor(session.dG, catalogue);
+        AddSelectedCompressor(test::SelectedOf(session), catalogue);
     }
-    SetCompressorSettings(session.dG, {3000, 0.95, 1});
+    SetCompressorSettings(test::SelectedOf(session), {3000, 0.95, 1});
     session.CommitEdit();
     const std::string file = dir.File("data/belueftet.gde");
     session.SaveData(file);

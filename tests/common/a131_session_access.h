@@ -1,0 +1,24 @@
+#pragma once
+// What tests set up in a session that no operation makes: a record with marker results, rows of
+// selected compressors with chosen values, notes that are not an edit. Nothing of the program
+// reaches these.
+#include <string>
+
+#include "session/a131_session.h"
+
+namespace tolvar {
+
+struct TA131SessionTestAccess {
+    static TDataModul& DataModul(TA131Session& s) { return s.FDataModul; }
+    static TDataSet& Selected(TA131Session& s) { return s.FSelected; }
+    static std::string& Notes(TA131Session& s) { return s.FNotes; }
+};
+
+namespace test {
+
+inline TDataModul& ModuleOf(TA131Session& s) { return TA131SessionTestAccess::DataModul(s); }
+inline TDataSet& SelectedOf(TA131Session& s) { return TA131SessionTestAccess::Selected(s); }
+inline std::string& NotesOf(TA131Session& s) { return TA131SessionTestAccess::Notes(s); }
+
+}  // namespace test
+}  // namespace tolvar
