@@ -101,6 +101,8 @@ public:
     TVarFrame* FrameByName(std::string_view field);
     // The whole text of the edit is selected when it receives the focus.
     void AttachEditEnter(TEditFloat* edit);
+    // The dialog's action for a menu entry, enabled where the shown page offers the entry.
+    QAction* MenuAction(TPageMenuEntry entry) const;
 
     // The pages are built on first use: at their first show or when something asks for them.
     TA131Page* Page(int index);
@@ -163,7 +165,7 @@ private:
     TA131Session& FSession;
     // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
-    // The context menu's actions in menu order.
+    // One action per menu entry, in the order of the entries.
     std::vector<QAction*> FMenuActions;
     TNotesEdit* FNotesEdit = nullptr;
 };
