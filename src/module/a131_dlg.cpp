@@ -83,6 +83,11 @@ TA131Page::TA131Page(TA131Dlg& dlg, int index)
 
 QWidget* TA131Page::AddGroup(std::string_view title) { return AddGroupPanel(this, FBody, title); }
 
+bool TA131Page::ShowPageTopics() const
+{
+    return Dlg.ShowTopicMessages(std::string(PageTopics(Dlg.DlgData(), FIndex)));
+}
+
 TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
     : TMainDlg(parent), FSession(session)
 {

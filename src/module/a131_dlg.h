@@ -39,6 +39,9 @@ public:
     // A group panel at the end of the body: a header bar with `title` over a white body,
     // which is returned for the group's controls.
     QWidget* AddGroup(std::string_view title);
+    // The message lines of the page's topics (page table) into the named message area; true
+    // when there are any.
+    bool ShowPageTopics() const;
 
     // Writes the working copy into the controls and names the page's message area. Runs with
     // recalculation suppressed, after the dialog set AIndex, InfoKey and InflowAsLoads.

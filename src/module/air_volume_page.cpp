@@ -55,7 +55,6 @@ public:
 
     void Show() override
     {
-        Dlg.AIndex() = 0;
         Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
         for (const TAirBalanceLine& line : AirBalanceLines())
@@ -72,7 +71,7 @@ public:
         FModel->Reload();
         ShowSummary(session.DlgData.A);
         ShowStaging(StagingChart(session.DlgData.A, session.dG));
-        MsgBoxQL->setVisible(Dlg.ShowTopicMessages("SOTR"));
+        MsgBoxQL->setVisible(ShowPageTopics());
     }
 
 private:

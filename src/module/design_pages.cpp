@@ -18,7 +18,6 @@
 #include "module/sheet_stack.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
-#include "session/a131_pages.h"
 #include "session/design_pages.h"
 
 namespace tolvar {
@@ -126,7 +125,7 @@ std::span<const TFieldSpec> One(const TFieldSpec& spec) { return {&spec, 1}; }
 class TDesignPage : public TA131Page {
 protected:
     TDesignPage(TA131Dlg& dlg, int index, const char* box, const char* label)
-        : TA131Page(dlg, index), Info(A131Pages().at(static_cast<std::size_t>(index))),
+        : TA131Page(dlg, index),
           MsgBox(dlg.NewMessageArea(this, box, label, true)),
           Msg(MsgBox->findChild<QLabel*>(label))
     {
@@ -134,22 +133,13 @@ protected:
 
     void AddMessageArea() { Body()->addWidget(MsgBox, 1); }
 
-    // Names the message area, the design case and the info text, then calculates the case.
-    void Enter()
-    {
-        Dlg.SetMessageArea(Msg);
-        Dlg.AIndex() = loadcase::Design;
-    }
+    // The dialog has made the design case the shown one; its messages go here.
+    void Enter() { Dlg.SetMessageArea(Msg); }
 
-    void Calculate()
-    {
-        Dlg.AIndex() = loadcase::Design;
-        RecalculateDesignCase(Dlg.DlgData());
-    }
+    void Calculate() { RecalculateDesignCase(Dlg.DlgData()); }
 
-    void ShowMessages() { MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(Info.Topics))); }
+    void ShowMessages() { MsgBox->setVisible(ShowPageTopics()); }
 
-    const TA131PageInfo& Info;
     QScrollArea* const MsgBox;
     QLabel* const Msg;
 };

@@ -40,7 +40,6 @@ public:
     void Show() override
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
-        Dlg.AIndex() = loadCase;
         if (FLoad) {
             Dlg.AFrame = FLoad;
             Dlg.SetMessageArea(FLoad->Msg());
@@ -54,7 +53,7 @@ public:
     // After entering the page the frame shows the dialog's topic lines for its case.
     void Refresh() override
     {
-        const bool any = Dlg.ShowTopicMessages(std::string(FInfo.Topics));
+        const bool any = ShowPageTopics();
         (FLoad ? FLoad->MsgBox() : FBetr->MsgBox())->setVisible(any);
     }
 

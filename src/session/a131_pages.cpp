@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/texts.h"
+#include "session/clarifier_pages.h"
 
 namespace tolvar {
 namespace {
@@ -105,6 +106,7 @@ constexpr TFrameOfField LinkFrames[] = {
     {"VDV", {7, "VarVDV"}},
 };
 
+constexpr int GeometryPage = 4;
 constexpr int VolumePage = 9;
 
 }  // namespace
@@ -121,6 +123,13 @@ std::string_view PageInfoKey(int page)
 {
     const TA131PageInfo* info = PageAt(page);
     return info ? info->InfoKey : Home;
+}
+
+std::string_view PageTopics(const TData& data, int page)
+{
+    if (page == GeometryPage) return GeometryTopics(data.N.NT);
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->Topics : "";
 }
 
 bool LowestTemperatureApplies(const TData& data)

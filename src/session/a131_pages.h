@@ -57,6 +57,9 @@ const std::array<TA131PageInfo, A131PageCount>& A131Pages();
 int PageLoadCase(int page);
 // The info entry for a page; the overview outside the pages.
 std::string_view PageInfoKey(int page);
+// The topic codes of a page's messages for the working copy: the table's, except on the
+// clarifier's geometry page, whose follow the tank type; none outside the pages.
+std::string_view PageTopics(const TData& data, int page);
 
 // With the tank in scope, load case 1 (lowest temperature) is made active exactly when the
 // goals are carbon removal with nitrification and nothing of the low four bits else, and

@@ -139,6 +139,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Säurekapazität", 3000, 0, E::Tank, "Home", "PH", other},
     };
     const auto& pages = A131Pages();
+    const TData data{};
     for (int i = 0; i < A131PageCount; ++i) {
         SCOPED_TRACE("page " + std::to_string(i));
         const TA131PageInfo& page = pages[static_cast<std::size_t>(i)];
@@ -153,6 +154,9 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         EXPECT_EQ(page.InfoKey, d.InfoKey);
         EXPECT_EQ(PageInfoKey(i), d.InfoKey);
         EXPECT_EQ(page.Topics, d.Topics);
+        if (i != 4) {
+            EXPECT_EQ(PageTopics(data, i), d.Topics);
+        }
         EXPECT_EQ(M(page.Menu.begin(), page.Menu.end()), d.Menu);
         for (const TPageMenuEntry entry : PageMenuEntries)
             EXPECT_EQ(PageMenuOffers(i, entry), std::ranges::count(d.Menu, entry) == 1);
@@ -164,6 +168,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
     for (const int outside : {-1, A131PageCount}) {
         EXPECT_EQ(PageLoadCase(outside), 0);
         EXPECT_EQ(PageInfoKey(outside), "Home");
+        EXPECT_EQ(PageTopics(data, outside), "");
         for (const TPageMenuEntry entry : PageMenuEntries)
             EXPECT_FALSE(PageMenuOffers(outside, entry));
     }
