@@ -22,6 +22,7 @@
 #include "module/data_set_model.h"
 #include "module/compressor_list_window.h"
 #include "module/guard.h"
+#include "module/named_child.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "module/var_frame.h"
@@ -162,7 +163,7 @@ private:
         return label;
     }
 
-    QLabel* Value(std::string_view name) const { return findChild<QLabel*>(ToQString(name)); }
+    QLabel* Value(std::string_view name) const { return NamedChild<QLabel>(this, name); }
 
     void ShowSummary(const TAData& a)
     {

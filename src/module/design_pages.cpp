@@ -13,6 +13,7 @@
 #include "module/field_page.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
+#include "module/named_child.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "module/sheet_stack.h"
@@ -69,8 +70,7 @@ QGridLayout* ResultGrid(QWidget* parent)
 void ShowTexts(const QWidget* root, const TShownTexts& texts)
 {
     for (const TShownText& text : texts)
-        if (auto* field = root->findChild<QLabel*>(ToQString(text.Name)))
-            field->setText(ToQString(text.Text));
+        NamedChild<QLabel>(root, text.Name)->setText(ToQString(text.Text));
 }
 
 // The balance of one notebook page: the lines that page names, under "Bilanz:".
