@@ -231,7 +231,7 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     AIndex() = static_cast<std::uint8_t>(PageLoadCase(APage));
-    InfoKey = std::string(PageInfoKey(APage));
+    FInfoKey = std::string(PageInfoKey(APage));
     TFlagScope filling(NoRefresh);
     InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();

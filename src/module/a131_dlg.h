@@ -44,7 +44,8 @@ public:
     bool ShowPageTopics() const;
 
     // Writes the working copy into the controls and names the page's message area. Runs with
-    // recalculation suppressed, after the dialog set AIndex, InfoKey and InflowAsLoads.
+    // recalculation suppressed, after the dialog set the page's load case and info key and
+    // InflowAsLoads.
     virtual void Show() {}
     // Recalculates the page on the working copy and shows results and messages.
     virtual void Refresh() {}
@@ -74,8 +75,8 @@ public:
     // The load case of the page shown last (the session's, for CHECKTOPICS as well).
     std::uint8_t& AIndex() const { return FSession.AIndex; }
 
-    // Key of the info text for the shown page, from the page table; set as the page is shown.
-    std::string InfoKey = "Home";
+    // Key of the info text for the shown page, from the page table.
+    const std::string& InfoKey() const { return FInfoKey; }
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
     bool InflowAsLoads = false;
     // The load frame of the frame page shown last.
@@ -171,6 +172,7 @@ private:
     // One action per menu entry, in the order of the entries.
     std::vector<QAction*> FMenuActions;
     TNotesEdit* FNotesEdit = nullptr;
+    std::string FInfoKey = "Home";
 };
 
 }  // namespace tolvar
