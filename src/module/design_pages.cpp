@@ -1,6 +1,5 @@
 #include "module/design_pages.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,9 +167,6 @@ public:
         Body()->addWidget(nbNBilanz);
         AddMessageArea();
         VarExtC = Rows[2]->Frame("VarExtC");
-        TVarFrame* target = Rows[2]->Frame("Var_SNO3an");
-        ConnectGuarded(target->Edit, &TEditFloat::OnValidate, this,
-                       [this](TEditFloat* edit) { MarkNitrateTarget(edit); });
     }
 
     void Show() override
@@ -206,17 +202,6 @@ private:
         }
         pcDeni->setVisible(false);
         return pcDeni;
-    }
-
-    // Plain upstream denitrification cannot reach a nitrate target below its floor.
-    void MarkNitrateTarget(TEditFloat* edit)
-    {
-        const bool tooLow = NitrateTargetTooLow(Dlg.DlgData(), Dlg.AIndex(),
-                                                static_cast<double>(edit->Value()));
-        QPalette colors = edit->palette();
-        colors.setColor(QPalette::Base, tooLow ? QColor(255, 0, 0)
-                                               : QApplication::palette().color(QPalette::Base));
-        edit->setPalette(colors);
     }
 
     QStackedWidget* nbNBilanz = nullptr;
