@@ -38,6 +38,8 @@ public:
 
     // Shows the record's values and the limits for the host's load case. Reports no value.
     void Fill();
+    // Only the limits, for a record that a recalculation changed: the texts stay as typed.
+    void RefreshLimits();
 
     // The rows in table order, for the page's layout.
     const std::vector<TVarFrame*>& Frames() const { return FFrames; }
