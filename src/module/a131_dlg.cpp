@@ -248,7 +248,11 @@ void TA131Dlg::InputChanged()
     if (!NoRefresh) RefreshPage();
 }
 
-void TA131Dlg::FieldStored(const TFieldSpec&) { InputChanged(); }
+void TA131Dlg::StoreField(const TFieldSpec& spec, double shown)
+{
+    StoreShownValue(spec, DlgData(), AIndex(), shown);
+    InputChanged();
+}
 
 void TA131Dlg::SetMessageArea(QLabel* label) { ActiveMsg = label; }
 

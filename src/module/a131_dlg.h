@@ -140,7 +140,7 @@ public:
     // TFieldHost: the rows of the pages edit the working copy for the shown load case.
     TData& FieldData() override { return DlgData(); }
     int FieldLoadCase() const override { return AIndex(); }
-    void FieldStored(const TFieldSpec& spec) override;
+    void StoreField(const TFieldSpec& spec, double shown) override;
 
 protected:
     int PageLoadCase(int page) override;

@@ -68,10 +68,7 @@ TVarFrame* TFieldRows::Frame(std::string_view name) const
 
 void TFieldRows::Store(std::size_t row)
 {
-    const TFieldSpec& spec = FSpecs[row];
-    StoreShownValue(spec, FHost.FieldData(), FHost.FieldLoadCase(),
-                    static_cast<double>(FFrames[row]->Edit->Value()));
-    FHost.FieldStored(spec);
+    FHost.StoreField(FSpecs[row], static_cast<double>(FFrames[row]->Edit->Value()));
 }
 
 }  // namespace tolvar

@@ -33,7 +33,11 @@ public:
     std::vector<std::string> Stored;
     TData& FieldData() override { return Data; }
     int FieldLoadCase() const override { return LoadCase; }
-    void FieldStored(const TFieldSpec& spec) override { Stored.emplace_back(spec.Name); }
+    void StoreField(const TFieldSpec& spec, double shown) override
+    {
+        StoreShownValue(spec, Data, LoadCase, shown);
+        Stored.emplace_back(spec.Name);
+    }
 };
 
 void Type(TEditFloat* edit, const char* text)
