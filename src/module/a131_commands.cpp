@@ -90,7 +90,7 @@ bool TA131Dlg::EditFinish(bool ok)
 
 std::string TA131Dlg::GetData(const std::string& aName) { return FSession.GetData(aName); }
 
-void TA131Dlg::ShowHelp() { ShowInfo(InfoKey); }
+void TA131Dlg::ShowHelp() { ShowInfo(InfoKey()); }
 
 void TA131Dlg::dragEnterEvent(QDragEnterEvent* event)
 {

@@ -1,5 +1,8 @@
 #include "module/a131_dlg.h"
 
+#include <algorithm>
+#include <span>
+
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
@@ -39,8 +42,8 @@ private:
     bool FBefore;
 };
 
-// The page area's context menu: each entry's action, by the name the load pages' own menus
-// look it up with.
+// Each menu entry's action, shared by the page area's context menu and the load pages' "≡"
+// menus; the context menu holds the first ones.
 struct TMenuEntryAction {
     TPageMenuEntry Entry;
     const char* Name;
@@ -49,8 +52,11 @@ struct TMenuEntryAction {
 constexpr TMenuEntryAction MenuEntryActions[] = {
     {TPageMenuEntry::TransferFromDesignCase, "TransL0", t::TransL0},
     {TPageMenuEntry::EvaluateJournal, "EvalJNL", t::EvalJNL},
+    {TPageMenuEntry::EvaluatePeakFactors, "EvalPF", texts::frames::EvaluatePeakFactors},
 };
-static_assert(std::size(MenuEntryActions) == PageMenuEntries.size());
+static_assert(std::ranges::equal(PageMenuEntries,
+                                 std::span(MenuEntryActions).first(PageMenuEntries.size()),
+                                 {}, {}, &TMenuEntryAction::Entry));
 
 QLabel* TitleLabel(const TA131PageInfo& info, QWidget* parent)
 {
@@ -76,6 +82,11 @@ TA131Page::TA131Page(TA131Dlg& dlg, int index)
 }
 
 QWidget* TA131Page::AddGroup(std::string_view title) { return AddGroupPanel(this, FBody, title); }
+
+bool TA131Page::ShowPageTopics() const
+{
+    return Dlg.ShowTopicMessages(std::string(PageTopics(Dlg.DlgData(), FIndex)));
+}
 
 TA131Dlg::TA131Dlg(TA131Session& session, QWidget* parent)
     : TMainDlg(parent), FSession(session)
@@ -148,18 +159,25 @@ TNotesEdit* TA131Dlg::NotesEdit()
     return FNotesEdit;
 }
 
-// The page area's own menu: every entry, enabled where the shown page offers it.
+// The page area's own menu: its entries, enabled where the shown page offers them.
 void TA131Dlg::CreateContextMenu()
 {
     PageControl1->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const TMenuEntryAction& entry : MenuEntryActions) {
         auto* action = new QAction(ToQString(entry.Text), this);
         action->setObjectName(entry.Name);
-        PageControl1->addAction(action);
+        if (std::ranges::find(PageMenuEntries, entry.Entry) != PageMenuEntries.end())
+            PageControl1->addAction(action);
         ConnectGuarded(action, &QAction::triggered, this,
                        [this, which = entry.Entry] { RunMenuEntry(which); });
         FMenuActions.push_back(action);
     }
+}
+
+QAction* TA131Dlg::MenuAction(TPageMenuEntry entry) const
+{
+    return FMenuActions.at(static_cast<std::size_t>(
+        std::ranges::find(MenuEntryActions, entry, &TMenuEntryAction::Entry) - MenuEntryActions));
 }
 
 void TA131Dlg::UpdateContextMenu()
@@ -176,6 +194,7 @@ void TA131Dlg::RunMenuEntry(TPageMenuEntry entry)
         if (AFrame) AFrame->CopyFromL0();
         return;
     case TPageMenuEntry::EvaluateJournal: EvaluateJournal(*this, AIndex()); return;
+    case TPageMenuEntry::EvaluatePeakFactors: return;  // never offered
     }
 }
 
@@ -216,7 +235,7 @@ void TA131Dlg::PageChanged()
 void TA131Dlg::ShowPage()
 {
     SetAIndex(static_cast<std::uint8_t>(PageLoadCase(APage)));
-    InfoKey = std::string(PageInfoKey(APage));
+    FInfoKey = std::string(PageInfoKey(APage));
     TFlagScope filling(NoRefresh);
     InflowAsLoads = (DlgData().L[0].Flags & lcflags::DailyLoads) != 0;
     if (APage >= 0 && APage < static_cast<int>(FPages.size())) Page(APage)->Show();
@@ -233,7 +252,11 @@ void TA131Dlg::InputChanged()
     if (!NoRefresh) RefreshPage();
 }
 
-void TA131Dlg::FieldStored(const TFieldSpec&) { InputChanged(); }
+void TA131Dlg::StoreField(const TFieldSpec& spec, double shown)
+{
+    StoreShownValue(spec, DlgData(), AIndex(), shown);
+    InputChanged();
+}
 
 void TA131Dlg::SetMessageArea(QLabel* label) { ActiveMsg = label; }
 

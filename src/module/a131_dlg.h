@@ -39,9 +39,13 @@ public:
     // A group panel at the end of the body: a header bar with `title` over a white body,
     // which is returned for the group's controls.
     QWidget* AddGroup(std::string_view title);
+    // The message lines of the page's topics (page table) into the named message area; true
+    // when there are any.
+    bool ShowPageTopics() const;
 
     // Writes the working copy into the controls and names the page's message area. Runs with
-    // recalculation suppressed, after the dialog set AIndex, InfoKey and InflowAsLoads.
+    // recalculation suppressed, after the dialog set the page's load case and info key and
+    // InflowAsLoads.
     virtual void Show() {}
     // Recalculates the page on the working copy and shows results and messages.
     virtual void Refresh() {}
@@ -72,8 +76,8 @@ public:
     std::uint8_t AIndex() const { return FSession.ShownLoadCase(); }
     void SetAIndex(std::uint8_t loadCase) { FSession.SetShownLoadCase(loadCase); }
 
-    // Key of the info text for the shown page, from the page table; set as the page is shown.
-    std::string InfoKey = "Home";
+    // Key of the info text for the shown page, from the page table.
+    const std::string& InfoKey() const { return FInfoKey; }
     // Inflow given as daily loads: bit 7 of load case 0's flags, taken at every show.
     bool InflowAsLoads = false;
     // The load frame of the frame page shown last.
@@ -102,6 +106,8 @@ public:
     TVarFrame* FrameByName(std::string_view field);
     // The whole text of the edit is selected when it receives the focus.
     void AttachEditEnter(TEditFloat* edit);
+    // The dialog's action for a menu entry, enabled where the shown page offers the entry.
+    QAction* MenuAction(TPageMenuEntry entry) const;
 
     // The pages are built on first use: at their first show or when something asks for them.
     TA131Page* Page(int index);
@@ -135,7 +141,7 @@ public:
     // TFieldHost: the rows of the pages edit the working copy for the shown load case.
     TData& FieldData() override { return DlgData(); }
     int FieldLoadCase() const override { return AIndex(); }
-    void FieldStored(const TFieldSpec& spec) override;
+    void StoreField(const TFieldSpec& spec, double shown) override;
 
 protected:
     int PageLoadCase(int page) override;
@@ -165,9 +171,10 @@ private:
     int FSubscription;
     // Null until built; each page is built into its slot of the page area.
     std::vector<TA131Page*> FPages;
-    // The context menu's actions in menu order.
+    // One action per menu entry, in the order of the entries.
     std::vector<QAction*> FMenuActions;
     TNotesEdit* FNotesEdit = nullptr;
+    std::string FInfoKey = "Home";
 };
 
 }  // namespace tolvar

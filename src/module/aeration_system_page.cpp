@@ -72,11 +72,8 @@ public:
     void Refresh() override
     {
         Dlg.Session().RecalculateAirBalance();
-        const TAData& a = Dlg.DlgData().A;
-        const TFieldLimits limits = AeratorCountLimits(a);
-        static_cast<TVarFrame3*>(FRows->Frame("VarAnzBel"))
-            ->SetLimits(ToQString(limits.Hint), limits.Min, limits.Lo, limits.Hi, limits.Max, 0);
-        const TAeratorCurves curves = AeratorCurves(a);
+        FRows->RefreshLimits();
+        const TAeratorCurves curves = AeratorCurves(Dlg.DlgData().A);
         SetPoints(Series[0], curves.TransferMin);
         SetPoints(Series[1], curves.TransferChosen);
         SetPoints(LineSeries[0], curves.PressureMin);

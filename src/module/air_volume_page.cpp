@@ -22,6 +22,7 @@
 #include "module/data_set_model.h"
 #include "module/compressor_list_window.h"
 #include "module/guard.h"
+#include "module/named_child.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "module/var_frame.h"
@@ -55,7 +56,6 @@ public:
 
     void Show() override
     {
-        Dlg.SetAIndex(0);
         Dlg.SetMessageArea(MsgQL);
         FRows->Fill();
         for (const TAirBalanceLine& line : AirBalanceLines())
@@ -72,7 +72,7 @@ public:
         FModel->Reload();
         ShowSummary(session.DlgData().A);
         ShowStaging(StagingChart(session.DlgData().A, session.SelectedCompressors()));
-        MsgBoxQL->setVisible(Dlg.ShowTopicMessages("SOTR"));
+        MsgBoxQL->setVisible(ShowPageTopics());
     }
 
 private:
@@ -164,7 +164,7 @@ private:
         return label;
     }
 
-    QLabel* Value(std::string_view name) const { return findChild<QLabel*>(ToQString(name)); }
+    QLabel* Value(std::string_view name) const { return NamedChild<QLabel>(this, name); }
 
     void ShowSummary(const TAData& a)
     {

@@ -11,7 +11,6 @@
 #include "module/a131_dlg.h"
 #include "module/grid_fit.h"
 #include "module/qt_string.h"
-#include "session/a131_pages.h"
 #include "session/balance_grids.h"
 
 namespace tolvar {
@@ -63,7 +62,6 @@ protected:
     TGridPage(TA131Dlg& dlg, int index, const TGridShape& shape,
               const std::vector<TGridText>& texts, const char* box, const char* label)
         : TA131Page(dlg, index),
-          Info(A131Pages().at(static_cast<std::size_t>(index))),
           Grid(NewGrid(this, shape, texts)),
           MsgBox(dlg.NewMessageArea(this, box, label, true)),
           Msg(MsgBox->findChild<QLabel*>(label))
@@ -81,7 +79,6 @@ protected:
             Grid->item(static_cast<int>(row) + 1, column)->setText(ToQString(cells[row]));
     }
 
-    const TA131PageInfo& Info;
     QTableWidget* const Grid;
     QScrollArea* const MsgBox;
     QLabel* const Msg;
@@ -128,7 +125,7 @@ public:
     void Refresh() override
     {
         RecalcAcidCapacityCases(Dlg.DlgData());
-        MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(Info.Topics)));
+        MsgBox->setVisible(ShowPageTopics());
     }
 
 private:

@@ -124,7 +124,6 @@ public:
     {
         const TData& data = Dlg.DlgData();
         Dlg.SetMessageArea(MsgRSTS);
-        Dlg.SetAIndex(0);
         ShowLists();
         const bool unfavourable = IndustrialInfluenceUnfavourable(data);
         rbGG->setChecked(!unfavourable);
@@ -137,7 +136,7 @@ public:
         RecalculateClarifier(Dlg.DlgData());
         ShowLists();
         Rows->Fill();
-        MsgBoxRSTS->setVisible(Dlg.ShowTopicMessages("TE"));
+        MsgBoxRSTS->setVisible(ShowPageTopics());
     }
 
 private:
@@ -241,7 +240,6 @@ public:
     void Show() override
     {
         const TData& data = Dlg.DlgData();
-        Dlg.SetAIndex(0);
         const std::optional<int> shown = GeometrySheet(data.N.NT);
         if (!shown) return;
         TSheet& sheet = ShowSheet(*shown);
@@ -264,7 +262,7 @@ public:
             sheet.InletDepth->setText(ToQString(shown->InletDepth));
         }
         if (sheet.InletDiameter) sheet.InletDiameter->SetHinweisVisible(shown->InletDiameterHint);
-        const bool messages = Dlg.ShowTopicMessages(std::string(shown->Topics));
+        const bool messages = ShowPageTopics();
         if (!sheet.DrawingInBox) {
             sheet.Box->setVisible(messages);
             return;
@@ -438,7 +436,7 @@ public:
         for (std::size_t row = 0; row < texts.size(); ++row)
             Values[row]->setText(ToQString(*texts[row]));
         MsgBoxEinlauf->setVisible(true);
-        MsgEinlauf->setVisible(Dlg.ShowTopicMessages("ENB"));
+        MsgEinlauf->setVisible(ShowPageTopics());
     }
 
 private:

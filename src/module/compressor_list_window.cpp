@@ -152,8 +152,7 @@ TDlgVerd& CompressorWindow(TA131Dlg& dlg)
 void AddVerdExecute(TA131Dlg& dlg)
 {
     TDlgVerd& window = CompressorWindow(dlg);
-    const TAData& a = dlg.DlgData().A;
-    window.Conditions = {a.Ta, a.Pa, a.rF, a.dP};
+    window.Conditions = ListConditions(dlg.DlgData().A);
     window.OnPostSelection = [&dlg] {
         dlg.Session().AddCompressor();
         dlg.InputChanged();

@@ -1,6 +1,5 @@
 #include "module/design_pages.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +12,12 @@
 #include "module/field_page.h"
 #include "module/group_panel.h"
 #include "module/guard.h"
+#include "module/named_child.h"
 #include "module/qt_string.h"
 #include "module/rich_label.h"
 #include "module/sheet_stack.h"
 #include "module/var_frame.h"
 #include "resources/texts.h"
-#include "session/a131_pages.h"
 #include "session/design_pages.h"
 
 namespace tolvar {
@@ -70,8 +69,7 @@ QGridLayout* ResultGrid(QWidget* parent)
 void ShowTexts(const QWidget* root, const TShownTexts& texts)
 {
     for (const TShownText& text : texts)
-        if (auto* field = root->findChild<QLabel*>(ToQString(text.Name)))
-            field->setText(ToQString(text.Text));
+        NamedChild<QLabel>(root, text.Name)->setText(ToQString(text.Text));
 }
 
 // The balance of one notebook page: the lines that page names, under "Bilanz:".
@@ -126,7 +124,7 @@ std::span<const TFieldSpec> One(const TFieldSpec& spec) { return {&spec, 1}; }
 class TDesignPage : public TA131Page {
 protected:
     TDesignPage(TA131Dlg& dlg, int index, const char* box, const char* label)
-        : TA131Page(dlg, index), Info(A131Pages().at(static_cast<std::size_t>(index))),
+        : TA131Page(dlg, index),
           MsgBox(dlg.NewMessageArea(this, box, label, true)),
           Msg(MsgBox->findChild<QLabel*>(label))
     {
@@ -134,22 +132,13 @@ protected:
 
     void AddMessageArea() { Body()->addWidget(MsgBox, 1); }
 
-    // Names the message area, the design case and the info text, then calculates the case.
-    void Enter()
-    {
-        Dlg.SetMessageArea(Msg);
-        Dlg.SetAIndex(loadcase::Design);
-    }
+    // The dialog has made the design case the shown one; its messages go here.
+    void Enter() { Dlg.SetMessageArea(Msg); }
 
-    void Calculate()
-    {
-        Dlg.SetAIndex(loadcase::Design);
-        RecalculateDesignCase(Dlg.DlgData());
-    }
+    void Calculate() { RecalculateDesignCase(Dlg.DlgData()); }
 
-    void ShowMessages() { MsgBox->setVisible(Dlg.ShowTopicMessages(std::string(Info.Topics))); }
+    void ShowMessages() { MsgBox->setVisible(ShowPageTopics()); }
 
-    const TA131PageInfo& Info;
     QScrollArea* const MsgBox;
     QLabel* const Msg;
 };
@@ -178,9 +167,6 @@ public:
         Body()->addWidget(nbNBilanz);
         AddMessageArea();
         VarExtC = Rows[2]->Frame("VarExtC");
-        TVarFrame* target = Rows[2]->Frame("Var_SNO3an");
-        ConnectGuarded(target->Edit, &TEditFloat::OnValidate, this,
-                       [this](TEditFloat* edit) { MarkNitrateTarget(edit); });
     }
 
     void Show() override
@@ -216,17 +202,6 @@ private:
         }
         pcDeni->setVisible(false);
         return pcDeni;
-    }
-
-    // Plain upstream denitrification cannot reach a nitrate target below its floor.
-    void MarkNitrateTarget(TEditFloat* edit)
-    {
-        const bool tooLow = NitrateTargetTooLow(Dlg.DlgData(), Dlg.AIndex(),
-                                                static_cast<double>(edit->Value()));
-        QPalette colors = edit->palette();
-        colors.setColor(QPalette::Base, tooLow ? QColor(255, 0, 0)
-                                               : QApplication::palette().color(QPalette::Base));
-        edit->setPalette(colors);
     }
 
     QStackedWidget* nbNBilanz = nullptr;

@@ -44,13 +44,19 @@ TFieldRows::TFieldRows(QWidget* parent, std::span<const TFieldSpec> specs, TFiel
 
 void TFieldRows::Fill()
 {
+    RefreshLimits();
     const TData& data = FHost.FieldData();
     const int loadCase = FHost.FieldLoadCase();
-    for (std::size_t row = 0; row < FSpecs.size(); ++row) {
-        const TFieldSpec& spec = FSpecs[row];
-        ApplyLimits(FFrames[row], spec, LimitsFor(spec, data, loadCase));
-        FFrames[row]->SetValue(ShownValue(spec, data, loadCase));
-    }
+    for (std::size_t row = 0; row < FSpecs.size(); ++row)
+        FFrames[row]->SetValue(ShownValue(FSpecs[row], data, loadCase));
+}
+
+void TFieldRows::RefreshLimits()
+{
+    const TData& data = FHost.FieldData();
+    const int loadCase = FHost.FieldLoadCase();
+    for (std::size_t row = 0; row < FSpecs.size(); ++row)
+        ApplyLimits(FFrames[row], FSpecs[row], LimitsFor(FSpecs[row], data, loadCase));
 }
 
 TVarFrame* TFieldRows::Frame(std::string_view name) const
@@ -62,10 +68,7 @@ TVarFrame* TFieldRows::Frame(std::string_view name) const
 
 void TFieldRows::Store(std::size_t row)
 {
-    const TFieldSpec& spec = FSpecs[row];
-    StoreShownValue(spec, FHost.FieldData(), FHost.FieldLoadCase(),
-                    static_cast<double>(FFrames[row]->Edit->Value()));
-    FHost.FieldStored(spec);
+    FHost.StoreField(FSpecs[row], static_cast<double>(FFrames[row]->Edit->Value()));
 }
 
 }  // namespace tolvar

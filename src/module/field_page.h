@@ -1,6 +1,6 @@
 #pragma once
 // Input rows made from a table of field specifications: one TVarFrame2/TVarFrame3 per field,
-// filled from the record and storing each confirmed value back into it.
+// filled from the record, handing each confirmed value to their host to store.
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,14 +15,15 @@ namespace tolvar {
 
 class TVarFrame;
 
-// Where the rows read and write, and who hears of a stored value. The A 131 dialog is one
-// (its working copy, the shown load case, InputChanged); a load-case frame can be another.
+// Where the rows read, and who stores a confirmed value. The A 131 dialog is one (its
+// working copy, the shown load case, then InputChanged); the operating-data frame is another
+// (its session state's Store).
 class TFieldHost {
 public:
     virtual TData& FieldData() = 0;
     virtual int FieldLoadCase() const = 0;
-    // After a confirmed value was stored.
-    virtual void FieldStored(const TFieldSpec& spec) = 0;
+    // A confirmed value as the row shows it: stored, with what follows an input there.
+    virtual void StoreField(const TFieldSpec& spec, double shown) = 0;
 
 protected:
     ~TFieldHost() = default;
@@ -38,6 +39,8 @@ public:
 
     // Shows the record's values and the limits for the host's load case. Reports no value.
     void Fill();
+    // Only the limits, for a record that a recalculation changed: the texts stay as typed.
+    void RefreshLimits();
 
     // The rows in table order, for the page's layout.
     const std::vector<TVarFrame*>& Frames() const { return FFrames; }

@@ -1,8 +1,5 @@
 #include "module/frame_pages.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,21 +21,6 @@ namespace tolvar {
 
 namespace {
 
-// The items of a load page's small menu, by the dialog's action names; unused places empty.
-struct TPageMenu {
-    int Page;
-    std::array<const char*, 3> Actions;
-};
-const TPageMenu PageMenus[] = {
-    {6, {"EvalJNL", "EvalPF"}},
-    {10, {"TransL0", "EvalJNL", "EvalPF"}},
-    {12, {"TransL0"}},
-    {14, {"TransL0", "EvalJNL", "EvalPF"}},
-    {16, {}},
-    {18, {"TransL0", "EvalJNL"}},
-    {20, {"TransL0"}},
-};
-
 class TFramePageView : public TA131Page {
 public:
     TFramePageView(TA131Dlg& dlg, int index, const TFramePage& frame)
@@ -58,7 +40,6 @@ public:
     void Show() override
     {
         const std::uint8_t loadCase = static_cast<std::uint8_t>(FInfo.LoadCase);
-        Dlg.SetAIndex(loadCase);
         if (FLoad) {
             Dlg.AFrame = FLoad;
             Dlg.SetMessageArea(FLoad->Msg());
@@ -72,7 +53,7 @@ public:
     // After entering the page the frame shows the dialog's topic lines for its case.
     void Refresh() override
     {
-        const bool any = Dlg.ShowTopicMessages(std::string(FInfo.Topics));
+        const bool any = ShowPageTopics();
         (FLoad ? FLoad->MsgBox() : FBetr->MsgBox())->setVisible(any);
     }
 
@@ -93,7 +74,6 @@ private:
     // "≡" at the top right; a click with either button offers the page's menu.
     void AddMenuLabel()
     {
-        const auto menu = std::ranges::find(PageMenus, FFrame.Page, &TPageMenu::Page);
         auto* label = new QLabel(ToQString(texts::frames::PageMenu), this);
         label->setObjectName(QStringLiteral("HMenu%1").arg(FInfo.LoadCase));
         QFont font = label->font();
@@ -103,8 +83,7 @@ private:
         line->addStretch(1);
         line->addWidget(label);
         Body()->addLayout(line);
-        if (menu == std::end(PageMenus) || !menu->Actions[0]) return;
-        FMenuActions = &menu->Actions;
+        if (FInfo.FrameMenu.empty()) return;
         FMenuLabel = label;
         label->installEventFilter(this);
         label->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -112,16 +91,10 @@ private:
                        [this, label](const QPoint& at) { PopupMenu(label->mapToGlobal(at)); });
     }
 
-    // The dialog's actions exist once the dialog is complete, so they are looked up here.
     void PopupMenu(const QPoint& at)
     {
         QMenu menu(this);
-        for (const char* name : *FMenuActions) {
-            if (!name) break;
-            if (QAction* action = Dlg.findChild<QAction*>(name)) menu.addAction(action);
-            else if (std::string_view(name) == "EvalPF")
-                menu.addAction(ToQString(texts::frames::EvaluatePeakFactors))->setEnabled(false);
-        }
+        for (const TPageMenuEntry entry : FInfo.FrameMenu) menu.addAction(Dlg.MenuAction(entry));
         menu.exec(at);
     }
 
@@ -129,7 +102,6 @@ private:
     const TA131PageInfo& FInfo;
     TFrameLoad* FLoad = nullptr;
     TFrameBetr* FBetr = nullptr;
-    const std::array<const char*, 3>* FMenuActions = nullptr;
     QLabel* FMenuLabel = nullptr;
 };
 

@@ -147,7 +147,6 @@ public:
     void Show() override
     {
         TData& data = Dlg.DlgData();
-        Dlg.SetAIndex(0);
         Dlg.SetMessageArea(MsgRZ);
         edBDCCSBZ->SetValue(data.F.BDCCSBZ);
         CompleteGoals(data);
@@ -166,7 +165,7 @@ public:
 
     void Refresh() override
     {
-        MsgBoxRZ->setVisible(Dlg.ShowTopicMessages("RZ"));
+        MsgBoxRZ->setVisible(ShowPageTopics());
         ShowLists(GoalBoxesOf(Dlg.DlgData()));
     }
 
@@ -390,7 +389,7 @@ public:
     // The goals come from the record, whether the goals page was built or not.
     void Refresh() override
     {
-        MsgBoxLF->setVisible(Dlg.ShowTopicMessages("LF"));
+        MsgBoxLF->setVisible(ShowPageTopics());
         const TGoalBoxes goals = GoalBoxesOf(Dlg.DlgData());
         const TScopeEnabling enabling = ScopeEnabling(
             {chkNK->isChecked(), chkBB->isChecked(), chkAS->isChecked(), goals.Nitri, goals.Deni});

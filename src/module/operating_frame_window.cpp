@@ -99,13 +99,11 @@ void TFrameBetr::Setup(TData* data, std::uint8_t index, std::string topics)
     ShowResults();
 }
 
-void TFrameBetr::Process()
+void TFrameBetr::StoreField(const TFieldSpec& spec, double shown)
 {
-    FState.Process();
+    FState.Store(spec, shown);
     ShowResults();
 }
-
-void TFrameBetr::FieldStored(const TFieldSpec&) { Process(); }
 
 void TFrameBetr::ShowResults()
 {

@@ -27,8 +27,6 @@ public:
     TFrameBetr(TA131Dlg& dlg, const QString& name, QWidget* parent);
 
     void Setup(TData* data, std::uint8_t index, std::string topics);
-    // Calculates the load case and shows its results and message lines.
-    void Process();
 
     QScrollArea* MsgBox() const { return FMsgBox; }
     QLabel* Msg() const { return FMsg; }
@@ -37,7 +35,8 @@ public:
 
     TData& FieldData() override;
     int FieldLoadCase() const override { return FState.Index(); }
-    void FieldStored(const TFieldSpec& spec) override;
+    // The session state stores the value and calculates the case; the frame shows it.
+    void StoreField(const TFieldSpec& spec, double shown) override;
 
 private:
     void ShowResults();

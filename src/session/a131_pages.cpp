@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/texts.h"
+#include "session/clarifier_pages.h"
 
 namespace tolvar {
 namespace {
@@ -20,12 +21,24 @@ constexpr TPageMenuEntry OtherPageMenu[] = {TPageMenuEntry::EvaluateJournal};
 constexpr std::span<const TPageMenuEntry> TransferAndJournal = LoadPageMenu;
 constexpr std::span<const TPageMenuEntry> JournalOnly = OtherPageMenu;
 
+// The "≡" menus of the load pages.
+using M = TPageMenuEntry;
+constexpr TPageMenuEntry DesignFrameMenu[] = {M::EvaluateJournal, M::EvaluatePeakFactors};
+constexpr TPageMenuEntry FullFrameMenu[] = {M::TransferFromDesignCase, M::EvaluateJournal,
+                                            M::EvaluatePeakFactors};
+constexpr TPageMenuEntry SpecialFrameMenu[] = {M::TransferFromDesignCase};
+constexpr std::span<const TPageMenuEntry> DesignFrame = DesignFrameMenu;
+constexpr std::span<const TPageMenuEntry> FullFrame = FullFrameMenu;
+constexpr std::span<const TPageMenuEntry> SpecialFrame = SpecialFrameMenu;
+constexpr std::span<const TPageMenuEntry> NoFrame;
+
 // Page names follow the index, the titles the text table.
 constexpr TA131PageInfo Page(int index, std::string_view name, int help, int loadCase, E enable,
                              std::string_view info, std::string_view topics,
-                             std::span<const TPageMenuEntry> menu)
+                             std::span<const TPageMenuEntry> menu,
+                             std::span<const TPageMenuEntry> frameMenu = NoFrame)
 {
-    return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics, menu};
+    return {index, name, t::PageTitles[index], help, loadCase, enable, info, topics, menu, frameMenu};
 }
 
 // Pages without message lines have no topics; page 4's follow the tank type.
@@ -36,21 +49,24 @@ const std::array<TA131PageInfo, A131PageCount> Pages = {{
     Page(3, "Page03", 1800, 0, E::Clarifier, "RSTS", "TE", JournalOnly),
     Page(4, "Page04", 1900, 0, E::Clarifier, "BemNK", "", JournalOnly),
     Page(5, "Page05", 2100, 0, E::Clarifier, "EinlNK", "ENB", JournalOnly),
-    Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T", TransferAndJournal),
+    Page(6, "Page06", 1400, 0, E::Tank, Home, "ZB;T", TransferAndJournal, DesignFrame),
     Page(7, "Page07", 2300, 0, E::Tank, Home, "NV;RF", JournalOnly),
     Page(8, "Page08", 2400, 0, E::Tank, "PElim", "PV", JournalOnly),
     Page(9, "Page09", 2500, 0, E::Tank, "BemBB", "TTS", JournalOnly),
-    Page(10, "Page10", 0, 1, E::TankAndCase, Home, "ZB;T1;T", TransferAndJournal),
+    Page(10, "Page10", 0, 1, E::TankAndCase, Home, "ZB;T1;T", TransferAndJournal, FullFrame),
     Page(11, "Page11", 2600, 1, E::TankAndCase, Home, "TTS", JournalOnly),
-    Page(12, "Page12", 1700, 3, E::TankAndCase, Home, "ZB;T", TransferAndJournal),
+    Page(12, "Page12", 1700, 3, E::TankAndCase, Home, "ZB;T", TransferAndJournal, SpecialFrame),
     Page(13, "Page13", 2800, 3, E::TankAndCase, Home, "TTS;NV;PV", JournalOnly),
-    Page(14, "Page14", 1600, 2, E::TankAndCase, AerationInfo, "ZB;T2;T", TransferAndJournal),
+    Page(14, "Page14", 1600, 2, E::TankAndCase, AerationInfo, "ZB;T2;T", TransferAndJournal,
+         FullFrame),
     Page(15, "Page15", 2700, 2, E::TankAndCase, AerationInfo, "TTS;NV", JournalOnly),
-    Page(16, "Page16", 0, 4, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal),
+    Page(16, "Page16", 0, 4, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal,
+         TransferAndJournal),
     Page(17, "Page17", 0, 4, E::AerationAndCase, AerationInfo, "TTS;NV;PV", JournalOnly),
-    Page(18, "Page18", 0, 5, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal),
+    Page(18, "Page18", 0, 5, E::AerationAndCase, AerationInfo, "ZB;T", TransferAndJournal,
+         TransferAndJournal),
     Page(19, "Page19", 0, 5, E::AerationAndCase, AerationInfo, "TTS;NV;PV", JournalOnly),
-    Page(20, "Page20", 0, 6, E::AerationAndCase, Home, "ZB;T", TransferAndJournal),
+    Page(20, "Page20", 0, 6, E::AerationAndCase, Home, "ZB;T", TransferAndJournal, SpecialFrame),
     Page(21, "Page21", 0, 6, E::AerationAndCase, Home, "TTS;NV;PV", JournalOnly),
     Page(22, "Page22", 2900, 0, E::Tank, Home, "", JournalOnly),
     Page(23, "Page23", 0, 0, E::Aeration, Home, "", JournalOnly),
@@ -90,6 +106,7 @@ constexpr TFrameOfField LinkFrames[] = {
     {"VDV", {7, "VarVDV"}},
 };
 
+constexpr int GeometryPage = 4;
 constexpr int VolumePage = 9;
 
 }  // namespace
@@ -106,6 +123,13 @@ std::string_view PageInfoKey(int page)
 {
     const TA131PageInfo* info = PageAt(page);
     return info ? info->InfoKey : Home;
+}
+
+std::string_view PageTopics(const TData& data, int page)
+{
+    if (page == GeometryPage) return GeometryTopics(data.N.NT);
+    const TA131PageInfo* info = PageAt(page);
+    return info ? info->Topics : "";
 }
 
 bool LowestTemperatureApplies(const TData& data)

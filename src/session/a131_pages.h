@@ -25,11 +25,12 @@ enum class TPageEnable {
     AerationAndCase,  // aeration, and the page's load case active
 };
 
-// An entry of the page area's context menu, in menu order. A page offers some of them; the
-// menu shows the others greyed.
+// An entry of a page's menus. The page area's context menu holds the first two, in this
+// order, and greys those the shown page does not offer.
 enum class TPageMenuEntry {
     TransferFromDesignCase,  // the design case's inflow into the shown load case
     EvaluateJournal,         // the operating journal for the shown load case
+    EvaluatePeakFactors,     // announced on some load pages, not available: always greyed
 };
 inline constexpr std::array<TPageMenuEntry, 2> PageMenuEntries = {
     TPageMenuEntry::TransferFromDesignCase, TPageMenuEntry::EvaluateJournal};
@@ -44,6 +45,10 @@ struct TA131PageInfo {
     std::string_view InfoKey;  // entry of the info window that F1 and "?" open
     std::string_view Topics;   // topic codes of the page's messages, ";"-separated
     std::span<const TPageMenuEntry> Menu;  // what the page's context menu offers
+    // The "≡" menu of a load page, in order; empty on the other pages. It leaves out what
+    // makes no sense for the page's own frame: the transfer on the design case's page, the
+    // journal on the special cases' pages (the evaluation does not describe them).
+    std::span<const TPageMenuEntry> FrameMenu;
 };
 
 const std::array<TA131PageInfo, A131PageCount>& A131Pages();
@@ -52,6 +57,9 @@ const std::array<TA131PageInfo, A131PageCount>& A131Pages();
 int PageLoadCase(int page);
 // The info entry for a page; the overview outside the pages.
 std::string_view PageInfoKey(int page);
+// The topic codes of a page's messages for the working copy: the table's, except on the
+// clarifier's geometry page, whose follow the tank type; none outside the pages.
+std::string_view PageTopics(const TData& data, int page);
 
 // With the tank in scope, load case 1 (lowest temperature) is made active exactly when the
 // goals are carbon removal with nitrification and nothing of the low four bits else, and

@@ -5,6 +5,7 @@
 
 #include "data/checked_math.h"
 #include "data/physics.h"
+#include "data/record.h"
 #include "platform/data_set.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"
@@ -47,6 +48,8 @@ std::string Bound(const TDataSet& selected, std::string_view field)
 }
 
 }  // namespace
+
+TListConditions ListConditions(const TAData& a) { return {a.Ta, a.Pa, a.rF, a.dP}; }
 
 void RefreshCompressorList(TDataSet& catalogue, const TListConditions& c)
 {

@@ -8,6 +8,7 @@
 namespace tolvar {
 
 class TDataSet;
+struct TAData;
 
 // The plant's conditions that the compressor list computes its air volumes for.
 struct TListConditions {
@@ -16,6 +17,10 @@ struct TListConditions {
     double rF = 50;    // %
     double dP = 500;   // hPa
 };
+
+// The conditions of the aeration data: intake temperature, air pressure and humidity, and
+// the working pressure difference.
+TListConditions ListConditions(const TAData& a);
 
 // The air volume `Q` of every catalogue row at its largest speed, as dry air at 0 °C and
 // 1013.25 hPa, against a pressure difference 10 hPa above `dP`; the cursor stays.

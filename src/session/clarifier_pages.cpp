@@ -261,7 +261,6 @@ std::optional<TGeometryShown> GeometryShown(const TData& data)
     const bool funnel = n.NT == nt::Funnel;
     return TGeometryShown{
         .Sheet = *sheet,
-        .Topics = GeometryTopics(n.NT),
         .ZoneDepths = {ZoneDepthText(n.H1), ZoneDepthText(n.H23), ZoneDepthText(n.H4)},
         .TotalDepth = funnel ? FunnelDepthText(n.HNB) : "",
         .InletDepth = funnel ? FunnelDepthText(n.HEinl) : "",

@@ -71,7 +71,6 @@ std::string FunnelDepthText(double depth);
 // What the geometry sheet shows once the clarifier is recalculated.
 struct TGeometryShown {
     int Sheet = 0;                          // as GeometrySheet answers
-    std::string_view Topics;                // of the sheet's messages
     std::array<std::string, 3> ZoneDepths;  // h1, h23 and h4 beside the drawing
     std::string TotalDepth;                 // funnel only, as FunnelDepthText writes them
     std::string InletDepth;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "data/calculation.h"
 #include "resources/texts.h"
@@ -68,11 +69,15 @@ const TBalanceLine NitrogenLines[] = {
 // The largest share of the tank volume the worksheet lets denitrify, in percent.
 constexpr double MaxDenitrificationShare = 60;
 
-// The edit's own floor; plain upstream denitrification needs a little more.
+// The edit's own floor; upstream denitrification needs a little more. Plain upstream
+// denitrification (no option bit) cannot reach a target below that floor: there the floor
+// judges, with no bound above.
 TFieldLimits NitrateTargetLimits(const TData& data, int loadCase)
 {
-    const bool upstream = (data.L[loadCase].DV & dv::ProcedureMask) == dv::Upstream;
-    return {.Min = upstream ? 1.01 : 1, .Hint = {}};
+    const std::uint8_t procedure = data.L[loadCase].DV;
+    if (procedure == dv::Upstream)
+        return {.Min = 1.01, .Max = std::numeric_limits<double>::max(), .Hint = {}};
+    return {.Min = (procedure & dv::ProcedureMask) == dv::Upstream ? 1.01 : 1, .Hint = {}};
 }
 
 TFieldSpec OrganicNitrogenRow(std::string_view name)
@@ -325,11 +330,6 @@ TShownTexts NitrogenRefreshTexts(const TData& data, int page)
     TShownTexts texts = BalanceTexts(NitrogenLines, data, page, TFill::Refresh);
     if (page == DenitrificationPage) std::ranges::move(DeniTexts(data), std::back_inserter(texts));
     return texts;
-}
-
-bool NitrateTargetTooLow(const TData& data, int loadCase, double shown)
-{
-    return data.L[loadCase].DV == dv::Upstream && shown < 1.01;
 }
 
 int PhosphorusBalancePage(const TData& data) { return (data.F.RZ & rz::Precipitation) ? 1 : 0; }

@@ -87,9 +87,6 @@ TShownTexts NitrogenRefreshTexts(const TData& data, int page);
 // The three line values after a recalculation: the procedure's own value when it is
 // positive, "-" otherwise.
 TShownTexts DeniTexts(const TData& data);
-// The nitrate target's own colouring: with plain upstream denitrification (no option bit) a
-// target below 1.01 mg/l is red.
-bool NitrateTargetTooLow(const TData& data, int loadCase, double shown);
 
 // --- Phosphorus removal --------------------------------------------------------------------
 

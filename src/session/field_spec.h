@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "data/record.h"
+#include "session/value_range.h"
 
 namespace tolvar {
 
@@ -91,6 +92,18 @@ inline void StoreShownValue(const TFieldSpec& spec, TData& data, int loadCase, d
 inline TFieldLimits LimitsFor(const TFieldSpec& spec, const TData& data, int loadCase)
 {
     return spec.LimitsOf ? spec.LimitsOf(data, loadCase) : spec.Limits;
+}
+
+// How the field's edit judges a shown value: by the limits for the load case, rounded to the
+// field's decimals as the edit takes them.
+inline TValueJudgement JudgeShownValue(const TFieldSpec& spec, const TData& data, int loadCase,
+                                       double shown)
+{
+    const TFieldLimits limits = LimitsFor(spec, data, loadCase);
+    const auto bound = [&](double value) { return RoundedBound(value, spec.Decimals); };
+    return JudgeValue({.Missing = spec.Missing, .Min = bound(limits.Min), .Lo = bound(limits.Lo),
+                       .Hi = bound(limits.Hi), .Max = bound(limits.Max)},
+                      shown);
 }
 
 }  // namespace tolvar

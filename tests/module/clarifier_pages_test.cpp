@@ -105,7 +105,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TEST_F(ClarifierPages, TankTypeListCascadesIntoScraperList)
 {
     ASSERT_TRUE(dlg.OpenPage(ReturnSludgePage, 1));
-    EXPECT_EQ(dlg.InfoKey, "RSTS");
+    EXPECT_EQ(dlg.InfoKey(), "RSTS");
     auto* scraper = Control<QComboBox>("cbxRT");
     EXPECT_EQ(Control<QComboBox>("cbxNT")->currentText(), "Rundbecken");
     EXPECT_EQ(scraper->currentText(), "Schildräumer");
@@ -162,7 +162,7 @@ TEST_F(ClarifierPages, ReturnSludgeInputsColourAgainstTheirGuides)
 TEST_F(ClarifierPages, GeometryValueTypedIsStoredAndAnsweredWithTheCalculation)
 {
     ASSERT_TRUE(dlg.OpenPage(GeometryPage, 1));
-    EXPECT_EQ(dlg.InfoKey, "BemNK");
+    EXPECT_EQ(dlg.InfoKey(), "BemNK");
     EXPECT_TRUE(Shown("VarDNB"));
     EXPECT_FALSE(Shown("VarDNBtr"));
     Type("VarDNB", "24");
@@ -185,7 +185,7 @@ TEST_F(ClarifierPages, GeometryValueTypedIsStoredAndAnsweredWithTheCalculation)
     EXPECT_EQ(Text("stH1Rund"), Q(ZoneDepthText(Calculated().N.H1)));
 
     ASSERT_TRUE(dlg.OpenPage(InletPage, 1));
-    EXPECT_EQ(dlg.InfoKey, "EinlNK");
+    EXPECT_EQ(dlg.InfoKey(), "EinlNK");
     const TInletResults results = InletResults(Calculated());
     EXPECT_EQ(Text("lb_LDE"), "Erf. Durchmesser des Einlaufbauwerks");
     EXPECT_EQ(Text("st_VEB"), Q(results.Volume));

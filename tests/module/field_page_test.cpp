@@ -33,7 +33,11 @@ public:
     std::vector<std::string> Stored;
     TData& FieldData() override { return Data; }
     int FieldLoadCase() const override { return LoadCase; }
-    void FieldStored(const TFieldSpec& spec) override { Stored.emplace_back(spec.Name); }
+    void StoreField(const TFieldSpec& spec, double shown) override
+    {
+        StoreShownValue(spec, Data, LoadCase, shown);
+        Stored.emplace_back(spec.Name);
+    }
 };
 
 void Type(TEditFloat* edit, const char* text)
@@ -74,4 +78,26 @@ TEST(FieldRows, ShownScaledStoredIntoTheCasesTheFieldWrites)
     EXPECT_EQ(rows.Frame("VarVdV")->Edit->ValueHi(), 50) << "limits follow the record";
     EXPECT_EQ(rows.Frame("VarVdV")->Edit->ValueLo(), 10);
     EXPECT_EQ(rows.Frame("VarVdV")->Edit->ValueMax(), 100);
+}
+
+// A recalculation moves the limits under the rows; what the rows show stays.
+TEST(FieldRows, RefreshingTheLimitsLeavesTheTexts)
+{
+    TestHost host;
+    host.Data.L[2].VdV = 0.45;
+    QWidget page;
+    TFieldRows rows(&page, Specs, host);
+    rows.Fill();
+    TEditFloat* share = rows.Frame("VarVdV")->Edit;
+    EXPECT_EQ(share->ValueHi(), 40);
+    EXPECT_EQ(share->palette().color(QPalette::Base), QColor(255, 255, 0)) << "above the guide";
+
+    host.Data.F.BDCCSBZ = 1000;
+    host.Data.L[2].VdV = 0.2;
+    rows.RefreshLimits();
+    EXPECT_EQ(share->ValueHi(), 50);
+    EXPECT_NE(share->palette().color(QPalette::Base), QColor(255, 255, 0)) << "judged anew";
+    EXPECT_EQ(share->text(), "45") << "the text stays";
+    EXPECT_EQ(rows.Frame("VarBDCCSBZ")->Edit->text(), "");
+    EXPECT_TRUE(host.Stored.empty());
 }

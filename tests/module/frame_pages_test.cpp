@@ -239,13 +239,15 @@ TEST_F(FramePages, TakingOverTheDesignInflowActsOnTheLoadFrameShownLast)
     EXPECT_TRUE(errors.empty());
 }
 
-// The menu that a click on "≡" opens, read and closed as soon as it shows.
-QStringList MenuOnClick(QWidget* label, Qt::MouseButton button)
+// The menu that a click on "≡" opens, read and closed as soon as it shows: each entry's
+// text, "(grey)" after those not enabled, "|"-separated.
+std::string MenuOnClick(QWidget* label, Qt::MouseButton button)
 {
     QStringList items;
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions()) items << action->text();
+            for (QAction* action : menu->actions())
+                items << action->text() + (action->isEnabled() ? "" : " (grey)");
             menu->close();
         }
     });
@@ -255,19 +257,32 @@ QStringList MenuOnClick(QWidget* label, Qt::MouseButton button)
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(label, &event);
     }
-    return items;
+    return items.join('|').toStdString();
 }
 
+// Each load page's "≡" menu holds what the page table names for it, with either button.
 TEST_F(FramePages, ThePageMenuOpensOnALeftAndARightClick)
 {
+    Data().L[3].Flags |= lcflags::Active;
     dlg.show();
-    ASSERT_NE(Open<TFrameLoad>(10, "FrameL1"), nullptr);
-    QLabel* label = dlg.findChild<QLabel*>("HMenu1");
-    ASSERT_NE(label, nullptr);
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        const QStringList items = MenuOnClick(label, button);
-        EXPECT_EQ(items.size(), 3) << items.join('|').toStdString();
+    const struct {
+        int Page;
+        const char *Frame, *Label;
+        std::string Items;
+    } cases[] = {
+        {6, "FrameL0", "HMenu0",
+         "Betriebsjournal auswerten...|Stoßfaktoren ermitteln... (grey)"},
+        {12, "FrameL3", "HMenu3", "Aus Bemessungslastfall übernehmen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page);
+        ASSERT_NE(Open<TFrameLoad>(c.Page, c.Frame), nullptr);
+        QLabel* label = dlg.findChild<QLabel*>(c.Label);
+        ASSERT_NE(label, nullptr);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+            EXPECT_EQ(MenuOnClick(label, button), c.Items);
     }
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -87,14 +87,20 @@ TEST(A131Pages, EnabledPagesReadCaseOneAsItIs)
 }
 
 // The pages as designed: title, help context (0: none), load case, when enabled, the info
-// entry that F1 and "?" open, the message topics, and what the page area's context menu
-// offers. Page 4's topics follow the tank type and are not in the table.
+// entry that F1 and "?" open, the message topics, what the page area's context menu offers,
+// and the "≡" menu of the load pages. Page 4's topics follow the tank type and are not in the table.
 TEST(A131Pages, TheTableHoldsTheDesignedPages)
 {
     using E = TPageEnable;
     using M = std::vector<TPageMenuEntry>;
-    const M load = {TPageMenuEntry::TransferFromDesignCase, TPageMenuEntry::EvaluateJournal};
-    const M other = {TPageMenuEntry::EvaluateJournal};
+    using enum TPageMenuEntry;
+    const M load = {TransferFromDesignCase, EvaluateJournal};
+    const M other = {EvaluateJournal};
+    // The "≡" menus of the load pages: no transfer into the design case itself, no journal
+    // for the special cases, which the evaluation does not describe.
+    const M design = {EvaluateJournal, EvaluatePeakFactors};
+    const M full = {TransferFromDesignCase, EvaluateJournal, EvaluatePeakFactors};
+    const M special = {TransferFromDesignCase};
     const struct {
         std::string_view Title;
         int HelpContext;
@@ -102,6 +108,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         TPageEnable Enable;
         std::string_view InfoKey, Topics;
         M Menu;
+        M FrameMenu = {};
     } designed[A131PageCount] = {
         {"Allgemeines", 1100, 0, E::Always, "Home", "", other},
         {"Größenklasse und Verfahrensspezifikation", 1200, 0, E::Always, "GKRZ", "RZ", other},
@@ -109,21 +116,21 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Rücklaufschlamm und Schlammtrockensubstanz", 1800, 0, E::Clarifier, "RSTS", "TE", other},
         {"Nachklärung - Beckengeometrie", 1900, 0, E::Clarifier, "BemNK", "", other},
         {"Nachklärung - Einlaufbauwerk", 2100, 0, E::Clarifier, "EinlNK", "ENB", other},
-        {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T", load},
+        {"Belastung (Bemessungslastfall)", 1400, 0, E::Tank, "Home", "ZB;T", load, design},
         {"Stickstoffbilanz (Bemessungslastfall)", 2300, 0, E::Tank, "Home", "NV;RF", other},
         {"Phosphorelimination (Bemessungslastfall)", 2400, 0, E::Tank, "PElim", "PV", other},
         {"Volumen", 2500, 0, E::Tank, "BemBB", "TTS", other},
-        {"Belastung (Lastfall tiefste Temperatur)", 0, 1, E::TankAndCase, "Home", "ZB;T1;T", load},
+        {"Belastung (Lastfall tiefste Temperatur)", 0, 1, E::TankAndCase, "Home", "ZB;T1;T", load, full},
         {"Betrieb bei tiefster Temperatur", 2600, 1, E::TankAndCase, "Home", "TTS", other},
-        {"Belastung (Sonderlastfall)", 1700, 3, E::TankAndCase, "Home", "ZB;T", load},
+        {"Belastung (Sonderlastfall)", 1700, 3, E::TankAndCase, "Home", "ZB;T", load, special},
         {"Sonderlastfall", 2800, 3, E::TankAndCase, "Home", "TTS;NV;PV", other},
-        {"Belastung (Lastfall höchste Temperatur)", 1600, 2, E::TankAndCase, "LastAer", "ZB;T2;T", load},
+        {"Belastung (Lastfall höchste Temperatur)", 1600, 2, E::TankAndCase, "LastAer", "ZB;T2;T", load, full},
         {"Betrieb bei höchster Temperatur", 2700, 2, E::TankAndCase, "LastAer", "TTS;NV", other},
-        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "ZB;T", load},
+        {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "ZB;T", load, load},
         {"Lastfall mittlerer Sauerstoffbedarf", 0, 4, E::AerationAndCase, "LastAer", "TTS;NV;PV", other},
-        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "ZB;T", load},
+        {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "ZB;T", load, load},
         {"Lastfall minimaler Sauerstoffbedarf", 0, 5, E::AerationAndCase, "LastAer", "TTS;NV;PV", other},
-        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "ZB;T", load},
+        {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "ZB;T", load, special},
         {"Sonderlastfall Belüftung", 0, 6, E::AerationAndCase, "Home", "TTS;NV;PV", other},
         {"Sauerstoffbedarf", 2900, 0, E::Tank, "Home", "", other},
         {"Sauerstoffeintrag", 0, 0, E::Aeration, "Home", "", other},
@@ -132,6 +139,7 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         {"Säurekapazität", 3000, 0, E::Tank, "Home", "PH", other},
     };
     const auto& pages = A131Pages();
+    const TData data{};
     for (int i = 0; i < A131PageCount; ++i) {
         SCOPED_TRACE("page " + std::to_string(i));
         const TA131PageInfo& page = pages[static_cast<std::size_t>(i)];
@@ -146,13 +154,21 @@ TEST(A131Pages, TheTableHoldsTheDesignedPages)
         EXPECT_EQ(page.InfoKey, d.InfoKey);
         EXPECT_EQ(PageInfoKey(i), d.InfoKey);
         EXPECT_EQ(page.Topics, d.Topics);
+        if (i != 4) {
+            EXPECT_EQ(PageTopics(data, i), d.Topics);
+        }
         EXPECT_EQ(M(page.Menu.begin(), page.Menu.end()), d.Menu);
         for (const TPageMenuEntry entry : PageMenuEntries)
             EXPECT_EQ(PageMenuOffers(i, entry), std::ranges::count(d.Menu, entry) == 1);
+        EXPECT_EQ(M(page.FrameMenu.begin(), page.FrameMenu.end()), d.FrameMenu);
+        // Both menus share the dialog's actions, enabled by the context menu's entries.
+        for (const TPageMenuEntry entry : page.FrameMenu)
+            EXPECT_EQ(PageMenuOffers(i, entry), entry != EvaluatePeakFactors);
     }
     for (const int outside : {-1, A131PageCount}) {
         EXPECT_EQ(PageLoadCase(outside), 0);
         EXPECT_EQ(PageInfoKey(outside), "Home");
+        EXPECT_EQ(PageTopics(data, outside), "");
         for (const TPageMenuEntry entry : PageMenuEntries)
             EXPECT_FALSE(PageMenuOffers(outside, entry));
     }

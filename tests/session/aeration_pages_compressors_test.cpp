@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/physics.h"
+#include "data/record.h"
 #include "platform/data_set.h"
 #include "session/aeration_pages_compressors.h"
 #include "data/compressor_tables.h"
@@ -116,8 +117,12 @@ TEST(CompressorList, AirVolumeAtThePlantsConditionsAsStandardDryAir)
 {
     Tables t;
     t.catalogue.SetRecNo(2);
-    const TListConditions c{18, 990, 60, 600};
-    RefreshCompressorList(t.catalogue, c);
+    TAData a{};
+    a.Ta = 18;
+    a.Pa = 990;
+    a.rF = 60;
+    a.dP = 600;
+    RefreshCompressorList(t.catalogue, ListConditions(a));
     EXPECT_EQ(t.catalogue.RecNo(), 2U);
     for (std::size_t row = 0; row < 2; ++row) {
         const double Q = 60 * BlowerFlow(t.catalogue.FieldByName("Q0").AsFloatAt(row), 0.3, 610,

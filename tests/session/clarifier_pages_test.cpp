@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "session/a131_pages.h"
 #include "session/clarifier_pages.h"
 
 using namespace tolvar;
@@ -271,7 +272,7 @@ TEST(ClarifierPages, GeometrySheetShowsWhatItsTankTypeHas)
         const std::optional<TGeometryShown> shown = GeometryShown(data);
         ASSERT_TRUE(shown) << int(c.NT);
         EXPECT_EQ(shown->Sheet, c.Sheet);
-        EXPECT_EQ(shown->Topics, c.Topics);
+        EXPECT_EQ(PageTopics(data, 4), c.Topics) << "the page's topics";
         EXPECT_EQ(shown->ZoneDepths, (std::array<std::string, 3>{"0,50 m", "1,25 m", "2,00 m"}));
         EXPECT_EQ(shown->TotalDepth, c.TotalDepth);
         EXPECT_EQ(shown->InletDepth, c.InletDepth);

@@ -233,18 +233,21 @@ TEST(NitrogenBalance, InputsStoreIntoTheirScopeAndCarryTheirLimits)
 TEST(NitrogenBalance, ANitrateTargetBelowTheFloorOfPlainUpstreamDenitrification)
 {
     TData data = test::FramePlant();
+    const TFieldSpec& target = Input(2, "Var_SNO3an");
     struct Case {
         std::uint8_t dv;
         double value;
         bool low;
     } cases[] = {
-        {dv::Upstream, 1.0, true},       {dv::Upstream, 1.01, false},
+        {dv::Upstream, 1.0, true},       {dv::Upstream, 1.01, false},  {dv::Upstream, 1e6, false},
         {dv::Upstream | dv::RM, 1.0, false}, {dv::Upstream | dv::EC, 0.5, false},
         {dv::Cascade, 0.5, false},
     };
     for (const Case& c : cases) {
         data.L[0].DV = c.dv;
-        EXPECT_EQ(NitrateTargetTooLow(data, 0, c.value), c.low) << int(c.dv) << " " << c.value;
+        EXPECT_EQ(JudgeShownValue(target, data, 0, c.value),
+                  c.low ? TValueJudgement::OutsideHard : TValueJudgement::Normal)
+            << int(c.dv) << " " << c.value;
     }
 }
 
