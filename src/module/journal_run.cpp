@@ -12,6 +12,7 @@
 #include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/load_frame_window.h"
+#include "module/named_child.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -32,8 +33,7 @@ void ApplyToFrame(TFrameLoad* frame, const TDataSet& dD, std::uint8_t loadCase)
 {
     if (!frame || !frame->State().Bound() || frame->State().Index() != loadCase) return;
     for (const TJournalInput& input : JournalInputs(dD, loadCase)) {
-        auto* edit = frame->findChild<TEditFloat*>(ToQString(input.Edit));
-        if (!edit) continue;
+        auto* edit = NamedChild<TEditFloat>(frame, input.Edit);
         edit->setText(ToQString(input.Text));
         edit->Validate();
     }
