@@ -33,6 +33,7 @@
 #include "data/aeration.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
+#include "session/aeration_plant.h"
 #include "data/compressor_tables.h"
 
 using namespace tolvar;
@@ -49,39 +50,15 @@ protected:
 
     void SetUp() override
     {
-        for (const char* name : {"diffair.csv", "comp1.dat"})
-            std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
-        session = std::make_unique<TA131Session>(dir.Folder().string());
-        ASSERT_FALSE(LoadCompressorCatalogue(test::ModuleOf(*session).g, dir.File("comp1.dat")));
+        session = test::AerationSession(dir);
+        ASSERT_TRUE(session);
         TData& d = session->EditDlgData();
-        d.F.Modus = modus::Tank | modus::Aeration;
         d.F.RZ = 7;
-        d.P.fTheta = 1.024;
         d.P.fhD = 0.5;
         d.L[0].Flags |= lcflags::Active;
-        const double demand[] = {180, 120, 60};
-        for (int i = 0; i < 3; ++i) {
-            TLoadCase& lc = d.L[AerationLoadCases[static_cast<std::size_t>(i)]];
-            lc.Flags |= lcflags::Active;
-            lc.T = 15;
-            lc.OVh = demand[i];
-            lc.Alpha = 0.6;
-            lc.cx = 2;
-            lc.Pamb = 1013;
-        }
-        d.A.hE = 5;
-        d.A.nBel = 600;
         d.A.DPL100 = 20;
-        d.A.Ta = 20;
-        d.A.rF = 50;
-        TDataSet& g = test::ModuleOf(*session).g;
-        for (const std::size_t row : {2U, 4U}) {
-            g.SetRecNo(row);
-            AddSelectedCompressor(test::SelectedOf(*session), g);
-        }
         ComputeAerationSOTR(d);
         dlg = std::make_unique<TA131Dlg>(*session);
-        ASSERT_FALSE(session->EditAerators().Read(dir.File("diffair.csv")));
         ChooseAerator(d.A, session->Aerators().Table(), 0);
     }
 

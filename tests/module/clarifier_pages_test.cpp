@@ -15,6 +15,7 @@
 #include "module/var_frame.h"
 #include "platform/number_format.h"
 #include "session/clarifier_pages.h"
+#include "session/clarifier_plant.h"
 
 using namespace tolvar;
 
@@ -34,33 +35,14 @@ protected:
     ClarifierPages()
     {
         TData& data = Data();
-        data.F.Modus = modus::Clarifier;
-        data.F.RZ = rz::CarbonRemoval | rz::Nitrification;
-        data.L[0].Flags |= lcflags::Active;
-        data.L[0].TSAB = 3.5;
+        data = test::CircularTanks();
+        // The rectangular and funnel tanks' geometry, for the sheets of the other types.
         TNData& n = data.N;
-        n.NT = nt::Circular;
-        n.QNB = 600;
-        n.a = 2;
-        n.dNB = 30;
-        n.dEB = 4;
-        n.HEinl = 5;
-        n.HNB = 4;
-        n.ISV = 100;
-        n.tE = 2;
-        n.RV = 0.75;
-        n.R2B = 0.7;
-        n.lSEB = 50;
         n.bNB = 8;
         n.lNB = 40;
         n.dSNB = 1;
         n.xNB = 1.7;
         n.hvNB = 1;
-        data.R.RT = rt::Blade;
-        data.E.TEB = 20;
-        data.E.hsEB = 0.5;
-        data.E.Azd = 0.5;
-        data.E.taEB = 200;
     }
 
     TData& Data() { return session.EditDlgData(); }

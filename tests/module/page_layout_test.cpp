@@ -3,7 +3,6 @@
 // of a page going to its message area instead of gaps between the groups.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,15 +18,14 @@
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
 
-#include "../data/temp_dir.h"
 #include "data/record.h"
 #include "module/a131_dlg.h"
+#include "module/example_dialog.h"
 
 using namespace tolvar;
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int PageCount = 27;
 constexpr int ClarifierPages[] = {3, 4, 5};
@@ -146,27 +144,15 @@ void ExpectLaidOut(QWidget* page)
     ExpectFreeHeightForMessages(page);
 }
 
-class PageLayout : public ::testing::Test {
+class PageLayout : public test::ExampleDialog {
 protected:
-    TempDir dir;
-    std::unique_ptr<TA131Session> session;
-    std::unique_ptr<TA131Dlg> dlg;
-
     void SetUp() override
     {
-        fs::copy(TOLVAR_TEMPLATES, dir.File("templates"), fs::copy_options::recursive);
-        session = std::make_unique<TA131Session>(dir.File("templates/"));
-        dlg = std::make_unique<TA131Dlg>(*session);
-        ASSERT_TRUE(dlg->Execute("InitData", std::string()));
-        ASSERT_TRUE(dlg->Execute(
-            "ReadData", std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde"));
-        ASSERT_TRUE(dlg->EditPrepare({}, 1, 1));
+        ExampleDialog::SetUp();
         // Every load case, so that every page can be shown.
         for (TLoadCase& lc : session->EditDlgData().L) lc.Flags |= lcflags::Active;
         dlg->show();
     }
-
-    void TearDown() override { dlg->EditFinish(false); }
 
     QWidget* Open(int page)
     {

@@ -3,7 +3,6 @@
 // the view does not know would drop its value without a word.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +10,9 @@
 
 #include <QTableWidget>
 
-#include "../data/temp_dir.h"
 #include "data/record.h"
 #include "module/a131_dlg.h"
+#include "module/example_dialog.h"
 #include "session/aeration_pages.h"
 #include "session/balance_grids.h"
 #include "session/clarifier_pages.h"
@@ -26,7 +25,6 @@ using namespace tolvar;
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // A name and where it must lie: anywhere on the page, or on a notebook page given by the
 // object names from the page down, "/"-separated (two notebooks may name a page alike).
@@ -115,25 +113,7 @@ TPageNames SessionNames(const TData& data)
     return pages;
 }
 
-class PageNames : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::unique_ptr<TA131Session> session;
-    std::unique_ptr<TA131Dlg> dlg;
-
-    void SetUp() override
-    {
-        fs::copy(TOLVAR_TEMPLATES, dir.File("templates"), fs::copy_options::recursive);
-        session = std::make_unique<TA131Session>(dir.File("templates/"));
-        dlg = std::make_unique<TA131Dlg>(*session);
-        ASSERT_TRUE(dlg->Execute("InitData", std::string()));
-        ASSERT_TRUE(dlg->Execute(
-            "ReadData", std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde"));
-        ASSERT_TRUE(dlg->EditPrepare({}, 1, 1));
-    }
-
-    void TearDown() override { dlg->EditFinish(false); }
-};
+using PageNames = test::ExampleDialog;
 
 TEST_F(PageNames, EveryNameTheSessionHandsAPageIsOneWidgetOnIt)
 {

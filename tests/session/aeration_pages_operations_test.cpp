@@ -11,6 +11,7 @@
 #include "session/a131_session.h"
 #include "session/aeration_pages.h"
 #include "session/aeration_pages_compressors.h"
+#include "session/aeration_plant.h"
 
 using namespace tolvar;
 
@@ -24,33 +25,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char* name : {"diffair.csv", "comp1.dat"})
-            std::filesystem::copy_file(std::string(TOLVAR_TEMPLATES) + "/" + name, dir.File(name));
-        session = std::make_unique<TA131Session>(dir.Folder().string());
-        ASSERT_FALSE(LoadCompressorCatalogue(test::ModuleOf(*session).g, dir.File("comp1.dat")));
-        ASSERT_FALSE(session->EditAerators().Read(dir.File("diffair.csv")));
-        TData& d = session->EditDlgData();
-        d.F.Modus = modus::Tank | modus::Aeration;
-        d.P.fTheta = 1.024;
-        const double demand[] = {180, 120, 60};
-        for (int i = 0; i < 3; ++i) {
-            TLoadCase& lc = d.L[AerationLoadCases[static_cast<std::size_t>(i)]];
-            lc.Flags |= lcflags::Active;
-            lc.T = 15;
-            lc.OVh = demand[i];
-            lc.Alpha = 0.6;
-            lc.cx = 2;
-            lc.Pamb = 1013;
-        }
-        d.A.hE = 5;
-        d.A.nBel = 600;
-        d.A.Ta = 20;
-        d.A.rF = 50;
-        TDataSet& g = test::ModuleOf(*session).g;
-        for (const std::size_t row : {2U, 4U}) {
-            g.SetRecNo(row);
-            AddSelectedCompressor(test::SelectedOf(*session), g);
-        }
+        session = test::AerationSession(dir);
+        ASSERT_TRUE(session);
     }
 
     TData& Data() { return session->EditDlgData(); }
