@@ -325,13 +325,18 @@ void TDataSet::EmptyDataSet()
     CurrentState = TDataSetState::Browse;
 }
 
-void TDataSet::TakeRows(TDataSet& other)
+void TDataSet::RequireSameFields(const TDataSet& other) const
 {
-    RequireActive();
     bool same = other.FieldList.size() == FieldList.size();
     for (std::size_t i = 0; same && i < FieldList.size(); ++i)
         same = other.FieldList[i]->DataType() == FieldList[i]->DataType();
     if (!same) throw std::logic_error(FormatText(msg::OtherFields, {other.DataSetName, DataSetName}));
+}
+
+void TDataSet::TakeRows(TDataSet& other)
+{
+    RequireActive();
+    RequireSameFields(other);
     Rows = std::move(other.Rows);
     other.Rows.clear();
     other.Cursor = 0;
@@ -339,6 +344,16 @@ void TDataSet::TakeRows(TDataSet& other)
     Cursor = 0;
     AtEnd = false;
     CurrentState = TDataSetState::Browse;
+}
+
+void TDataSet::CopyRows(const TDataSet& other)
+{
+    RequireActive();
+    RequireSameFields(other);
+    Rows = other.Rows;
+    Cursor = other.Cursor;
+    AtEnd = other.AtEnd;
+    CurrentState = other.CurrentState;
 }
 
 void TDataSet::LeaveEditing()

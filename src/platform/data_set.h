@@ -147,6 +147,10 @@ public:
     // leaves it empty; the cursor stands on the first row. Throws std::logic_error for other
     // fields.
     void TakeRows(TDataSet& other);
+    // Copies the rows of `other`, whose fields have the same types in the same order, with its
+    // cursor and state: a start made again without filling the rows again. Throws
+    // std::logic_error for other fields.
+    void CopyRows(const TDataSet& other);
 
     std::size_t RecordCount() const { return Rows.size(); }
     bool IsEmpty() const { return Rows.empty(); }
@@ -170,6 +174,7 @@ private:
     void RequireActive() const;
     void RequireRow() const;
     void LeaveEditing();
+    void RequireSameFields(const TDataSet& other) const;
 
     std::string DataSetName;
     std::string Table;

@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(nlohmann::json::accept('{' + DataSetToJSON(shown, "Satz") + '}'));
     }
     module.SetToData();
+    // The rows made for this input go with it: where showing the next record stops early, its
+    // later data sets would still hold this record's rows and take them back.
+    for (TDataSet* set : module.DataSets) set->EmptyDataSet();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -347,4 +348,31 @@ TEST(DataSet, MovingByAnyCountStopsAtTheEnds)
     t.set.MoveBy(std::numeric_limits<long>::min());
     EXPECT_EQ(t.set.RecNo(), 1u);
     EXPECT_FALSE(t.set.Eof());
+}
+
+// A copy keeps the values and the cursor, and stays apart from the rows it was made from.
+TEST(DataSet, CopiedRowsAreIndependentOfTheirSource)
+{
+    Table source;
+    source.set.SetRecNo(2);
+    TDataSet copy("dC", kFields);
+    copy.Append();
+    copy.FieldByName("Name").SetAsString("old");
+    copy.CopyRows(source.set);
+    EXPECT_EQ(copy.RecordCount(), 2u);
+    EXPECT_EQ(copy.RecNo(), 2u);
+    EXPECT_EQ(copy.State(), TDataSetState::Browse);
+    EXPECT_EQ(copy.FieldByName("Name").AsStringAt(0), "a");
+    EXPECT_DOUBLE_EQ(copy.FieldByName("QD").AsFloat(), 2.5);
+    EXPECT_TRUE(copy.FieldByName("Datum").IsNullAt(1));
+
+    copy.Edit();
+    copy.FieldByName("QD").SetAsFloat(9);
+    copy.Post();
+    EXPECT_DOUBLE_EQ(source.set.FieldByName("QD").AsFloat(), 2.5);
+
+    TDataSet other("dO", std::span(kFields).first(4));
+    EXPECT_THROW(other.CopyRows(source.set), std::logic_error);
+    EXPECT_THROW(other.TakeRows(source.set), std::logic_error);
+    EXPECT_EQ(source.set.RecordCount(), 2u);
 }
