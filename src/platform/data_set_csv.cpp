@@ -15,7 +15,9 @@ const TFormatSettings& CsvDateFormat()
     return settings;
 }
 
-std::string ValueText(const TField& field, std::size_t row)
+}  // namespace
+
+std::string CsvValueText(const TField& field, std::size_t row)
 {
     if (field.IsNullAt(row)) return {};
     switch (field.DataType()) {
@@ -27,6 +29,8 @@ std::string ValueText(const TField& field, std::size_t row)
     }
     return {};
 }
+
+namespace {
 
 bool SetConvertedValue(TField& field, const std::string& text)
 {
@@ -89,7 +93,7 @@ std::string DataSetToCsv(const TDataSet& table)
     for (std::size_t row = 0; row < table.RecordCount(); ++row) {
         TCsvRow values;
         for (std::size_t f = 0; f < table.FieldCount(); ++f)
-            values.push_back(ValueText(table.Fields(f), row));
+            values.push_back(CsvValueText(table.Fields(f), row));
         text += FormatCsvRow(values);
     }
     return text;

@@ -14,6 +14,12 @@ namespace tolvar {
 
 class TDataSet;
 
+class TField;
+
+// A field's value in a row as a table file holds it: integers as integers, numbers so that
+// they read back bit for bit, no value as empty text.
+std::string CsvValueText(const TField& field, std::size_t row);
+
 // Every field and every row of `table`, whatever its cursor.
 std::string DataSetToCsv(const TDataSet& table);
 

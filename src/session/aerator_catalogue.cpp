@@ -216,14 +216,8 @@ std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::s
     std::string text = FormatCsvRow(header);
     for (std::size_t row = 0; row < dB.RecordCount(); ++row) {
         TCsvRow values;
-        for (const TFieldDef& def : stored) {
-            const TField& field = dB.FieldByName(def.Name);
-            if (!field.IsNumeric())
-                values.push_back(field.AsStringAt(row));
-            else
-                values.push_back(field.IsNullAt(row) ? std::string()
-                                                     : FormatCsvNumber(field.AsFloatAt(row)));
-        }
+        for (const TFieldDef& def : stored)
+            values.push_back(CsvValueText(dB.FieldByName(def.Name), row));
         text += FormatCsvRow(values);
     }
     if (!WriteFileAtomically(path, text))

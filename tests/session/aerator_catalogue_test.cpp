@@ -211,12 +211,17 @@ void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-TEST(AeratorCatalogueFile, RoundTripKeepsQuotesPercentAndNumbers)
+TEST(AeratorCatalogueFile, RoundTripKeepsQuotesPercentNumbersAndLargeIds)
 {
     TempDir dir;
     TDataSet dB("dB", AeratorCatalogueFields());
     AddAerator(dB, "Rohr \"DN 70\" 100%; neu", "Rohr", 1000.5, {8.1, 15, 60, 4, 20, 40, 1, 25, 30});
     AddAerator(dB, "Teller Ø 300", "Teller", 0, {6, 18, 50, 3, 22, 35, 1, 26, 0.1});
+    // A whole number that the shortest float text would write as "8e+07", which no integer
+    // field reads back.
+    dB.Edit();
+    dB.FieldByName("ID").SetAsInteger(80000000);
+    dB.Post();
     const std::string path = dir.File("diffair.csv");
     ASSERT_FALSE(SaveAeratorCatalogue(dB, path));
 
