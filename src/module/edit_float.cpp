@@ -125,10 +125,8 @@ void TEditFloat::SetMinMax(long double min, long double max)
 void TEditFloat::SetLimits(long double min, long double lo, long double hi, long double max,
                            int decimals)
 {
-    FLimits.Min = RoundedBound(min, decimals);
-    FLimits.Lo = RoundedBound(lo, decimals);
-    FLimits.Hi = RoundedBound(hi, decimals);
-    FLimits.Max = RoundedBound(max, decimals);
+    FLimits = RoundedLimits(
+        {.Missing = FLimits.Missing, .Min = min, .Lo = lo, .Hi = hi, .Max = max}, decimals);
     UpdateColors();
 }
 

@@ -100,9 +100,9 @@ inline TValueJudgement JudgeShownValue(const TFieldSpec& spec, const TData& data
                                        double shown)
 {
     const TFieldLimits limits = LimitsFor(spec, data, loadCase);
-    const auto bound = [&](double value) { return RoundedBound(value, spec.Decimals); };
-    return JudgeValue({.Missing = spec.Missing, .Min = bound(limits.Min), .Lo = bound(limits.Lo),
-                       .Hi = bound(limits.Hi), .Max = bound(limits.Max)},
+    return JudgeValue(RoundedLimits({.Missing = spec.Missing, .Min = limits.Min, .Lo = limits.Lo,
+                                     .Hi = limits.Hi, .Max = limits.Max},
+                                    spec.Decimals),
                       shown);
 }
 

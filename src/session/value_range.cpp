@@ -1,6 +1,7 @@
 #include "session/value_range.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace tolvar {
 
@@ -30,6 +31,13 @@ long double RoundedBound(long double bound, int decimals)
 {
     const long double scale = std::pow(10.0L, decimals);
     return static_cast<double>(std::nearbyintl(bound * scale) / scale);
+}
+
+TValueLimits RoundedLimits(TValueLimits limits, int decimals)
+{
+    for (long double* bound : {&limits.Min, &limits.Lo, &limits.Hi, &limits.Max})
+        *bound = RoundedBound(*bound, decimals);
+    return limits;
 }
 
 }  // namespace tolvar

@@ -22,5 +22,7 @@ TValueJudgement JudgeValue(const TValueLimits& limits, long double value);
 // same decimal number, so that a value equal to the limit, typed or read from the record,
 // never counts as beyond it.
 long double RoundedBound(long double bound, int decimals);
+// The four bounds of `limits` rounded so; the missing value stays.
+TValueLimits RoundedLimits(TValueLimits limits, int decimals);
 
 }  // namespace tolvar
