@@ -1,7 +1,5 @@
 #include "data/record.h"
 
-#include <algorithm>
-
 #include "platform/codec.h"
 
 namespace tolvar {
@@ -14,10 +12,7 @@ std::string TShortString::Get() const
 void TShortString::Set(std::string_view utf8)
 {
     // Windows-1252 has one byte per character, so cutting the bytes cuts the characters.
-    const std::string bytes = Utf8ToWin1252(utf8);
-    const std::size_t length = std::min(bytes.size(), MaxLength);
-    std::copy_n(bytes.data(), length, Chars);
-    Length = static_cast<std::uint8_t>(length);
+    Length = static_cast<std::uint8_t>(Utf8ToWin1252(utf8, Chars));
 }
 
 }  // namespace tolvar

@@ -97,14 +97,21 @@ std::string Win1252ToUtf8(std::string_view bytes)
 
 std::string Utf8ToWin1252(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
+    // Never more bytes than the UTF-8 text has.
+    std::string out(utf8.size(), '\0');
+    out.resize(Utf8ToWin1252(utf8, out));
+    return out;
+}
+
+std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out)
+{
+    std::size_t written = 0;
+    for (std::size_t pos = 0; pos < utf8.size() && written < out.size();) {
         const char32_t c = NextCodePoint(utf8, pos);
         const int b = c == kInvalid ? -1 : CodePointToByte(c);
-        out += b < 0 ? '?' : char(b);
+        out[written++] = b < 0 ? '?' : char(b);
     }
-    return out;
+    return written;
 }
 
 bool IsValidUtf8(std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 // Text codecs between the Windows-1252 bytes of old files and records and the UTF-8 used in memory.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ std::string Win1252ToUtf8(std::string_view bytes);
 
 // Characters without a Windows-1252 byte become '?'; so do invalid UTF-8 sequences.
 std::string Utf8ToWin1252(std::string_view utf8);
+// The same into `out`, cut where it is full: the number of bytes written.
+std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out);
 
 bool IsValidUtf8(std::string_view bytes);
 

@@ -1,6 +1,8 @@
 #include "platform/data_set.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -237,6 +239,7 @@ TField& TDataSet::AddField(const TFieldDef& def)
     std::string key = LowerAscii(def.Name);
     if (FieldIndexByLowerName.contains(key))
         throw std::invalid_argument(FormatText(msg::DuplicateField, {def.Name}));
+    SpareRows.clear();
     FieldList.push_back(std::make_unique<TField>(*this, FieldList.size(), def));
     FieldIndexByLowerName.emplace(std::move(key), FieldList.back().get());
     return *FieldList.back();
@@ -247,6 +250,7 @@ void TDataSet::ClearFields()
     if (!Rows.empty()) throw std::logic_error(FormatText(msg::FieldsOfFilledDataSet, {DataSetName}));
     FieldIndexByLowerName.clear();
     FieldList.clear();
+    SpareRows.clear();
 }
 
 TField* TDataSet::FindField(std::string_view name) const
@@ -288,7 +292,13 @@ void TDataSet::RequireRow() const
 void TDataSet::Append()
 {
     RequireActive();
-    Rows.emplace_back(FieldList.size());
+    if (SpareRows.empty()) {
+        Rows.emplace_back(FieldList.size());
+    } else {
+        Rows.push_back(std::move(SpareRows.back()));
+        SpareRows.pop_back();
+        std::fill(Rows.back().begin(), Rows.back().end(), detail::TCell{});
+    }
     Cursor = Rows.size() - 1;
     AtEnd = false;
     CurrentState = TDataSetState::Insert;
@@ -319,6 +329,7 @@ void TDataSet::Delete()
 void TDataSet::EmptyDataSet()
 {
     RequireActive();
+    std::move(Rows.begin(), Rows.end(), std::back_inserter(SpareRows));
     Rows.clear();
     Cursor = 0;
     AtEnd = false;

@@ -181,6 +181,8 @@ private:
     std::vector<std::unique_ptr<TField>> FieldList;
     std::unordered_map<std::string, TField*> FieldIndexByLowerName;
     std::vector<detail::TRow> Rows;
+    // Rows emptied out, taken again by Append: a data set filled anew allocates no rows.
+    std::vector<detail::TRow> SpareRows;
     std::size_t Cursor = 0;
     bool AtEnd = false;
     bool IsActive = true;

@@ -1,60 +1,82 @@
 #include "platform/file_io.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tolvar {
 
 namespace {
 
-// Only regular files: a folder or a device would open but not read as a file.
-std::optional<std::ifstream> OpenRegularFile(const std::string& path)
+// A descriptor closed with its owner.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : Fd(fd) {}
+    ~TFileDescriptor()
+    {
+        if (Fd >= 0) ::close(Fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return Fd; }
+
+private:
+    int Fd;
+};
+
+// Up to `maxBytes` from the file's start; nothing on a read error. Only regular files: a folder
+// or a device would open but not read as a file. Opened without waiting, so that a pipe in the
+// file's place cannot block the program.
+std::optional<std::string> ReadUpTo(const std::string& path, std::size_t maxBytes)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return in;
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes;
+    // One byte beyond the size, so that a file that grew meanwhile is still read to its end.
+    bytes.resize(std::min(maxBytes, static_cast<std::size_t>(status.st_size) + 1));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled == maxBytes) break;
+            bytes.resize(std::min(maxBytes, std::max<std::size_t>(2 * filled, 4096)));
+        }
+        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 // The new bytes reach the disk before the rename makes them the file, so that a power cut
 // leaves the old file or the new one, never an empty one.
 bool SyncToDisk(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.Get() >= 0 && ::fsync(file.Get()) == 0;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    auto file = OpenRegularFile(path);
-    if (!file) return std::nullopt;
-    std::ifstream& in = *file;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return ReadUpTo(path, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
 {
-    auto file = OpenRegularFile(path);
-    if (!file) return std::nullopt;
-    std::ifstream& in = *file;
-    std::string bytes(maxBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return ReadUpTo(path, maxBytes);
 }
 
 bool MayWrite(const std::string& path)

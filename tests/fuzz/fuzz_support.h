@@ -1,13 +1,13 @@
 #pragma once
 // What the fuzz targets share: a folder of the process's own for the readers that take a file
 // name, and one input split into several files.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -45,12 +45,19 @@ inline const std::filesystem::path& WorkFolder()
 }
 
 // Writes `bytes` as the file `name` of the work folder (the same file on every run) and gives
-// its full name.
+// its full name. Without a stream: a file stream's buffer and locale cost more under the
+// sanitizers than most readers take for their input.
 inline std::string WriteWorkFile(const std::string& name, std::string_view bytes)
 {
     const std::string path = (WorkFolder() / name).string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                  static_cast<std::streamsize>(bytes.size()));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) std::abort();
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) std::abort();
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     return path;
 }
 

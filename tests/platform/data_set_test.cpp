@@ -145,20 +145,32 @@ TEST(DataSet, WritingNeedsEditOrInsertState)
     EXPECT_EQ(single.RecordCount(), 1u);
 }
 
+// A new row is empty, also one appended after filled rows were emptied out.
 TEST(DataSet, EmptyFieldsReadAsEmptyTextOrZero)
 {
-    TDataSet set("d", kFields);
-    set.Append();
-    for (std::size_t i = 0; i < set.FieldCount(); ++i) {
-        const TField& f = set.Fields(i);
-        SCOPED_TRACE(f.FieldName());
-        EXPECT_TRUE(f.IsNull());
-        EXPECT_EQ(f.AsString(), "");
-        EXPECT_EQ(f.DisplayText(), "");
-        EXPECT_EQ(f.AsFloat(), 0);
-        EXPECT_EQ(f.AsInteger(), 0);
-        EXPECT_EQ(f.AsDateTime(), 0);
+    TDataSet fresh("d", kFields);
+    Table refilled;
+    refilled.set.EmptyDataSet();
+    for (TDataSet* set : {&fresh, &refilled.set}) {
+        SCOPED_TRACE(set->Name());
+        set->Append();
+        for (std::size_t i = 0; i < set->FieldCount(); ++i) {
+            const TField& f = set->Fields(i);
+            SCOPED_TRACE(f.FieldName());
+            EXPECT_TRUE(f.IsNull());
+            EXPECT_EQ(f.AsString(), "");
+            EXPECT_EQ(f.DisplayText(), "");
+            EXPECT_EQ(f.AsFloat(), 0);
+            EXPECT_EQ(f.AsInteger(), 0);
+            EXPECT_EQ(f.AsDateTime(), 0);
+        }
     }
+    // A field added after the rows were emptied out is in the next row too.
+    refilled.set.EmptyDataSet();
+    refilled.set.AddField({"Extra", TFieldType::Float});
+    refilled.set.Append();
+    refilled.set.FieldByName("Extra").SetAsFloat(7);
+    EXPECT_DOUBLE_EQ(refilled.set.FieldByName("Extra").AsFloat(), 7);
 }
 
 // Every conversion of every field type, in the German settings.

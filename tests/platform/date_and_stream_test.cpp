@@ -4,6 +4,8 @@
 #include <fstream>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "data/temp_dir.h"
 #include "platform/byte_stream.h"
 #include "platform/date_time.h"
@@ -92,6 +94,22 @@ TEST(ByteStream, ReadWriteSeek)
     EXPECT_EQ(s.Read(buf, 8), 0u);
     EXPECT_THROW(s.Write("x"), std::length_error);
     EXPECT_EQ(s.Data(), "ab");
+}
+
+TEST(FileIo, ReadsLargeFilesWholeAndRefusesPipes)
+{
+    const TempDir temp;
+    const std::string file = (temp.Folder() / "large.bin").string();
+    std::string large(300000, 'x');
+    large.back() = 'y';
+    ASSERT_TRUE(WriteFileAtomically(file, large));
+    EXPECT_EQ(ReadFileBytes(file), large);
+    EXPECT_EQ(ReadFileHead(file, 70000), large.substr(0, 70000));
+    // A pipe in a file's place is refused at once instead of waiting for a writer.
+    const std::string pipe = (temp.Folder() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileBytes(pipe).has_value());
+    EXPECT_FALSE(ReadFileHead(pipe, 10).has_value());
 }
 
 TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
