@@ -6,18 +6,17 @@
 namespace tolvar {
 namespace {
 
-// Numbers are written the same way whatever the user's locale; dates in the user's format.
-std::string ValueText(const TField& field, std::size_t row)
+// Numbers are written the same way whatever the user's locale (`point`); dates in the user's
+// format.
+std::string ValueText(const TField& field, std::size_t row, const TFormatSettings& point)
 {
-    if (field.DataType() == TFieldType::Float && !field.IsNullAt(row)) {
-        TFormatSettings point = FormatSettings;
-        point.DecimalSeparator = '.';
+    if (field.DataType() == TFieldType::Float && !field.IsNullAt(row))
         return FloatToStr(field.AsFloatAt(row), point);
-    }
     return field.AsStringAt(row);
 }
 
-void AppendRow(std::string& out, const TDataSet& set, const std::size_t* row)
+void AppendRow(std::string& out, const TDataSet& set, const std::size_t* row,
+               const TFormatSettings& point)
 {
     out += '{';
     for (std::size_t i = 0; i < set.FieldCount(); ++i) {
@@ -26,10 +25,15 @@ void AppendRow(std::string& out, const TDataSet& set, const std::size_t* row)
         out += '"';
         AppendJSONEscaped(out, field.ComponentName());
         out += "\":\"";
-        if (row) AppendJSONEscaped(out, ValueText(field, *row));
+        if (row) AppendJSONEscaped(out, ValueText(field, *row, point));
         out += '"';
     }
     out += '}';
+}
+
+bool NeedsEscape(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
 }  // namespace
@@ -40,8 +44,13 @@ void AppendJSONEscaped(std::string& out, std::string_view text)
     // system's code page; JSON must be UTF-8.
     if (!IsValidUtf8(text)) return AppendJSONEscaped(out, Win1252ToUtf8(text));
     static constexpr char hex[] = "0123456789abcdef";
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Most texts need no escape at all: runs of plain characters go in whole.
+        const std::size_t plain = i;
+        while (i < text.size() && !NeedsEscape(text[i])) ++i;
+        out.append(text, plain, i - plain);
+        if (i == text.size()) break;
+        switch (const char c = text[i]) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\b': out += "\\b"; break;
@@ -50,26 +59,24 @@ void AppendJSONEscaped(std::string& out, std::string_view text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
         }
     }
 }
 
 std::string DataSetToJSON(const TDataSet& set, std::string_view name)
 {
+    TFormatSettings point = FormatSettings;
+    point.DecimalSeparator = '.';
     std::string out = "\"";
     AppendJSONEscaped(out, name);
     out += "\":[";
-    if (set.IsEmpty()) AppendRow(out, set, nullptr);
+    if (set.IsEmpty()) AppendRow(out, set, nullptr, point);
     for (std::size_t row = 0; row < set.RecordCount(); ++row) {
         if (row > 0) out += ',';
-        AppendRow(out, set, &row);
+        AppendRow(out, set, &row, point);
     }
     out += ']';
     return out;
