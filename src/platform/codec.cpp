@@ -72,6 +72,18 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos)
     return c;
 }
 
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+// True when the eight bytes from `pos` are all there and all ASCII.
+bool IsAsciiWord(std::string_view s, std::size_t pos)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ull;
+    std::uint64_t word = 0;
+    if (s.size() - pos < kWord) return false;
+    std::memcpy(&word, s.data() + pos, kWord);
+    return (word & highBits) == 0;
+}
+
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Byte offset of character `index`, or the text's size when it has fewer characters.
@@ -107,6 +119,13 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out)
 {
     std::size_t written = 0;
     for (std::size_t pos = 0; pos < utf8.size() && written < out.size();) {
+        // Plain ASCII, the bulk of every text, eight bytes at a time.
+        if (IsAsciiWord(utf8, pos) && out.size() - written >= kWord) {
+            std::memcpy(out.data() + written, utf8.data() + pos, kWord);
+            pos += kWord;
+            written += kWord;
+            continue;
+        }
         const char32_t c = NextCodePoint(utf8, pos);
         const int b = c == kInvalid ? -1 : CodePointToByte(c);
         out[written++] = b < 0 ? '?' : char(b);
@@ -116,16 +135,11 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out)
 
 bool IsValidUtf8(std::string_view bytes)
 {
-    constexpr std::uint64_t highBits = 0x8080808080808080ull;
     for (std::size_t pos = 0; pos < bytes.size();) {
         // Runs of plain ASCII, the bulk of templates and files, eight bytes at a time.
-        std::uint64_t word = 0;
-        if (bytes.size() - pos >= sizeof word) {
-            std::memcpy(&word, bytes.data() + pos, sizeof word);
-            if ((word & highBits) == 0) {
-                pos += sizeof word;
-                continue;
-            }
+        if (IsAsciiWord(bytes, pos)) {
+            pos += kWord;
+            continue;
         }
         if (NextCodePoint(bytes, pos) == kInvalid) return false;
     }

@@ -297,7 +297,11 @@ void TDataSet::Append()
     } else {
         Rows.push_back(std::move(SpareRows.back()));
         SpareRows.pop_back();
-        std::fill(Rows.back().begin(), Rows.back().end(), detail::TCell{});
+        for (detail::TCell& cell : Rows.back()) {
+            cell.Number = 0;
+            cell.Text.clear();
+            cell.HasValue = false;
+        }
     }
     Cursor = Rows.size() - 1;
     AtEnd = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/codec.h"
 
 using namespace tolvar;
@@ -34,6 +36,22 @@ TEST(Codec, UnencodableAndMalformedBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToWin1252("a✓b"), "a?b");
     EXPECT_EQ(Utf8ToWin1252("a\xC3"), "a?");
     EXPECT_EQ(Utf8ToWin1252("\xF0\x9F\x98\x80"), "?");
+}
+
+// Into a fixed buffer: cut where it is full, also in the middle of a run of ASCII.
+TEST(Codec, ConversionIntoABufferStopsWhereItIsFull)
+{
+    const std::string text = "Kläranlage Süd, Nachklärbecken 2";
+    const std::string whole = Utf8ToWin1252(text);
+    ASSERT_EQ(whole.size(), 32u);
+    for (const std::size_t capacity : {0u, 3u, 7u, 12u, 31u, 32u, 40u}) {
+        SCOPED_TRACE(capacity);
+        std::string buffer(capacity, '#');
+        const std::size_t written = Utf8ToWin1252(text, buffer);
+        EXPECT_EQ(written, std::min<std::size_t>(capacity, whole.size()));
+        EXPECT_EQ(buffer.substr(0, written), whole.substr(0, written));
+        EXPECT_EQ(buffer.substr(written), std::string(capacity - written, '#'));
+    }
 }
 
 TEST(Codec, DecodeTextChoosesTheEncodingByValidity)
