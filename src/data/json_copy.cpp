@@ -1,5 +1,7 @@
 #include "data/json_copy.h"
 
+#include <algorithm>
+
 #include "platform/codec.h"
 #include "platform/number_format.h"
 
@@ -70,7 +72,10 @@ std::string DataSetToJSON(const TDataSet& set, std::string_view name)
 {
     TFormatSettings point = FormatSettings;
     point.DecimalSeparator = '.';
-    std::string out = "\"";
+    std::string out;
+    // Names and numbers of some twenty characters: one allocation for the usual copy.
+    out.reserve(std::max<std::size_t>(set.RecordCount(), 1) * set.FieldCount() * 32);
+    out += '"';
     AppendJSONEscaped(out, name);
     out += "\":[";
     if (set.IsEmpty()) AppendRow(out, set, nullptr, point);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "data/data_module.h"
 #include "data/json_copy.h"
@@ -35,7 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > RecordSize) {
         const TDataSet* const sets[] = {&module.d, &module.dL, &module.dP, &module.dX};
         const TDataSet& shown = *sets[data[RecordSize] % std::size(sets)];
-        fuzz::Require(nlohmann::json::accept('{' + DataSetToJSON(shown, "Satz") + '}'));
+        std::string copy = DataSetToJSON(shown, "Satz");
+        copy.insert(copy.begin(), '{');
+        copy += '}';
+        fuzz::Require(nlohmann::json::accept(copy));
     }
     module.SetToData();
     // The rows made for this input go with it: where showing the next record stops early, its
