@@ -59,35 +59,51 @@ bool IsPlainNumber(std::string_view s)
     return digits > 0 && i == s.size();
 }
 
-// FindOperator for several sets in one pass over the text.
-template <std::size_t N>
-std::array<std::optional<std::size_t>, N> FindOperators(const std::array<std::string_view, N>& sets,
-                                                        std::string_view s)
+// The binary operators from the loosest binding to the tightest; a leading sign binds
+// between the second and the third.
+constexpr std::array<std::string_view, 4> kOperatorSets = {"+-", "*/", "^", "_"};
+constexpr std::uint8_t kSignLevel = 2;
+constexpr std::uint8_t kNoOperator = 0xFF;
+
+// Each character's level in kOperatorSets, looked up once per character.
+constexpr std::array<std::uint8_t, 256> kOperatorLevels = [] {
+    std::array<std::uint8_t, 256> levels{};
+    levels.fill(kNoOperator);
+    for (std::uint8_t level = 0; level < kOperatorSets.size(); ++level)
+        for (const char c : kOperatorSets[level]) levels[static_cast<unsigned char>(c)] = level;
+    return levels;
+}();
+
+struct TOperatorAt {
+    std::uint8_t Level;
+    std::size_t Position;
+};
+
+// The rightmost operator of the loosest level that occurs where the text may split (see
+// FindOperator); `levelOf` gives a character's level or kNoOperator. The scan ends at the
+// first operator of level 0: nothing binds looser, so a chain of sums is not read again at
+// every split.
+template <typename TLevelOf>
+std::optional<TOperatorAt> FindLoosestOperator(std::string_view s, TLevelOf levelOf)
 {
-    std::array<std::optional<std::size_t>, N> found;
-    std::size_t missing = N;
+    TOperatorAt loosest{kNoOperator, 0};
     int depth = 0;
-    for (std::size_t k = s.size(); missing > 0 && k-- > 1;) {
+    for (std::size_t k = s.size(); k-- > 1;) {
         const char c = s[k];
         if (c == ')') {
             ++depth;
         } else if (c == '(') {
             --depth;
         } else if (depth == 0 && s[k - 1] != '^') {
-            for (std::size_t i = 0; i < N; ++i) {
-                if (!found[i] && std::ranges::find(sets[i], c) != sets[i].end()) {
-                    found[i] = k;
-                    --missing;
-                }
-            }
+            const std::uint8_t level = levelOf(c);
+            if (level >= loosest.Level) continue;
+            loosest = {level, k};
+            if (level == 0) break;
         }
     }
-    return found;
+    if (loosest.Level == kNoOperator) return std::nullopt;
+    return loosest;
 }
-
-// The binary operators from the loosest binding to the tightest; a leading sign binds
-// between the second and the third.
-constexpr std::array<std::string_view, 4> kOperatorSets = {"+-", "*/", "^", "_"};
 
 // Builds the tree by splitting the text at its loosest-binding operator; nothing on failure.
 class TExprParser {
@@ -97,9 +113,9 @@ public:
     TExprTree ParseSubExpr(std::string_view s)
     {
         if (s.empty()) return nullptr;
-        const auto operators = FindOperators(kOperatorSets, s);
-        for (std::size_t level = 0; level < 2; ++level)
-            if (operators[level]) return Binary(s, *operators[level]);
+        const auto loosest = FindLoosestOperator(
+            s, [](char c) { return kOperatorLevels[static_cast<unsigned char>(c)]; });
+        if (loosest && loosest->Level < kSignLevel) return Binary(s, loosest->Position);
         if (HasLeadingSign(s)) {
             auto operand = ParseSubExpr(s.substr(1));
             if (!operand || s[0] == '+') return operand;
@@ -107,8 +123,7 @@ public:
             node->Right = std::move(operand);
             return node;
         }
-        for (std::size_t level = 2; level < operators.size(); ++level)
-            if (operators[level]) return Binary(s, *operators[level]);
+        if (loosest) return Binary(s, loosest->Position);
         if (const auto k = FindFunctionCall(s)) return Call(s, *k);
         if (const auto number = ParseNumber(s)) return Leaf(ExprNode::TKind::Number, *number);
         if (const auto value = Lookup(s)) return Leaf(ExprNode::TKind::Value, *value);
@@ -254,7 +269,11 @@ private:
 
 std::optional<std::size_t> FindOperator(std::string_view set, std::string_view s)
 {
-    return FindOperators(std::array{set}, s)[0];
+    const auto found = FindLoosestOperator(s, [set](char c) {
+        return set.find(c) == std::string_view::npos ? kNoOperator : std::uint8_t{0};
+    });
+    if (!found) return std::nullopt;
+    return found->Position;
 }
 
 std::optional<std::size_t> FindFunctionCall(std::string_view s)

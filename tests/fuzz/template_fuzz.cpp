@@ -1,8 +1,10 @@
 // The template engine over any template, its includes and its dictionary. Input: the template,
 // then after separator bytes the include files "a.htm", "b.htm" and "c.htm" and the dictionary.
 // The errors that end an expansion by design are caught; the output must stay UTF-8.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fuzz_support.h"
@@ -19,6 +21,7 @@ using namespace tolvar;
 namespace {
 
 constexpr const char* kIncludeNames[] = {"a.htm", "b.htm", "c.htm"};
+constexpr const char* kDictionaryName = "dict.txt";
 constexpr std::size_t kParts = 1 + std::size(kIncludeNames) + 1;
 
 // Two rows of general values (one huge), a table that repeats the name QD, an empty table.
@@ -31,6 +34,16 @@ struct TTables : test::TReportTables {
     }
 };
 
+// The work file `name` holds `bytes` afterwards. It is written only when they changed: most
+// inputs differ from the one before in a single part, and the engine never writes its files.
+void UpdateWorkFile(const std::string& name, std::string_view bytes,
+                    std::optional<std::string>& written)
+{
+    if (written && *written == bytes) return;
+    fuzz::WriteWorkFile(name, bytes);
+    written = std::string(bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -38,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TTables tables;
     const auto parts = fuzz::SplitInput(data, size, kParts);
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
-    // Every file is written on every run, so that none is left over from an earlier input.
+    // Every file holds this input's part, so that none is left over from an earlier input.
+    static std::array<std::optional<std::string>, kParts - 1> written;
+    static const std::string dictionary = (fuzz::WorkFolder() / kDictionaryName).string();
     for (std::size_t i = 0; i < std::size(kIncludeNames); ++i)
-        fuzz::WriteWorkFile(kIncludeNames[i], part(1 + i));
-    const std::string dictionary = fuzz::WriteWorkFile("dict.txt", part(kParts - 1));
+        UpdateWorkFile(kIncludeNames[i], part(1 + i), written[i]);
+    UpdateWorkFile(kDictionaryName, part(kParts - 1), written.back());
 
     TReport report;
     report.Tables = {&tables.General, &tables.LoadCases, &tables.Daily};
