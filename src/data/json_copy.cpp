@@ -1,6 +1,8 @@
 #include "data/json_copy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/codec.h"
 #include "platform/number_format.h"
@@ -38,6 +40,28 @@ bool NeedsEscape(char c)
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
+// True when none of eight bytes needs an escape, found without comparing byte by byte: a byte
+// below 0x20 borrows into its high bit, and so does a quote or backslash made zero by the xor.
+bool IsPlainWord(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto below = [](std::uint64_t w, std::uint64_t n) { return (w - ones * n) & ~w & highs; };
+    return (below(word, 0x20) | below(word ^ (ones * '"'), 1) | below(word ^ (ones * '\\'), 1)) == 0;
+}
+
+// The end of the run of characters from `i` that go into JSON as they are.
+std::size_t EndOfPlainRun(std::string_view text, std::size_t i)
+{
+    std::uint64_t word = 0;
+    while (text.size() - i >= sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (!IsPlainWord(word)) break;
+        i += sizeof word;
+    }
+    while (i < text.size() && !NeedsEscape(text[i])) ++i;
+    return i;
+}
+
 }  // namespace
 
 void AppendJSONEscaped(std::string& out, std::string_view text)
@@ -49,7 +73,7 @@ void AppendJSONEscaped(std::string& out, std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         // Most texts need no escape at all: runs of plain characters go in whole.
         const std::size_t plain = i;
-        while (i < text.size() && !NeedsEscape(text[i])) ++i;
+        i = EndOfPlainRun(text, i);
         out.append(text, plain, i - plain);
         if (i == text.size()) break;
         switch (const char c = text[i]) {

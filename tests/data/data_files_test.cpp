@@ -363,6 +363,22 @@ TEST(JsonCopy, TextsAreEscapedAndEmptyDataSetsGiveOneRow)
               R"("Hourly":[{"dFId":"","dFQh":"","dFCCSB":"","dFSCSB":"","dFCN":"","dFSNH4":"","dFSNO3":""}])");
 }
 
+// Every ASCII character at every place of a text longer than the eight bytes checked at once,
+// with an umlaut after it: the escaped text reads back as it was.
+TEST(JsonCopy, EveryCharacterAtEveryPlaceReadsBack)
+{
+    for (int c = 0; c < 0x80; ++c) {
+        for (std::size_t place = 0; place < 17; ++place) {
+            std::string text = "Klaeranlage Sued ä";
+            text.insert(place, 1, static_cast<char>(c));
+            std::string json = "\"";
+            AppendJSONEscaped(json, text);
+            json += '"';
+            ASSERT_EQ(nlohmann::json::parse(json).get<std::string>(), text) << c << " at " << place;
+        }
+    }
+}
+
 TEST(JournalResult, RowsFromTheFirstLine)
 {
     const auto bytes = ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/journal_result.gdd");
