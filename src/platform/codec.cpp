@@ -103,7 +103,14 @@ std::string Win1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char ch : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(ch)));
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (IsAsciiWord(bytes, pos)) {
+            out.append(bytes, pos, kWord);
+            pos += kWord;
+        } else {
+            AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(bytes[pos++])));
+        }
+    }
     return out;
 }
 

@@ -13,6 +13,14 @@ TEST(Codec, EveryWin1252ByteSurvivesTheRoundTrip)
     const std::string utf8 = Win1252ToUtf8(all);
     EXPECT_TRUE(IsValidUtf8(utf8));
     EXPECT_EQ(Utf8ToWin1252(utf8), all);
+    // Each byte also at every place of a text read eight bytes at a time where it is ASCII.
+    for (int b = 0; b < 256; ++b) {
+        for (std::size_t place = 0; place < 17; ++place) {
+            std::string text = "Nachklaerbecken 2";
+            text[place] = char(b);
+            ASSERT_EQ(Utf8ToWin1252(Win1252ToUtf8(text)), text) << b << " at " << place;
+        }
+    }
 }
 
 TEST(Codec, KnownCharacters)
