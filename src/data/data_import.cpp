@@ -53,9 +53,9 @@ void Restore(TField& field, const TSavedValue& saved)
 
 // Sets the field of the current row from the value of line `line`. The value is tried against
 // the record at once, so that the message names the line that brought it; a value refused
-// leaves the field as it was.
-void ImportValue(const TDataModul& module, TField& field, std::string_view value,
-                 const std::string& fileName, std::size_t line)
+// leaves the field as it was. The answer is the record that the data sets now make.
+TData ImportValue(const TDataModul& module, TField& field, std::string_view value,
+                  const std::string& fileName, std::size_t line)
 {
     TDataSet& set = field.DataSet();
     const TSavedValue saved = Save(field);
@@ -69,7 +69,7 @@ void ImportValue(const TDataModul& module, TField& field, std::string_view value
     try {
         field.SetAsString(value);
         set.Post();
-        module.DataFromSets();
+        return module.DataFromSets();
     } catch (const std::range_error& beyondField) {
         throw refuse(beyondField);
     } catch (const std::invalid_argument& noNumber) {
@@ -87,6 +87,8 @@ bool TDataModul::ImportData(const std::string& fileName)
         const std::optional<std::string> text = ReadTextFile(fileName);
         if (!text) return false;
         const std::vector<std::string> lines = SplitLines(*text);
+        // The record of the last value taken: the data sets have not changed since.
+        std::optional<TData> imported;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             const std::size_t semicolon = line.find(';');
@@ -107,9 +109,10 @@ bool TDataModul::ImportData(const std::string& fileName)
             TDataSet& set = field->DataSet();
             set.Open();
             GoToRow(set, row);
-            ImportValue(*this, *field, value, fileName, i + 1);
+            imported = ImportValue(*this, *field, value, fileName, i + 1);
         }
-        SetToData();
+        if (imported) Data = *imported;
+        else SetToData();
         DataChanges = true;
         return true;
     } catch (const EUserError&) {

@@ -1,9 +1,9 @@
 #pragma once
 // The names under which templates and imports address the fields of the data sets. A
 // dictionary or map file may give a field another name; the field then answers only to that name.
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tolvar {
@@ -33,20 +33,14 @@ private:
         TField* Field = nullptr;
     };
 
-    // Hashing and comparing names with ASCII case ignored, so that a lookup needs no
-    // case-folded copy of the name.
-    struct TNameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct TNameEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
+    // Name to the first entry of that name, ignoring ASCII case: an open-addressed table of
+    // entry positions plus one (0 marks a free slot), made again after a change of the entries.
+    // A table of numbers rather than a node per name, because an import or a template builds
+    // the map afresh and then looks up only a few names.
+    void Index();
+    std::vector<std::uint32_t> Slots;
 
     std::vector<TEntry> Entries;
-    // Name to the field of its first entry; rebuilt after renaming.
-    std::unordered_map<std::string, TField*, TNameHash, TNameEqual> FirstByName;
     bool IndexStale = true;
 };
 
