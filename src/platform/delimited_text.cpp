@@ -1,5 +1,7 @@
 #include "platform/delimited_text.h"
 
+#include <algorithm>
+
 namespace tolvar {
 namespace {
 
@@ -16,15 +18,15 @@ std::string QuotedField(std::string_view row, std::size_t& pos, char quote)
     std::string field;
     ++pos;
     while (pos < row.size()) {
-        const char c = row[pos++];
-        if (c != quote) {
-            field += c;
-        } else if (pos < row.size() && row[pos] == quote) {
-            field += quote;
-            ++pos;
-        } else {
-            break;
-        }
+        // The text up to the next quote belongs to the field as it is.
+        const std::size_t next = std::min(row.find(quote, pos), row.size());
+        field.append(row, pos, next - pos);
+        pos = next;
+        if (pos == row.size()) break;
+        ++pos;
+        if (pos == row.size() || row[pos] != quote) break;
+        field += quote;
+        ++pos;
     }
     return field;
 }
@@ -41,6 +43,8 @@ std::string PlainField(std::string_view row, std::size_t& pos, char delimiter)
 std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote)
 {
     std::vector<std::string> fields;
+    // Mostly one field more than delimiters (blanks may end fields too): room for them at once.
+    fields.reserve(static_cast<std::size_t>(std::count(row.begin(), row.end(), delimiter)) + 1);
     std::size_t pos = 0;
     SkipBlanks(row, pos);
     while (pos < row.size()) {
@@ -61,9 +65,17 @@ std::string JoinDelimitedText(const std::vector<std::string>& fields, char delim
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) row += delimiter;
         row += quote;
-        for (const char c : fields[i]) {
-            row += c;
-            if (c == quote) row += quote;
+        // Up to and including each quote as it is, and the quote once more.
+        const std::string_view field = fields[i];
+        for (std::size_t pos = 0; pos < field.size();) {
+            const std::size_t next = field.find(quote, pos);
+            if (next == std::string_view::npos) {
+                row.append(field, pos);
+                break;
+            }
+            row.append(field, pos, next + 1 - pos);
+            row += quote;
+            pos = next + 1;
         }
         row += quote;
     }

@@ -14,5 +14,7 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 // Lines ended by LF; a CR before the LF is dropped. A last line without LF counts; a text ending
 // in LF has no empty line after it.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 }  // namespace tolvar

@@ -1,5 +1,6 @@
 #include "report/template_catalogue.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/codec.h"
@@ -26,9 +27,12 @@ constexpr char kLegendLineBreak = '|';
 std::string OneLine(std::string_view text, char replacement)
 {
     std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        line += text[i] == '\r' || text[i] == '\n' ? replacement : text[i];
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", pos), text.size());
+        line.append(text, pos, lineEnd - pos);
+        if (lineEnd == text.size()) break;
+        line += replacement;
+        pos = lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1);
     }
     return line;
 }
@@ -67,8 +71,9 @@ TTemplateInfo NewTemplateEntry(const std::string& path)
 
 TTemplateList ParseTemplateList(std::string_view text)
 {
-    std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = SplitLineViews(text);
     TTemplateList entries;
+    entries.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> f = SplitDelimitedText(lines[i], kDelimiter, kQuote);
         if (f.size() < kFieldsRead) continue;

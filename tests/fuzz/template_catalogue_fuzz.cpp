@@ -13,9 +13,9 @@ using namespace tolvar;
 namespace {
 
 // Read back without the encoding guess, which may take a Windows-1252 text for UTF-8.
-TTemplateList WrittenAndRead(const TTemplateList& entries)
+TTemplateList ReadBack(const std::string& written)
 {
-    return ParseTemplateList(Win1252ToUtf8(FormatTemplateList(entries)));
+    return ParseTemplateList(Win1252ToUtf8(written));
 }
 
 }  // namespace
@@ -23,9 +23,10 @@ TTemplateList WrittenAndRead(const TTemplateList& entries)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const TTemplateList read = ParseTemplateList(DecodeText(fuzz::AsText(data, size)));
-    const TTemplateList written = WrittenAndRead(read);
+    const TTemplateList written = ReadBack(FormatTemplateList(read));
     fuzz::Require(written.size() == read.size());
-    fuzz::Require(WrittenAndRead(written) == written);
-    fuzz::Require(ParseTemplateList(DecodeText(FormatTemplateList(written))).size() == written.size());
+    const std::string again = FormatTemplateList(written);
+    fuzz::Require(ReadBack(again) == written);
+    fuzz::Require(ParseTemplateList(DecodeText(again)).size() == written.size());
     return 0;
 }
