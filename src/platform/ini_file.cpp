@@ -60,8 +60,8 @@ std::size_t TIniFile::SectionEnd(std::size_t header) const
 
 std::size_t TIniFile::FindKey(std::size_t header, std::string_view key) const
 {
-    const std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i)
+    // One pass to the key or the section's end, whichever comes first.
+    for (std::size_t i = header + 1; i < Text.size() && !SectionName(Text[i]); ++i)
         if (const auto entry = Entry(Text[i]); entry && SameTextAscii(entry->Key, key)) return i;
     return npos;
 }

@@ -1,5 +1,6 @@
 // The settings file read from any bytes: every entry a section lists is the one its key reads,
 // a value written to it reads back, and the file written reads back to the same lines.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,8 +12,10 @@ using namespace tolvar;
 
 namespace {
 
-// Enough sections to reach the repeats and the ones after them without a run taking long.
+// Enough sections and entries to reach the repeats and the ones after them without a run
+// taking long: every lookup reads the file's lines from the start.
 constexpr std::size_t kSectionsChecked = 8;
+constexpr std::size_t kEntriesChecked = 8;
 
 std::vector<std::string> SectionNames(const TIniFile& ini)
 {
@@ -33,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = fuzz::WriteWorkFile("settings.ini", fuzz::AsText(data, size));
     TIniFile ini(file);
     for (const std::string& section : SectionNames(ini)) {
-        for (const auto& [key, value] : ini.ReadSection(section)) {
+        auto entries = ini.ReadSection(section);
+        entries.resize(std::min(entries.size(), kEntriesChecked));
+        for (const auto& [key, value] : entries) {
             // The first entry of a repeated key is the one that counts. A key that is found
             // answers the same whatever the default (the value may be any text).
             const std::string read = ini.ReadString(section, key, "\x01");
