@@ -1,5 +1,6 @@
 #include "platform/csv.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -36,6 +37,13 @@ std::vector<std::size_t> LineNumbers(std::string_view text, std::vector<std::siz
 std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // Plain characters are copied a run at a time: a value grown one character at a time
+    // costs an append each, which dominates the reading of long files.
+    std::array<bool, 256> endsRunQuoted{};
+    endsRunQuoted[static_cast<unsigned char>(kEscape)] = true;
+    endsRunQuoted[static_cast<unsigned char>(kQuote)] = true;
+    std::array<bool, 256> endsRun = endsRunQuoted;
+    for (const char c : {separator, '\r', '\n'}) endsRun[static_cast<unsigned char>(c)] = true;
     TCsvText result;
     TCsvRow row;
     std::string value;
@@ -50,6 +58,8 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
         }
         row.clear();
         value.clear();
+        // Rows are as wide as the header in any table worth reading.
+        if (!result.Rows.empty()) row.reserve(result.Rows.front().size());
         lineHasContent = false;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -67,7 +77,11 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
             endRow();
             continue;
         } else {
-            value += c;
+            const std::array<bool, 256>& ends = quoted ? endsRunQuoted : endsRun;
+            std::size_t end = i + 1;
+            while (end < text.size() && !ends[static_cast<unsigned char>(text[end])]) ++end;
+            value.append(text, i, end - i);
+            i = end - 1;
         }
         lineHasContent = true;
     }
@@ -83,9 +97,16 @@ std::string FormatCsvRow(const TCsvRow& values)
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) line += kSeparator;
         line += kQuote;
-        for (const char c : values[i]) {
-            if (c == kQuote || c == kEscape) line += kEscape;
-            line += c;
+        // Copied a run of plain characters at a time, as ParseCsv reads them.
+        const std::string_view value = values[i];
+        for (std::size_t start = 0; start < value.size();) {
+            std::size_t end = start;
+            while (end < value.size() && value[end] != kQuote && value[end] != kEscape) ++end;
+            line.append(value, start, end - start);
+            if (end == value.size()) break;
+            line += kEscape;
+            line += value[end];
+            start = end + 1;
         }
         line += kQuote;
     }
