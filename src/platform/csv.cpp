@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,13 +54,13 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
     const auto endRow = [&] {
         if (lineHasContent) {
             row.push_back(std::move(value));
-            result.Rows.push_back(std::move(row));
+            // Moved into a row of its exact size, so that `row` keeps its room for the next.
+            result.Rows.emplace_back(std::make_move_iterator(row.begin()),
+                                     std::make_move_iterator(row.end()));
             result.Lines.push_back(rowStart);
         }
         row.clear();
         value.clear();
-        // Rows are as wide as the header in any table worth reading.
-        if (!result.Rows.empty()) row.reserve(result.Rows.front().size());
         lineHasContent = false;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
