@@ -95,6 +95,10 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
 std::string FormatCsvRow(const TCsvRow& values)
 {
     std::string line;
+    // Room for every value quoted and the separators; only escapes make it grow.
+    std::size_t size = 2;
+    for (const std::string& value : values) size += value.size() + 3;
+    line.reserve(size);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) line += kSeparator;
         line += kQuote;
