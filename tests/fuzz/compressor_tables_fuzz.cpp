@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "fuzz_support.h"
 #include "platform/data_set.h"
 #include "platform/data_set_csv.h"
+#include "platform/file_io.h"
 #include "data/compressor_tables.h"
 
 using namespace tolvar;
@@ -21,9 +23,11 @@ void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
     if (load(table, file)) return;
     static const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
     fuzz::Require(!SaveCompressorTable(table, saved));
-    const std::string first = DataSetToCsv(table);
+    // The saved file is the table's text; read back rather than formatted a second time.
+    const std::optional<std::string> first = ReadFileBytes(saved);
+    fuzz::Require(first.has_value());
     fuzz::Require(!load(table, saved));
-    fuzz::Require(DataSetToCsv(table) == first);
+    fuzz::Require(DataSetToCsv(table) == *first);
 }
 
 }  // namespace
