@@ -1,5 +1,6 @@
 #include "platform/csv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -46,7 +47,14 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
     std::array<bool, 256> endsRun = endsRunQuoted;
     for (const char c : {separator, '\r', '\n'}) endsRun[static_cast<unsigned char>(c)] = true;
     TCsvText result;
+    // Rows are as wide as the header in any table worth reading: room for that once.
     TCsvRow row;
+    const std::string_view firstLine = text.substr(0, std::min(text.find('\r'), text.find('\n')));
+    std::size_t width = 1;
+    for (std::size_t pos = firstLine.find(separator); pos != std::string_view::npos;
+         pos = firstLine.find(separator, pos + 1))
+        ++width;
+    row.reserve(width);
     std::string value;
     bool quoted = false;
     bool lineHasContent = false;
