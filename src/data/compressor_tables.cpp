@@ -1,5 +1,6 @@
 #include "data/compressor_tables.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -59,12 +60,10 @@ const TFieldDef* FindDef(std::span<const TFieldDef> defs, std::string_view name)
 
 bool NamesAllFields(const TCsvRow& header, std::span<const TFieldDef> required)
 {
-    for (const TFieldDef& def : required) {
-        bool found = false;
-        for (const std::string& name : header) found = found || SameTextAscii(name, def.Name);
-        if (!found) return false;
-    }
-    return true;
+    return std::ranges::all_of(required, [&](const TFieldDef& def) {
+        const auto named = [&](const std::string& name) { return SameTextAscii(name, def.Name); };
+        return std::ranges::any_of(header, named);
+    });
 }
 
 // The rows of a table file whose header names every required field; otherwise the message.
@@ -75,7 +74,8 @@ std::optional<std::string> ReadTableFile(const std::string& path,
     if (!bytes) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
     // Text never holds a zero byte; the binary table files of earlier versions do.
     if (bytes->find('\0') == std::string::npos) {
-        auto parsed = ParseCsv(DecodeText(*bytes));
+        std::string converted;
+        auto parsed = ParseCsv(DecodeText(*bytes, converted));
         if (!parsed) return FormatText(texts::aeration::DamagedCompressorTable, {path});
         text = std::move(*parsed);
     }

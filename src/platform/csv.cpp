@@ -1,7 +1,10 @@
 #include "platform/csv.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -36,8 +39,22 @@ std::vector<std::size_t> LineNumbers(std::string_view text, std::vector<std::siz
 std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
 {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // Plain characters are copied a run at a time: a value grown one character at a time
+    // costs an append each, which dominates the reading of long files.
+    std::array<bool, 256> endsRunQuoted{};
+    endsRunQuoted[static_cast<unsigned char>(kEscape)] = true;
+    endsRunQuoted[static_cast<unsigned char>(kQuote)] = true;
+    std::array<bool, 256> endsRun = endsRunQuoted;
+    for (const char c : {separator, '\r', '\n'}) endsRun[static_cast<unsigned char>(c)] = true;
     TCsvText result;
+    // Rows are as wide as the header in any table worth reading: room for that once.
     TCsvRow row;
+    const std::string_view firstLine = text.substr(0, std::min(text.find('\r'), text.find('\n')));
+    std::size_t width = 1;
+    for (std::size_t pos = firstLine.find(separator); pos != std::string_view::npos;
+         pos = firstLine.find(separator, pos + 1))
+        ++width;
+    row.reserve(width);
     std::string value;
     bool quoted = false;
     bool lineHasContent = false;
@@ -45,7 +62,9 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
     const auto endRow = [&] {
         if (lineHasContent) {
             row.push_back(std::move(value));
-            result.Rows.push_back(std::move(row));
+            // Moved into a row of its exact size, so that `row` keeps its room for the next.
+            result.Rows.emplace_back(std::make_move_iterator(row.begin()),
+                                     std::make_move_iterator(row.end()));
             result.Lines.push_back(rowStart);
         }
         row.clear();
@@ -67,7 +86,11 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
             endRow();
             continue;
         } else {
-            value += c;
+            const std::array<bool, 256>& ends = quoted ? endsRunQuoted : endsRun;
+            std::size_t end = i + 1;
+            while (end < text.size() && !ends[static_cast<unsigned char>(text[end])]) ++end;
+            value.append(text, i, end - i);
+            i = end - 1;
         }
         lineHasContent = true;
     }
@@ -80,12 +103,23 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
 std::string FormatCsvRow(const TCsvRow& values)
 {
     std::string line;
+    // Room for every value quoted and the separators; only escapes make it grow.
+    std::size_t size = 2;
+    for (const std::string& value : values) size += value.size() + 3;
+    line.reserve(size);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) line += kSeparator;
         line += kQuote;
-        for (const char c : values[i]) {
-            if (c == kQuote || c == kEscape) line += kEscape;
-            line += c;
+        // Copied a run of plain characters at a time, as ParseCsv reads them.
+        const std::string_view value = values[i];
+        for (std::size_t start = 0; start < value.size();) {
+            std::size_t end = start;
+            while (end < value.size() && value[end] != kQuote && value[end] != kEscape) ++end;
+            line.append(value, start, end - start);
+            if (end == value.size()) break;
+            line += kEscape;
+            line += value[end];
+            start = end + 1;
         }
         line += kQuote;
     }

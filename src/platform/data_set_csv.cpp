@@ -87,13 +87,13 @@ std::optional<TCsvWidthError> FindRaggedRow(const TCsvText& text)
 
 std::string DataSetToCsv(const TDataSet& table)
 {
-    TCsvRow names;
-    for (std::size_t f = 0; f < table.FieldCount(); ++f) names.push_back(table.Fields(f).FieldName());
-    std::string text = FormatCsvRow(names);
+    // One row of values reused for every record: a table is written whole on every save.
+    TCsvRow values(table.FieldCount());
+    for (std::size_t f = 0; f < values.size(); ++f) values[f] = table.Fields(f).FieldName();
+    std::string text = FormatCsvRow(values);
     for (std::size_t row = 0; row < table.RecordCount(); ++row) {
-        TCsvRow values;
-        for (std::size_t f = 0; f < table.FieldCount(); ++f)
-            values.push_back(CsvValueText(table.Fields(f), row));
+        for (std::size_t f = 0; f < values.size(); ++f)
+            values[f] = CsvValueText(table.Fields(f), row);
         text += FormatCsvRow(values);
     }
     return text;
@@ -105,6 +105,7 @@ std::optional<TCsvTableError> AppendCsvRecords(TDataSet& table, const TCsvText& 
     if (rows.empty()) return std::nullopt;
     if (const auto error = FindRaggedRow(text)) return *error;
     std::vector<TField*> columns;
+    columns.reserve(rows.front().size());
     for (const std::string& name : rows.front()) columns.push_back(table.FindField(name));
     for (std::size_t r = 1; r < rows.size(); ++r) {
         table.Append();

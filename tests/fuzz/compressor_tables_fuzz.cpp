@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "fuzz_support.h"
 #include "platform/data_set.h"
 #include "platform/data_set_csv.h"
+#include "platform/file_io.h"
 #include "data/compressor_tables.h"
 
 using namespace tolvar;
@@ -19,11 +21,13 @@ using TLoad = std::function<std::optional<std::string>(TDataSet&, const std::str
 void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
 {
     if (load(table, file)) return;
-    const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
+    static const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
     fuzz::Require(!SaveCompressorTable(table, saved));
-    const std::string first = DataSetToCsv(table);
+    // The saved file is the table's text; read back rather than formatted a second time.
+    const std::optional<std::string> first = ReadFileBytes(saved);
+    fuzz::Require(first.has_value());
     fuzz::Require(!load(table, saved));
-    fuzz::Require(DataSetToCsv(table) == first);
+    fuzz::Require(DataSetToCsv(table) == *first);
 }
 
 }  // namespace
@@ -31,7 +35,9 @@ void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string file = fuzz::WriteWorkFile("table.csv", fuzz::AsText(data, size));
-    TDataSet selected{"s", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+    // Made once, as its fields are the same for every input: every load empties the table
+    // first, so no input sees the rows the one before left.
+    static TDataSet selected{"s", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
     LoadSaveLoad(selected, LoadSelectedCompressors, file);
     TDataSet catalogue{"g", {}, "All_Blowers"};
     LoadSaveLoad(catalogue, LoadCompressorCatalogue, file);

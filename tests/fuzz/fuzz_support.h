@@ -49,7 +49,11 @@ inline const std::filesystem::path& WorkFolder()
 // sanitizers than most readers take for their input.
 inline std::string WriteWorkFile(const std::string& name, std::string_view bytes)
 {
-    const std::string path = (WorkFolder() / name).string();
+    // Joined as text: a path's operator/ splits both sides into parts, a dozen allocations.
+    const std::string& folder = WorkFolder().native();
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder).append(1, '/').append(name);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) std::abort();
     for (std::size_t written = 0; written < bytes.size();) {

@@ -5,6 +5,7 @@
 
 #include "platform/codec.h"
 #include "platform/text_file.h"
+#include "platform/text_format.h"
 #include "platform/trim.h"
 
 using namespace tolvar;
@@ -23,6 +24,24 @@ TEST(SplitLines, EndsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
         {"\r\n", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+TEST(FormatText, FillsNumberedPlaceHoldersAndKeepsTheRest)
+{
+    const struct {
+        const char* pattern;
+        std::string text;
+    } cases[] = {
+        {"Datei '%1', Zeile %2.", "Datei 'a.vda', Zeile 7."},
+        {"%2 vor %1", "7 vor a.vda"},
+        {"%1%2%1", "a.vda7a.vda"},
+        {"100% %3 %0 %", "100% %3 %0 %"},
+        {"%%1 %10", "%a.vda a.vda0"},
+        {"ohne", "ohne"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatText(c.pattern, {"a.vda", "7"}), c.text) << c.pattern;
 }
 
 TEST(Trim, BlanksAreControlCharactersAndSpacesWhereCharsTrimOnlyWhatIsNamed)
