@@ -93,18 +93,17 @@ std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path)
 {
     const auto bytes = ReadFileBytes(path);
     if (!bytes) return FormatText(t::CatalogueUnreadable, {path});
-    const auto text = ParseCsv(DecodeText(*bytes));
+    auto text = ParseCsv(DecodeText(*bytes));
     if (!text) return FormatText(t::DamagedCatalogue, {path});
     if (text->Rows.empty()) return FormatText(t::NotACatalogue, {path, RequiredFields[0]});
     if (const auto missing = MissingField(text->Rows.front()))
         return FormatText(t::NotACatalogue, {path, *missing});
     // Only the stored fields are read from the file.
-    TCsvText stored = *text;
-    for (std::string& name : stored.Rows.front()) {
+    for (std::string& name : text->Rows.front()) {
         const auto isStored = [&name](const TFieldDef& def) { return SameTextAscii(def.Name, name); };
         if (std::none_of(Fields, Fields + StoredFieldCount, isStored)) name.clear();
     }
-    if (const auto error = AppendCsvRecords(dB, stored)) return ErrorMessage(*error, path);
+    if (const auto error = AppendCsvRecords(dB, *text)) return ErrorMessage(*error, path);
     return std::nullopt;
 }
 
