@@ -44,7 +44,10 @@ std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter
 {
     std::vector<std::string> fields;
     // Mostly one field more than delimiters (blanks may end fields too): room for them at once.
-    fields.reserve(static_cast<std::size_t>(std::count(row.begin(), row.end(), delimiter)) + 1);
+    std::size_t delimiters = 0;
+    for (std::size_t at = row.find(delimiter); at != std::string_view::npos; at = row.find(delimiter, at + 1))
+        ++delimiters;
+    fields.reserve(delimiters + 1);
     std::size_t pos = 0;
     SkipBlanks(row, pos);
     while (pos < row.size()) {
@@ -59,27 +62,21 @@ std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter
     return fields;
 }
 
-std::string JoinDelimitedText(const std::vector<std::string>& fields, char delimiter, char quote)
+void AppendDelimitedField(std::string& row, std::string_view field, char quote)
 {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) row += delimiter;
-        row += quote;
-        // Up to and including each quote as it is, and the quote once more.
-        const std::string_view field = fields[i];
-        for (std::size_t pos = 0; pos < field.size();) {
-            const std::size_t next = field.find(quote, pos);
-            if (next == std::string_view::npos) {
-                row.append(field, pos);
-                break;
-            }
-            row.append(field, pos, next + 1 - pos);
-            row += quote;
-            pos = next + 1;
+    row += quote;
+    // Up to and including each quote as it is, and the quote once more.
+    for (std::size_t pos = 0; pos < field.size();) {
+        const std::size_t next = field.find(quote, pos);
+        if (next == std::string_view::npos) {
+            row.append(field, pos);
+            break;
         }
+        row.append(field, pos, next + 1 - pos);
         row += quote;
+        pos = next + 1;
     }
-    return row;
+    row += quote;
 }
 
 }  // namespace tolvar

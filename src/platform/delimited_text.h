@@ -14,8 +14,8 @@ namespace tolvar {
 // open takes the rest of the row; text right after a closing quote starts the next field.
 std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote);
 
-// Every field enclosed in `quote`, a quote inside it doubled, joined by `delimiter` without
-// blanks, so that SplitDelimitedText gives back exactly the same fields.
-std::string JoinDelimitedText(const std::vector<std::string>& fields, char delimiter, char quote);
+// Appends `field` enclosed in `quote`, a quote inside it doubled: fields appended so, joined by
+// the delimiter without blanks, split back into exactly the same fields.
+void AppendDelimitedField(std::string& row, std::string_view field, char quote);
 
 }  // namespace tolvar

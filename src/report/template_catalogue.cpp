@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/codec.h"
 #include "platform/delimited_text.h"
@@ -44,17 +45,20 @@ std::string LegendFromField(std::string field)
     return field;
 }
 
-std::string FormatRow(const TTemplateInfo& entry)
+// ID and Flags stay empty, as do the spare fields after the legend.
+void AppendRow(std::string& text, const TTemplateInfo& entry)
 {
-    std::vector<std::string> fields{{},
-                                    {},
-                                    OneLine(entry.Title, ' '),
-                                    OneLine(entry.Language, ' '),
-                                    OneLine(entry.URL_Content, ' '),
-                                    OneLine(entry.URL_Dictionary, ' '),
-                                    OneLine(entry.Legend, kLegendLineBreak)};
-    fields.resize(fields.size() + kSpareFieldsWritten);
-    return JoinDelimitedText(fields, kDelimiter, kQuote);
+    const std::string fields[] = {{},
+                                  {},
+                                  OneLine(entry.Title, ' '),
+                                  OneLine(entry.Language, ' '),
+                                  OneLine(entry.URL_Content, ' '),
+                                  OneLine(entry.URL_Dictionary, ' '),
+                                  OneLine(entry.Legend, kLegendLineBreak)};
+    for (std::size_t i = 0; i < std::size(fields) + kSpareFieldsWritten; ++i) {
+        if (i > 0) text += kDelimiter;
+        AppendDelimitedField(text, i < std::size(fields) ? fields[i] : std::string_view(), kQuote);
+    }
 }
 
 }  // namespace
@@ -88,7 +92,7 @@ std::string FormatTemplateList(const TTemplateList& entries)
     std::string text(kHeader);
     text += kLineEnd;
     for (const TTemplateInfo& entry : entries) {
-        text += FormatRow(entry);
+        AppendRow(text, entry);
         text += kLineEnd;
     }
     return Utf8ToWin1252(text);

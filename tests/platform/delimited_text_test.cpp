@@ -34,6 +34,20 @@ TEST(DelimitedText, SplitsAtDelimitersAndAtBlanksOutsideQuotes)
     for (const auto& c : cases) EXPECT_EQ(SplitDelimitedText(c.row, ';', '"'), c.fields) << c.row;
 }
 
+namespace {
+
+std::string Join(const std::vector<std::string>& fields)
+{
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) row += ';';
+        AppendDelimitedField(row, fields[i], '"');
+    }
+    return row;
+}
+
+}  // namespace
+
 TEST(DelimitedText, JoinedFieldsSplitBackUnchanged)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -44,8 +58,8 @@ TEST(DelimitedText, JoinedFieldsSplitBackUnchanged)
         {"Prüfung ä", "x|y"},
     };
     for (const auto& fields : cases) {
-        const std::string row = JoinDelimitedText(fields, ';', '"');
+        const std::string row = Join(fields);
         EXPECT_EQ(SplitDelimitedText(row, ';', '"'), fields) << row;
     }
-    EXPECT_EQ(JoinDelimitedText({"a", R"(b"c)", ""}, ';', '"'), R"("a";"b""c";"")");
+    EXPECT_EQ(Join({"a", R"(b"c)", ""}), R"("a";"b""c";"")");
 }
