@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -59,12 +58,20 @@ std::optional<std::string> ReadUpTo(const std::string& path, std::size_t maxByte
     return bytes;
 }
 
-// The new bytes reach the disk before the rename makes them the file, so that a power cut
-// leaves the old file or the new one, never an empty one.
-bool SyncToDisk(const std::string& path)
+// Writes all of `bytes` as a new file and waits until they are on the disk: the rename that
+// follows makes them the file, and a power cut must leave the old file or the new one, never an
+// empty one.
+bool WriteDurably(const std::string& path, std::string_view bytes)
 {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file.Get() >= 0 && ::fsync(file.Get()) == 0;
+    const TFileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return false;
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(file.Get(), bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return ::fsync(file.Get()) == 0;
 }
 
 }  // namespace
@@ -109,15 +116,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (replaces && !MayWrite(target.string())) return false;
 
     const std::string temp = target.string() + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out || !SyncToDisk(temp)) {
-            fs::remove(temp, ec);
-            return false;
-        }
+    if (!WriteDurably(temp, bytes)) {
+        fs::remove(temp, ec);
+        return false;
     }
     if (replaces) fs::permissions(temp, existing.permissions(), ec);
     fs::rename(temp, target, ec);
