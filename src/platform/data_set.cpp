@@ -46,6 +46,23 @@ std::string IntegerText(double value)
     return std::to_string(static_cast<std::int64_t>(value));
 }
 
+// The refusals of the cell accessors stay out of them, so that the accessors, run for every
+// cell a data set is filled or read with, are small enough to be inlined.
+[[noreturn]] void ThrowRowOutOfRange(std::size_t row, const std::string& dataSet)
+{
+    throw std::out_of_range(FormatText(msg::RecordOutOfRange, {std::to_string(row + 1), dataSet}));
+}
+
+[[noreturn]] void ThrowNotEditing(const std::string& dataSet)
+{
+    throw std::logic_error(FormatText(msg::NotInEditMode, {dataSet}));
+}
+
+[[noreturn]] void ThrowClosed(const std::string& dataSet)
+{
+    throw std::logic_error(FormatText(msg::DataSetClosed, {dataSet}));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -67,16 +84,14 @@ TField::TField(TDataSet& owner, std::size_t index, const TFieldDef& def)
 const detail::TCell& TField::CellAt(std::size_t row) const
 {
     Owner.RequireActive();
-    if (row >= Owner.Rows.size())
-        throw std::out_of_range(FormatText(msg::RecordOutOfRange, {std::to_string(row + 1), Owner.Name()}));
+    if (row >= Owner.Rows.size()) ThrowRowOutOfRange(row, Owner.Name());
     return Owner.Rows[row][FieldIndex];
 }
 
 detail::TCell& TField::CellForWriting()
 {
     Owner.RequireActive();
-    if (Owner.CurrentState == TDataSetState::Browse)
-        throw std::logic_error(FormatText(msg::NotInEditMode, {Owner.Name()}));
+    if (Owner.CurrentState == TDataSetState::Browse) ThrowNotEditing(Owner.Name());
     return Owner.Rows[Owner.Cursor][FieldIndex];
 }
 
@@ -280,7 +295,7 @@ void TDataSet::Close()
 
 void TDataSet::RequireActive() const
 {
-    if (!IsActive) throw std::logic_error(FormatText(msg::DataSetClosed, {DataSetName}));
+    if (!IsActive) ThrowClosed(DataSetName);
 }
 
 void TDataSet::RequireRow() const
