@@ -50,11 +50,7 @@ std::optional<TCsvText> ParseCsv(std::string_view text, char separator)
     // Rows are as wide as the header in any table worth reading: room for that once.
     TCsvRow row;
     const std::string_view firstLine = text.substr(0, std::min(text.find('\r'), text.find('\n')));
-    std::size_t width = 1;
-    for (std::size_t pos = firstLine.find(separator); pos != std::string_view::npos;
-         pos = firstLine.find(separator, pos + 1))
-        ++width;
-    row.reserve(width);
+    row.reserve(static_cast<std::size_t>(std::ranges::count(firstLine, separator)) + 1);
     std::string value;
     bool quoted = false;
     bool lineHasContent = false;

@@ -44,10 +44,7 @@ std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter
 {
     std::vector<std::string> fields;
     // Mostly one field more than delimiters (blanks may end fields too): room for them at once.
-    std::size_t delimiters = 0;
-    for (std::size_t at = row.find(delimiter); at != std::string_view::npos; at = row.find(delimiter, at + 1))
-        ++delimiters;
-    fields.reserve(delimiters + 1);
+    fields.reserve(static_cast<std::size_t>(std::ranges::count(row, delimiter)) + 1);
     std::size_t pos = 0;
     SkipBlanks(row, pos);
     while (pos < row.size()) {

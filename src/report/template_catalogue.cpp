@@ -48,16 +48,17 @@ std::string LegendFromField(std::string field)
 // ID and Flags stay empty, as do the spare fields after the legend.
 void AppendRow(std::string& text, const TTemplateInfo& entry)
 {
-    const std::string fields[] = {{},
-                                  {},
-                                  OneLine(entry.Title, ' '),
-                                  OneLine(entry.Language, ' '),
-                                  OneLine(entry.URL_Content, ' '),
-                                  OneLine(entry.URL_Dictionary, ' '),
-                                  OneLine(entry.Legend, kLegendLineBreak)};
-    for (std::size_t i = 0; i < std::size(fields) + kSpareFieldsWritten; ++i) {
+    const std::string fields[kFieldsRead + kSpareFieldsWritten] = {
+        {},
+        {},
+        OneLine(entry.Title, ' '),
+        OneLine(entry.Language, ' '),
+        OneLine(entry.URL_Content, ' '),
+        OneLine(entry.URL_Dictionary, ' '),
+        OneLine(entry.Legend, kLegendLineBreak)};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
         if (i > 0) text += kDelimiter;
-        AppendDelimitedField(text, i < std::size(fields) ? fields[i] : std::string_view(), kQuote);
+        AppendDelimitedField(text, fields[i], kQuote);
     }
 }
 
