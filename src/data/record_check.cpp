@@ -148,8 +148,6 @@ constexpr TCode<TLoadCase> LoadCaseCodes[] = {
 constexpr TCode<TNData> ClarifierCodes[] = {{"NT", &TNData::NT, 0xFF, nt::Rectangular}};
 constexpr TCode<TRData> ScraperCodes[] = {{"RT", &TRData::RT, 0xFF, rt::Belt}};
 
-bool Sound(double value) { return std::isfinite(value) && std::fabs(value) < PlantQuantityLimit; }
-
 // The design's name of a member: a result's trailing underscore stands in front ("_VBB").
 std::string DesignName(std::string_view member)
 {
@@ -169,7 +167,7 @@ std::optional<std::string> FirstUnsound(const Rec& rec, const TNumber<Rec> (&num
                                         std::type_identity_t<std::span<const TCode<Rec>>> codes = {})
 {
     for (const TNumber<Rec>& n : numbers)
-        if (!Sound(rec.*n.Member)) return Named(n.Name, part);
+        if (!IsPlantQuantity(rec.*n.Member)) return Named(n.Name, part);
     for (const TCode<Rec>& c : codes)
         if ((rec.*c.Member & c.Mask) > c.Max) return Named(c.Name, part);
     return std::nullopt;
@@ -193,6 +191,11 @@ std::optional<std::string> FirstUnsoundField(const TData& data)
         return bad;
     if (auto bad = FirstUnsound(data.A, AerationNumbers, msg::RecordAeration)) return bad;
     return FirstUnsound(data.P, ParameterNumbers, msg::RecordParameters);
+}
+
+bool IsPlantQuantity(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < PlantQuantityLimit;
 }
 
 }  // namespace tolvar

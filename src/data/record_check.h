@@ -12,6 +12,11 @@ namespace tolvar {
 // No quantity of a plant, input or result, reaches this magnitude.
 inline constexpr double PlantQuantityLimit = 1e15;
 
+// True for a number the record can hold: finite and below PlantQuantityLimit in magnitude.
+// Every reader that feeds the record and every number edit judges by this, so that nothing
+// taken in is refused later when the calculation is saved.
+bool IsPlantQuantity(double value);
+
 // The first field of `data` that no calculation can hold: a number that is not finite or
 // not below PlantQuantityLimit in magnitude, or a code outside those the record defines
 // (precipitant, carbon source, clarifier tank, scraper, denitrification procedure). Its
