@@ -259,6 +259,15 @@ inline constexpr std::string_view FroudeNumber = "Densimetrische Froude-Zahl Fr<
 // Data module, data sets and calculation files
 // ---------------------------------------------------------------------------------------
 namespace data {
+// Text files of every kind; %1 the file.
+inline constexpr std::string_view UnmarkedUtf16 =
+    "Die Datei '%1' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht "
+    "gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder "
+    "als UTF-16 mit BOM.";
+// %2 the limit, e.g. "4 MB".
+inline constexpr std::string_view FileTooLarge =
+    "Die Datei '%1' wird nicht gelesen: sie ist größer als %2, und so groß ist keine Datei "
+    "dieser Art.";
 // A field of a record that no calculation can hold: %1 its name, %2 the part of the record.
 inline constexpr std::string_view UnsoundField = "'%1' (%2)";
 inline constexpr std::string_view RecordGeneral = "Allgemeine Daten";
