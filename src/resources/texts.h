@@ -928,6 +928,13 @@ inline constexpr std::string_view BrowseButtonHint = "Verzeichnis auswählen";
 inline constexpr std::string_view SettingsNotWritten =
     "Die Einstellungsdatei '%1' konnte nicht geschrieben werden. "
     "Die Verzeichnisse gelten nur bis zum Programmende.";
+// The settings file that exists but is not read; %1 why, the others the file.
+inline constexpr std::string_view SettingsRefused =
+    "%1 Die Einstellungen darin gelten nicht, und die Datei wird nicht verändert.";
+inline constexpr std::string_view SettingsUnreadable =
+    "Die Einstellungsdatei '%1' kann nicht gelesen werden.";
+inline constexpr std::string_view SettingsNotText =
+    "Die Einstellungsdatei '%1' ist beschädigt: sie enthält Nullbytes und ist keine Textdatei.";
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
 inline constexpr std::string_view TemplateFolderUnreadable =
