@@ -429,6 +429,13 @@ inline constexpr std::string_view FileNotRead =
 namespace catalogue {
 inline constexpr std::string_view NotFound = "Die Liste der Vorlagen wurde nicht gefunden.";
 inline constexpr std::string_view NotRead = "Die Liste der Vorlagen „%1“ konnte nicht gelesen werden.";
+inline constexpr std::string_view Empty = "Die Liste der Vorlagen „%1“ ist leer.";
+inline constexpr std::string_view NoHeader =
+    "Die Datei „%1“ ist keine Liste der Vorlagen: ihre erste Zeile nennt nicht die Spalten ID, "
+    "Flags, Title, Language, URL, URL_Dictionary und Legend.";
+// %2 the line, %3 its number of fields.
+inline constexpr std::string_view ShortRow =
+    "Die Liste der Vorlagen „%1“ ist beschädigt: Zeile %2 hat %3 statt mindestens 7 Felder.";
 inline constexpr std::string_view NotWritten =
     "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
 // %1 the catalogue file the dialog was given.
