@@ -21,13 +21,18 @@ std::string SizeText(std::size_t bytes)
 
 }  // namespace
 
+void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path)
+{
+    if (size > maxBytes)
+        throw EUserError(FormatText(texts::data::FileTooLarge, {path, SizeText(maxBytes)}));
+}
+
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes)
 {
     if (maxBytes == NoSizeLimit) return ReadFileBytes(path);
     // One byte more than allowed tells a file that is too large, without reading the rest.
     std::optional<std::string> bytes = ReadFileHead(path, maxBytes + 1);
-    if (bytes && bytes->size() > maxBytes)
-        throw EUserError(FormatText(texts::data::FileTooLarge, {path, SizeText(maxBytes)}));
+    if (bytes) CheckFileSize(bytes->size(), maxBytes, path);
     return bytes;
 }
 

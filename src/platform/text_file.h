@@ -14,6 +14,9 @@ namespace tolvar {
 // For readers of files whose size is bounded by something else.
 inline constexpr std::size_t NoSizeLimit = std::numeric_limits<std::size_t>::max();
 
+// Throws EUserError naming the file `path` and the limit when `size` is above `maxBytes`.
+void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path);
+
 // The whole file when it holds at most `maxBytes`; nothing when it cannot be read. Throws
 // EUserError naming the file and the limit when it is larger: what no real file of its kind
 // reaches is refused rather than read, so that it cannot cost memory and time without end.
