@@ -421,6 +421,10 @@ namespace info {
 inline constexpr std::string_view Caption = "Info";
 inline constexpr std::string_view FileNotRead =
     "Die Info-Datei '%1' kann nicht gelesen werden oder ist beschädigt.";
+inline constexpr std::string_view NoTexts = "Die Info-Datei '%1' enthält keine Infotexte.";
+// %2 the field.
+inline constexpr std::string_view NotAnInfoFile =
+    "Die Datei '%1' ist keine Info-Datei: in ihrer Kopfzeile fehlt das Feld '%2'.";
 }  // namespace info
 
 // ---------------------------------------------------------------------------------------
