@@ -487,6 +487,10 @@ inline constexpr std::string_view RaggedCompressorTable =
     "statt %4).";
 inline constexpr std::string_view InvalidCompressorValue =
     "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'.";
+// %2 the line, %3 the field, %4 the number.
+inline constexpr std::string_view UnsoundCompressorValue =
+    "Die Datei '%1' enthält in Zeile %2 für das Feld '%3' den Wert %4, den keine Anlage "
+    "erreicht.";
 // After one of the above for the catalogue.
 inline constexpr std::string_view CompressorTableLeftEmpty = "Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view CompressorTableNotSaved =
@@ -516,6 +520,18 @@ inline constexpr std::string_view InvalidCatalogueValue =
     "Die Belüfterdatei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert "
     "'%4'. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
     "speichern.";
+// %2 the line, %3 the field, %4 the number.
+inline constexpr std::string_view UnsoundCatalogueValue =
+    "Die Belüfterdatei '%1' enthält in Zeile %2 für das Feld '%3' den Wert %4, den keine Anlage "
+    "erreicht. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view UnsoundCatalogueResult =
+    "Die Belüfterdatei '%1' enthält in Zeile %2 Kenndaten, aus denen sich für '%3' der Wert %4 "
+    "ergibt, den keine Anlage erreicht. Die Belüfterliste bleibt leer; die Datei wird erst "
+    "überschrieben, wenn Sie speichern.";
+// %1 why the file is not read.
+inline constexpr std::string_view CatalogueRefused =
+    "%1 Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
 inline constexpr std::string_view CatalogueNotSaved =
     "Die Belüfterdatei '%1' konnte nicht gespeichert werden.";
 // The catalogue window.
