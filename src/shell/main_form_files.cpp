@@ -101,13 +101,27 @@ bool TMainForm::SaveCalcAs()
 void TMainForm::FileNewExecute()
 {
     if (!AskSave()) return;
+    // Cancelled, the new calculation leaves the one held before as it was, with its file name,
+    // caption and result pages.
+    TA131Session* session = ActiveA131Session();
+    const auto before = session ? session->TakeSnapshot() : nullptr;
+    const std::string fileId = FFileId;
     SetFileId({});
     // A damaged defaults file or catalogue is told, and the new calculation starts from what
     // could be read.
     bool initialised = true;
     RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
-    if (!initialised) return;
-    FileFlag = EditModule(0, 1, {});
+    if (initialised && EditModule(0, 1, {})) {
+        FileFlag = true;
+        // Its results show at once, as those of a calculation opened do.
+        if (pcResult->isHidden()) {
+            pcResult->show();
+            RefreshResult();
+        }
+        return;
+    }
+    if (before) session->PutBack(*before);
+    SetFileId(fileId);
 }
 
 void TMainForm::FileOpenExecute()

@@ -114,12 +114,13 @@ TEST_F(MainForm, AUserOpensEditsSavesAndReopensACalculation)
     EXPECT_NE(saved.L[0].TTS, stored.L[0].TTS) << "recalculated on OK";
     EXPECT_NE(edited.find(Trimmed(FormatNumber(8, 2, saved.L[0].TTS))), std::string::npos);
 
+    // A new calculation cancelled leaves the one open.
     editor = {};
     w.FileNew->trigger();
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin");
-    EXPECT_FALSE(w.FileFlag);
-    EXPECT_TRUE(w.FileSave->isEnabled()) << "enabled once, enabled for the run";
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(ResultText(), edited);
 
     openName = file;
     w.FileOpen->trigger();

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +31,7 @@
 #include "module/var_frame.h"
 #include "report/report.h"
 #include "data/aeration.h"
+#include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -468,6 +475,150 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
             ASSERT_GT(rows[maker].size(), c) << maker;
             EXPECT_EQ(rows[maker][c], Shown(column.Decimals, column.Values[k])) << column.Column;
         }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// ---- Beginning a new calculation and ending the wizard
+
+// The wizard as a user meets it: a project name typed on its first page, then Cancel, or every
+// page with Next and then "Fertigstellen".
+bool RunWizard(TMainDlg& module, int mode, int page, bool finish, const char* project)
+{
+    auto& dlg = static_cast<TA131Dlg&>(module);
+    EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
+    dlg.show();
+    TypeOver(Find(dlg.Page(dlg.ActivePage()), "edBez"), QString::fromUtf8(project));
+    for (auto* next = dlg.findChild<QPushButton*>("BtnNext"); finish && next->isEnabled();)
+        QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(finish ? "BtnOK" : "BtnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    return dlg.EditFinish(dlg.result() == QDialog::Accepted);
+}
+
+// What the main window shows of the calculation it holds.
+struct TShown {
+    bool Open;
+    std::string FileId;
+    std::string Caption;
+    bool ResultsHidden;
+    QWidget* Page;
+    std::string Result;
+    std::string Messages;
+    std::string SideBar;
+    std::string Project;  // as the module's data sets hold it
+    std::size_t Compressors;
+    std::size_t DailyValues;
+    bool operator==(const TShown&) const = default;
+};
+
+void PrintTo(const TShown& s, std::ostream* out)
+{
+    *out << "open " << s.Open << ", file '" << s.FileId << "', caption '" << s.Caption
+         << "', results " << (s.ResultsHidden ? "hidden" : "shown") << ", page "
+         << (s.Page ? s.Page->objectName().toStdString() : "none") << ", project '" << s.Project
+         << "', compressors " << s.Compressors << ", daily values " << s.DailyValues << ", result page of " << s.Result.size()
+         << " characters:\n" << s.Result.substr(0, 300);
+}
+
+TShown ShownBy(TMainForm& w)
+{
+    const auto rows = [&w](const char* name) {
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == name) return set->RecordCount();
+        return std::size_t{0};
+    };
+    return {w.FileFlag,
+            w.FileId(),
+            w.windowTitle().toStdString(),
+            w.pcResult->isHidden(),
+            w.pcResult->currentWidget(),
+            w.ResultPage->toPlainText().toStdString(),
+            w.MsgAll->text().toStdString(),
+            w.SideBar->toPlainText().toStdString(),
+            w.MainDlg->GetData("Projekt"),
+            rows("dG"),
+            rows("dD")};
+}
+
+const char* const CalcExtensions[] = {".gde", ".gdj", ".gdx", ".vda"};
+
+std::string Companion(const std::string& file, const char* extension)
+{
+    return std::filesystem::path(file).replace_extension(extension).string();
+}
+
+// Cancelled, the new calculation leaves everything as it was: the calculation open with its
+// notes, compressors, daily values and unsaved mark, its file, caption and pages; or none open.
+TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
+{
+    namespace fs = std::filesystem;
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("data/anlage.gde");
+    for (const char* ext : CalcExtensions)
+        fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext));
+    ASSERT_TRUE(WriteFileAtomically(Companion(file, ".gdd"), "[{\"Id\":1,\"Temp\":12.5}]"));
+    // Read at the start when nothing is opened.
+    for (const char* ext : {".gde", ".vda"})
+        fs::copy_file(fs::path(example).replace_extension(ext), dir.File(std::string("templates/tmp") + ext));
+    // The input dialog ends with OK, the wizard of a new calculation with Cancel.
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, mode == 1, mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
+    };
+    struct Case {
+        const char* what;
+        bool opened;
+        bool unsaved;
+        std::function<void(TMainForm&)> begin;
+    };
+    const Case cases[] = {
+        {"menu, calculation open", true, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"side-bar link, calculation open", true, false,
+         [](TMainForm& w) { w.ExecURL("FILENEW"); }},
+        {"menu, unsaved changes kept", true, true, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"menu, none open", false, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMainForm& w = Start(c.opened ? QStringList{QString::fromStdString(file)} : QStringList{});
+        if (c.opened) {
+            // Saved as opened, the files are the example's.
+            w.FileSave->trigger();
+            for (const char* ext : {".gde", ".gdx", ".vda"})
+                ASSERT_EQ(ReadFileBytes(Companion(file, ext)),
+                          ReadFileBytes(Companion(example.string(), ext)))
+                    << ext;
+        }
+        std::map<std::string, std::optional<std::string>> saved;
+        for (const char* ext : CalcExtensions) saved[ext] = ReadFileBytes(Companion(file, ext));
+        if (c.unsaved) {
+            w.EditMain->trigger();
+            answers.push_back(QMessageBox::No);
+        }
+        const TShown before = ShownBy(w);
+        ASSERT_EQ(before.Compressors, 3u);
+        ASSERT_EQ(before.DailyValues, c.opened ? 1u : 0u);
+        edits.clear();
+
+        c.begin(w);
+        ASSERT_EQ(edits, std::vector<int>{1});
+        EXPECT_EQ(ShownBy(w), before);
+
+        // Saved onto its file under the name the user picks.
+        saveName = c.opened ? file : std::string{};
+        w.FileSaveAs->trigger();
+        if (c.unsaved) {
+            EXPECT_EQ(ReadCalc(file).F.Projekt.Get(), "Geänderte Anlage");
+            EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+        } else if (c.opened) {
+            for (const char* ext : CalcExtensions)
+                EXPECT_EQ(ReadFileBytes(Companion(file, ext)), saved[ext]) << ext;
+        }
+        form.reset();
+        // The next case opens the example as shipped.
+        for (const char* ext : {".gde", ".gdx", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext),
+                          fs::copy_options::overwrite_existing);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
