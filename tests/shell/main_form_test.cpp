@@ -327,6 +327,27 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The catalogue dialog moved the text template to the top: a start with a file shows the
+// results on the text page, not on the HTML page that the text template never fills.
+TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string catalogue = dir.File("templates/Templates.csv");
+    const std::string rows = ReadFileBytes(catalogue).value_or("");
+    const std::size_t html = rows.find('\n') + 1;
+    const std::size_t text = rows.find('\n', html) + 1;
+    const std::size_t end = rows.find('\n', text) + 1;
+    ASSERT_TRUE(WriteFileAtomically(catalogue, rows.substr(0, html) + rows.substr(text, end - text) +
+                                                   rows.substr(html, text - html) + rows.substr(end)));
+    TMainForm& w = Start({QString::fromStdString(file)});
+    ASSERT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    const TData stored = ReadCalc(file);
+    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
+              std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)
 {
     const std::string file = MakeCalc("plant.gde", Plant());

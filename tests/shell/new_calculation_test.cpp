@@ -623,4 +623,49 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Ended with OK, the new calculation shows its results at once on the page of the template in
+// use, and keeps them through Save as and the view menu.
+TEST_F(NewCalculation, FinishedShowsItsResultsAtOnce)
+{
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, true, "Kläranlage Neuenhain");
+    };
+    struct Case {
+        int Template;
+        const char* Page;
+    };
+    for (const Case& c : {Case{0, "tsHTM"}, Case{1, "tsTEXT"}}) {
+        SCOPED_TRACE(c.Page);
+        TMainForm& w = Start();
+        ASSERT_TRUE(w.pcResult->isHidden());
+        w.cbxScreenTpl->setCurrentIndex(c.Template);
+        w.cbxScreenTplChange();
+        w.FileNew->trigger();
+        ASSERT_TRUE(w.FileFlag);
+
+        double designAge = 0;
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == "d") designAge = set->FieldByName("_TTS").AsFloat();
+        ASSERT_GT(designAge, 0) << "calculated on OK";
+        const auto expectShown = [&] {
+            EXPECT_FALSE(w.pcResult->isHidden());
+            ASSERT_NE(w.pcResult->currentWidget(), nullptr);
+            EXPECT_EQ(w.pcResult->currentWidget()->objectName().toStdString(), c.Page);
+            const std::string shown = (c.Template == 0 ? w.ResultPage->toPlainText()
+                                                      : w.TextPage->toPlainText())
+                                          .toStdString();
+            EXPECT_NE(shown.find("Kläranlage Neuenhain"), std::string::npos) << shown;
+            EXPECT_NE(shown.find(Shown(2, designAge)), std::string::npos) << shown;
+        };
+        expectShown();
+        saveName = dir.File("data/neuenhain.gde");
+        w.FileSaveAs->trigger();
+        w.ViewMessages->trigger();
+        w.ViewResult->trigger();
+        expectShown();
+        form.reset();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
