@@ -111,13 +111,25 @@ void TMainForm::FileNewExecute()
     // could be read.
     bool initialised = true;
     RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
-    if (initialised && EditModule(0, 1, {})) {
+    // Its results show at once, as those of a calculation opened do.
+    const auto opened = [this] {
         FileFlag = true;
-        // Its results show at once, as those of a calculation opened do.
-        if (pcResult->isHidden()) {
-            pcResult->show();
-            RefreshResult();
-        }
+        if (!pcResult->isHidden()) return;
+        pcResult->show();
+        RefreshResult();
+    };
+    bool finished = false;
+    try {
+        finished = initialised && EditModule(0, 1, {});
+    } catch (...) {
+        // A calculation that fails on OK raises once the inputs are stored: they are the new
+        // calculation all the same, and the actions and caption say so before the error does.
+        RunGuarded(this, opened);
+        UpdateActions();
+        throw;
+    }
+    if (finished) {
+        opened();
         return;
     }
     if (before) session->PutBack(*before);

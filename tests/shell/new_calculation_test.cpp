@@ -668,4 +668,31 @@ TEST_F(NewCalculation, FinishedShowsItsResultsAtOnce)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A calculation that fails on OK is told, and the inputs stored are the new calculation, shown
+// as one that calculated.
+TEST_F(NewCalculation, FinishedWithAFailingCalculationIsTheOneHeld)
+{
+    TMainForm& w = Start();
+    editor = [](TMainDlg& module, const std::string& field, int mode, int page) {
+        auto& dlg = static_cast<TA131Dlg&>(module);
+        EXPECT_TRUE(dlg.EditPrepare(field, mode, page));
+        TData& data = dlg.Session().EditDlgData();
+        data.F.Projekt.Set("Kläranlage Neuenhain");
+        data.F.Modus |= modus::Aeration;
+        data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
+        data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
+        data.L[loadcase::MaxOxygenDemand].T = 10;
+        data.P.fTheta = 0;  // 0 to a negative power
+        return dlg.EditFinish(true);
+    };
+    w.FileNew->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(w.FileId(), "");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin *");
+    EXPECT_TRUE(w.FileSave->isEnabled());
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_NE(ResultText().find("Kläranlage Neuenhain"), std::string::npos);
+}
+
 }  // namespace
