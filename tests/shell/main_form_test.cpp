@@ -337,14 +337,14 @@ TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
     const std::size_t html = rows.find('\n') + 1;
     const std::size_t text = rows.find('\n', html) + 1;
     const std::size_t end = rows.find('\n', text) + 1;
-    ASSERT_TRUE(WriteFileAtomically(catalogue, rows.substr(0, html) + rows.substr(text, end - text) +
-                                                   rows.substr(html, text - html) + rows.substr(end)));
+    const std::string textFirst = rows.substr(0, html) + rows.substr(text, end - text) +
+                                  rows.substr(html, text - html) + rows.substr(end);
+    ASSERT_TRUE(WriteFileAtomically(catalogue, textFirst));
     TMainForm& w = Start({QString::fromStdString(file)});
     ASSERT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
     EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
-    const TData stored = ReadCalc(file);
-    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
-              std::string::npos);
+    const std::string volume = Trimmed(FormatNumber(10, 0, ReadCalc(file).F.VBB));
+    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(volume), std::string::npos);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -517,8 +517,9 @@ void PrintTo(const TShown& s, std::ostream* out)
     *out << "open " << s.Open << ", file '" << s.FileId << "', caption '" << s.Caption
          << "', results " << (s.ResultsHidden ? "hidden" : "shown") << ", page "
          << (s.Page ? s.Page->objectName().toStdString() : "none") << ", project '" << s.Project
-         << "', compressors " << s.Compressors << ", daily values " << s.DailyValues << ", result page of " << s.Result.size()
-         << " characters:\n" << s.Result.substr(0, 300);
+         << "', compressors " << s.Compressors << ", daily values " << s.DailyValues
+         << ", result page of " << s.Result.size() << " characters:\n"
+         << s.Result.substr(0, 300);
 }
 
 TShown ShownBy(TMainForm& w)
@@ -560,7 +561,8 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
     ASSERT_TRUE(WriteFileAtomically(Companion(file, ".gdd"), "[{\"Id\":1,\"Temp\":12.5}]"));
     // Read at the start when nothing is opened.
     for (const char* ext : {".gde", ".vda"})
-        fs::copy_file(fs::path(example).replace_extension(ext), dir.File(std::string("templates/tmp") + ext));
+        fs::copy_file(fs::path(example).replace_extension(ext),
+                      dir.File(std::string("templates/tmp") + ext));
     // The input dialog ends with OK, the wizard of a new calculation with Cancel.
     editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
         return RunWizard(dlg, mode, page, mode == 1, mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
