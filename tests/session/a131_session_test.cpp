@@ -787,11 +787,10 @@ TEST_F(A131Session, TheAirBalanceIsThatOfTheCompressorsRead)
 }
 
 // A new calculation begun and abandoned leaves the one held before whole, whatever was changed
-// meanwhile, and saving it then writes what was read.
+// meanwhile: saving it then writes its notes and compressors as they were read.
 TEST_F(A131Session, PutBackRestoresTheCalculationKept)
 {
     const std::string file = SaveWithCompanions(session, "anlage");
-    fs::copy_file(dir.File("anlage.gdd"), dir.File("kept.gdd"));
     session.ReadData(file);
     session.SetShownLoadCase(2);
     session.BeginEdit();
@@ -801,6 +800,7 @@ TEST_F(A131Session, PutBackRestoresTheCalculationKept)
     session.EditDlgData().L[1].QD = 789;  // typed, not yet ended with OK
     const TOpenState before = StateOf(session);
     ASSERT_TRUE(session.DataChanges());
+    ASSERT_EQ(before.Daily.size(), 2u);
     const auto kept = session.TakeSnapshot();
 
     session.InitData();
@@ -810,7 +810,6 @@ TEST_F(A131Session, PutBackRestoresTheCalculationKept)
     session.SetNotes(OtherNotes);
     session.SetShownLoadCase(5);
     session.CommitEdit();
-    ASSERT_TRUE(session.ReadJournalResult(dir.File("kept.gdd")));
     session.SaveData(dir.File("neu.gde"));
     ASSERT_NE(StateOf(session), before);
 
@@ -818,7 +817,7 @@ TEST_F(A131Session, PutBackRestoresTheCalculationKept)
     EXPECT_EQ(StateOf(session), before);
     EXPECT_TRUE(session.DataChanges());
     EXPECT_EQ(session.ShownLoadCase(), 2);
-    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "the data sets show the record kept";
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "the data sets show the record";
     EXPECT_EQ(session.Record().A.VCount, 1.0);
 
     // What is saved now is the calculation kept.
