@@ -1,5 +1,6 @@
 // The example calculations that come with the program (made by tools/make_examples), opened in
-// the main window as a user opens them: the result page and the message page.
+// the main window as a user opens them: the result page, the message page and the input
+// dialog ended with OK.
 #include <filesystem>
 #include <regex>
 #include <string>

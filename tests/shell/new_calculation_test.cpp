@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +26,7 @@
 #include "module/var_frame.h"
 #include "report/report.h"
 #include "data/aeration.h"
+#include "data/calculation.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -355,6 +357,21 @@ void ExpectTransferGrid(TA131Dlg& dlg)
         }
 }
 
+// The nitrogen page comes before the volume page: it shows the recirculation and the nitrogen
+// bound in the sludge that the volume the design asks for gives.
+void ExpectNitrogenOfTheDesignVolume(TA131Dlg& dlg)
+{
+    TData designVolume = dlg.DlgData();
+    ASSERT_EQ(designVolume.F.VBB, 0) << "no volume yet";
+    designVolume.F.VBB = designVolume.F.VBB_;
+    CalcLoadCase(designVolume, loadcase::Design);
+    const TLoadCase& lc = designVolume.L[0];
+    ASSERT_GT(lc.RF_, 0);
+    QWidget* page = dlg.Page(dlg.ActivePage());
+    EXPECT_EQ(page->findChild<QLabel*>("st_RF")->text().trimmed().toStdString(), Shown(0, lc.RF_ * 100));
+    EXPECT_EQ(page->findChild<QLabel*>("stNBM2")->text().trimmed().toStdString(), Shown(1, lc.XNBM));
+}
+
 // Fills every page in the order Next leads through them and finishes on the last one.
 bool EnterPlant(TMainDlg& module, int mode, int page)
 {
@@ -368,6 +385,7 @@ bool EnterPlant(TMainDlg& module, int mode, int page)
         visited.push_back(shown);
         for (const TStep& step : Plant)
             if (step.Page == shown) Enter(dlg, step);
+        if (shown == 7) ExpectNitrogenOfTheDesignVolume(dlg);
         if (shown == 23) ExpectTransferGrid(dlg);
         auto* next = dlg.findChild<QPushButton*>("BtnNext");
         if (!next->isEnabled() || visited.size() > 27) break;
