@@ -31,6 +31,7 @@
 #include "module/var_frame.h"
 #include "report/report.h"
 #include "data/aeration.h"
+#include "data/calculation.h"
 #include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
 
@@ -202,7 +203,7 @@ const TCaseRow EnteredCases[] = {
     {"TKN im Zulauf [mg/l]", &TLoadCase::CTKNzb, 1, {55.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0}},
     {"Vorhandenes Schlammalter [d]", &TLoadCase::TTS, 2, {15.438515125160318, 15.022439566299484, 13.825909525751722, 16.090713733878832, 18.21287821525962, 20.65308421492693, 17.71234910771923}},
     {"Aerobes Schlammalter [d]", &TLoadCase::TTSa, 2, {9.26310907509619, 9.764585718094665, 8.295545715451032, 9.654428240327299, 10.927726929155773, 12.391850528956159, 10.627409464631539}},
-    {"Sicherheitsfaktor [-]", &TLoadCase::PF, 2, {2.027720612538179, 1.756928692127572, 3.9783262784415507, 2.835988295596144, 3.2100197854395076, 3.300186847580119, 4.189207057201824}},
+    {"Vorhandener Prozessfaktor [-]", &TLoadCase::PF, 2, {2.027720612538179, 1.756928692127572, 3.9783262784415507, 2.835988295596144, 3.2100197854395076, 3.300186847580119, 4.189207057201824}},
     {"TS Belebungsbecken [kg/m³]", &TLoadCase::TSBB, 2, {3.5, 3.5, 3.5, 3.5, 3.5, 3.5, 3.5}},
     {"Überschussschlamm [kg/d]", &TLoadCase::Uesd, 0, {2470.6957555988547, 2548.79932100253, 2800.494310468987, 2387.383826186783, 2104.26191168246, 1851.1859111640288, 2165.9769552794787}},
     {"Ammoniumstickstoff im Ablauf [mg/l]", &TLoadCase::SNH4an, 1, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
@@ -212,8 +213,12 @@ const TCaseRow EnteredCases[] = {
     {"Sauerstoffbedarf für C-Abbau [kg/d]", &TLoadCase::OVc, 0, {3204.8643203603806, 3114.6317947921943, 4117.423166649552, 3336.913568624799, 3054.860460879239, 2734.875903088467, 3299.95732190382}},
     {"Sauerstoffbedarf für Nitrifikation [kg/d]", &TLoadCase::OVn, 0, {1785.975526203971, 1754.9355374085146, 2236.596209327445, 1831.4004676069308, 1666.023978542458, 1487.5990706624327, 1784.512408734914}},
     {"Sauerstoffgewinn durch Denitrifikation [kg/d]", &TLoadCase::OVd, 0, {-972.4951223236083, -1183.561176391789, -1230.0020946626958, -1090.1305479209534, -914.7975669239835, -817.6644895165244, -983.1083686816861}},
-    {"Max. stündlicher Sauerstoffbedarf [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
     {"Säurekapazität im Ablauf [mmol/l]", &TLoadCase::SKSan, 2, {4.99, 5.55, 4.99, 5.199999999999999, 4.99, 4.99, 4.99}},
+};
+// The hourly oxygen demand: the largest hour's in every case but the minimum oxygen demand's,
+// which is its smallest hour's, in a row of its own.
+const TCaseRow EnteredHourlyDemand[] = {
+    {"Max. stündlicher Sauerstoffbedarf [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
 };
 // Only the aeration cases 2, 4, 5 and 6 have one: on the result page and in columns 1 to 4 of
 // the transfer grid on the oxygen-transfer page.
@@ -358,6 +363,21 @@ void ExpectTransferGrid(TA131Dlg& dlg)
         }
 }
 
+// The nitrogen page comes before the volume page: it shows the recirculation and the nitrogen
+// bound in the sludge that the volume the design asks for gives.
+void ExpectNitrogenOfTheDesignVolume(TA131Dlg& dlg)
+{
+    TData designVolume = dlg.DlgData();
+    ASSERT_EQ(designVolume.F.VBB, 0) << "no volume yet";
+    designVolume.F.VBB = designVolume.F.VBB_;
+    CalcLoadCase(designVolume, loadcase::Design);
+    const TLoadCase& lc = designVolume.L[0];
+    ASSERT_GT(lc.RF_, 0);
+    QWidget* page = dlg.Page(dlg.ActivePage());
+    EXPECT_EQ(page->findChild<QLabel*>("st_RF")->text().trimmed().toStdString(), Shown(0, lc.RF_ * 100));
+    EXPECT_EQ(page->findChild<QLabel*>("stNBM2")->text().trimmed().toStdString(), Shown(1, lc.XNBM));
+}
+
 // Fills every page in the order Next leads through them and finishes on the last one.
 bool EnterPlant(TMainDlg& module, int mode, int page)
 {
@@ -371,6 +391,7 @@ bool EnterPlant(TMainDlg& module, int mode, int page)
         visited.push_back(shown);
         for (const TStep& step : Plant)
             if (step.Page == shown) Enter(dlg, step);
+        if (shown == 7) ExpectNitrogenOfTheDesignVolume(dlg);
         if (shown == 23) ExpectTransferGrid(dlg);
         auto* next = dlg.findChild<QPushButton*>("BtnNext");
         if (!next->isEnabled() || visited.size() > 27) break;
@@ -445,6 +466,18 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
         ASSERT_GE(cells.size(), row.Values.size());
         for (std::size_t i = 0; i < row.Values.size(); ++i)
             EXPECT_EQ(cells[i], Shown(row.Decimals, row.Values[i])) << "load case " << i;
+    }
+    for (const TCaseRow& row : EnteredHourlyDemand) {
+        const std::vector<std::string>& largest = rows[row.Row];
+        const std::vector<std::string>& smallest = rows["Min. stündlicher Sauerstoffbedarf [kg/h]"];
+        ASSERT_GE(largest.size(), row.Values.size()) << row.Row;
+        ASSERT_GE(smallest.size(), row.Values.size()) << row.Row;
+        for (std::size_t i = 0; i < row.Values.size(); ++i) {
+            const std::string value = Shown(row.Decimals, row.Values[i]);
+            const bool minimum = i == loadcase::MinOxygenDemand;
+            EXPECT_EQ(largest[i], minimum ? "-" : value) << row.Row << ", load case " << i;
+            EXPECT_EQ(smallest[i], minimum ? value : "-") << "smallest hour, load case " << i;
+        }
     }
     for (const TCaseRow& row : EnteredTransfer) {
         const std::vector<std::string>& cells = rows[row.Row];
