@@ -98,6 +98,8 @@ public:
     void cbxScreenTplChange();
     void LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile);
     void RefreshResult();
+    // The side bar alone, as it stands beside hidden result pages.
+    void RefreshSideBar();
     void BuildMessages();
     // The message page as built, which the export writes; its label reads the font sizes in it
     // as points.
@@ -105,7 +107,8 @@ public:
     std::string Template;
 
     // File commands.
-    void OpenCalcFile(const std::string& fileName);
+    // False when the file was ignored or refused; what refuses it is told.
+    bool OpenCalcFile(const std::string& fileName);
     bool AskSave();
     bool EditModule(int mode, int page, const std::string& field);
     const std::string& FileId() const { return FFileId; }
@@ -188,7 +191,6 @@ private:
     TMainFormDialogs Dialogs;
     std::string FFileId;
     bool FirstShown = false;
-    bool OpenedFromCommandLine = false;
     TTemplateList ScreenTemplates;
     TReport ReportBuilder;
     TMemoryStream SScreen;

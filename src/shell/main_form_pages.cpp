@@ -120,6 +120,12 @@ void TMainForm::RefreshResult()
         if (mayFocus) TextPage->setFocus();
     }
     BuildMessages();
+    RefreshSideBar();
+}
+
+void TMainForm::RefreshSideBar()
+{
+    if (!HaveScreen) return;
     SNavBar.Seek(0);
     SResult.Clear();
     ReportBuilder.Execute(SNavBar, SResult, ProgramFolders.TplPath + "Menu.html");
