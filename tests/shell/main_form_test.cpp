@@ -214,6 +214,39 @@ TEST_F(MainForm, ATemplateFaultIsToldOnce)
     EXPECT_EQ(MruEntries(TIniFile(ProgramFolders.IniFileName)), std::vector<std::string>{file});
 }
 
+// A page larger than the HTML view lays out is not laid out: the view tells its size and the
+// way to it, and the export writes the whole page.
+TEST_F(MainForm, APageTooLargeForTheHtmlViewIsOfferedForExport)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    // Template and page alike: lines without placeholders, `size` bytes.
+    const auto page = [](std::size_t size) {
+        std::string text;
+        for (int line = 1; text.size() + 200 < size; ++line) text += "<p>Zeile " + std::to_string(line) + "</p>\r\n";
+        return text + "<p>" + std::string(size - text.size() - 9, 'x') + "</p>\r\n";
+    };
+    const std::size_t limit = TMainForm::HtmlViewLimit;
+    for (const std::size_t size : {limit, limit + 1, std::size_t{3} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string content = page(size);
+        ASSERT_TRUE(WriteFileAtomically(dir.File("templates/Ergebnis.htm"), content));
+        TMainForm& w = Start({QString::fromStdString(file)});
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+        const QString shown = w.ResultPage->toPlainText();
+        if (size <= limit) {
+            EXPECT_TRUE(shown.startsWith("Zeile 1") && shown.trimmed().endsWith(QString(100, 'x')))
+                << shown.right(120).toStdString();
+        } else {
+            EXPECT_EQ(shown, ToQString(T::PageTooLarge).arg(size / 1024).arg(limit / 1024));
+        }
+        exportName = dir.File("data/page.htm");
+        w.FileExport->trigger();
+        EXPECT_TRUE(ReadFileBytes(exportName) == content) << "the whole page, as the template made it";
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        form.reset();
+    }
+}
+
 // The save question with every answer, with and without a file to save to.
 TEST_F(MainForm, AskSaveFollowsTheAnswer)
 {
