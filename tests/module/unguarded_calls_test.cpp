@@ -1,5 +1,5 @@
-// Every connection and timer of the windows runs its slot through the guard. This scan of the
-// window sources finds the Qt calls that would bypass it.
+// Every connection and timer of the windows runs its slot through the guard, and every event
+// handler runs our code through it. This scan of the window sources finds what would bypass it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
