@@ -99,11 +99,11 @@ std::string CodeOnly(std::string_view code)
 
 // Names that are no call where a name and a bracket follow them.
 constexpr std::string_view kKeywords[] = {
-    "if",       "for",      "while",   "switch",    "catch",     "return",  "sizeof",   "alignof",
-    "decltype", "noexcept", "new",     "delete",    "throw",     "else",    "case",     "do",
-    "try",      "const",    "static",  "constexpr", "namespace", "struct",  "class",    "enum",
-    "union",    "using",    "typename", "template", "operator",  "goto",    "co_return", "co_yield",
-    "co_await", "static_assert", "requires", "volatile", "mutable", "inline", "explicit", "virtual"};
+    "if", "for", "while", "switch", "catch", "return", "sizeof", "alignof", "decltype", "noexcept",
+    "new", "delete", "throw", "else", "case", "do", "try", "const", "static", "constexpr",
+    "namespace", "struct", "class", "enum", "union", "using", "typename", "template", "operator",
+    "goto", "co_return", "co_yield", "co_await", "static_assert", "requires", "volatile", "mutable",
+    "inline", "explicit", "virtual"};
 
 bool IsKeyword(std::string_view name) { return std::ranges::find(kKeywords, name) != std::end(kKeywords); }
 
