@@ -317,7 +317,7 @@ void TMainForm::showEvent(QShowEvent* event)
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
     // The page of the template in use: a text template fills no HTML page.
-    ViewResultExecute();
+    RunGuarded(this, [this] { ViewResultExecute(); });
     // Told over the window, once it is there.
     if (!ProgramFolders.StartNotice.empty())
         SingleShotGuarded(0, this, [this] {
