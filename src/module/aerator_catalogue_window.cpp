@@ -246,8 +246,9 @@ void TDlgBel::PostRecord()
 void TDlgBel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const auto message = FCatalogue.TakeReadMessage())
-        ReportError(this, std::make_exception_ptr(EUserError(*message)));
+    RunGuarded(this, [this] {
+        if (const auto message = FCatalogue.TakeReadMessage()) throw EUserError(*message);
+    });
 }
 
 void TDlgBel::closeEvent(QCloseEvent* event)

@@ -1021,6 +1021,11 @@ inline constexpr std::string_view PrintFileFailed =
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+// A result page too large for the HTML view: its size and the view's limit, in KB.
+inline constexpr std::string_view PageTooLarge =
+    "Die Ergebnisseite ist %1 KB groß und wird hier nicht angezeigt: Die Ansicht zeigt Seiten bis "
+    "%2 KB. Mit „Datei > Exportieren...“ kann die ganze Seite gespeichert und im Browser geöffnet "
+    "werden.";
 }  // namespace mainform
 
 // ---------------------------------------------------------------------------------------
