@@ -1,6 +1,7 @@
 #include "module/compressor_list_window.h"
 
 #include <QDialogButtonBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +52,8 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
+    // What it adds goes into the edit under way, which must not end while the list is open.
+    setWindowModality(Qt::ApplicationModal);
     AddHelpKey(this, "DlgVerd");
     FGrid->setObjectName("DBGrid1");
     FGrid->setModel(FModel);
@@ -96,6 +99,13 @@ void TDlgVerd::showEvent(QShowEvent* event)
 {
     RunGuarded(this, [this] { Refresh(); });
     QWidget::showEvent(event);
+}
+
+// Closed, the list adds nothing until it is opened again for an edit.
+void TDlgVerd::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) OnPostSelection = nullptr;
+    QWidget::hideEvent(event);
 }
 
 TDlgEditVerd::TDlgEditVerd(const TDataSet& selected, QWidget* parent) : QDialog(parent)

@@ -1,6 +1,6 @@
 #pragma once
 // The compressor list (the catalogue with each compressor's air volume at the plant's
-// conditions; it stays on top, and its add button may be pressed again and again) and the
+// conditions; modal and on top, and its add button may be pressed again and again) and the
 // window that edits speed and efficiencies of a selected compressor.
 #include <functional>
 
@@ -38,6 +38,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TA131Session& FSession;
