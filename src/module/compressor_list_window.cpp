@@ -48,7 +48,8 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
                                 {std::string(blowers::Typ), {}},
                                 {std::string(blowers::Q), std::string(t::ColumnQ)}},
                                this)),
-      FGrid(new QTableView(this))
+      FGrid(new QTableView(this)),
+      FHint(new QLabel(this))
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
@@ -62,6 +63,9 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c) FGrid->setColumnWidth(c, ListWidths[c]);
+    FHint->setObjectName("lblHint");
+    FHint->setWordWrap(true);
+    FHint->hide();
     auto* add = new QPushButton(ToQString(t::Add), this);
     add->setObjectName("BtnAdd");
     auto* buttons = new QHBoxLayout;
@@ -69,6 +73,7 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     buttons->addWidget(add);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FGrid, 1);
+    column->addWidget(FHint);
     column->addLayout(buttons);
     resize(420, 360);
 
@@ -83,6 +88,9 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
 
 void TDlgVerd::Refresh()
 {
+    const QString hint = ToQString(ListConditionsHint(Conditions));
+    FHint->setText(hint);
+    FHint->setVisible(!hint.isEmpty());
     FSession.RefreshCompressorCatalogue(Conditions);
     FModel->Reload();
     const TDataSet& catalogue = FSession.CompressorCatalogue();
@@ -162,7 +170,7 @@ TDlgVerd& CompressorWindow(TA131Dlg& dlg)
 void AddVerdExecute(TA131Dlg& dlg)
 {
     TDlgVerd& window = CompressorWindow(dlg);
-    window.Conditions = ListConditions(dlg.DlgData().A);
+    window.Conditions = ListConditions(dlg.DlgData());
     window.OnPostSelection = [&dlg] {
         dlg.Session().AddCompressor();
         dlg.InputChanged();

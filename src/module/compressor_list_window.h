@@ -44,6 +44,7 @@ private:
     TA131Session& FSession;
     TDataSetModel* FModel;
     QTableView* FGrid;
+    QLabel* FHint;
 };
 
 class TDlgEditVerd : public QDialog {
