@@ -17,7 +17,8 @@ void TA131Dlg::EditBeluefter()
     window.activateWindow();
 }
 
-void TA131Dlg::EditVerdichter() { AddVerdExecute(*this); }
+// The main window's command comes outside an edit: the list shows the catalogue only.
+void TA131Dlg::EditVerdichter() { ShowCompressorList(*this, false); }
 
 // What the list adds belongs to the edit, and the info texts to its pages; the aerator
 // catalogue is opened from the main window and edits the catalogue only.

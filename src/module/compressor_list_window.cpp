@@ -49,7 +49,8 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
                                 {std::string(blowers::Q), std::string(t::ColumnQ)}},
                                this)),
       FGrid(new QTableView(this)),
-      FHint(new QLabel(this))
+      FHint(new QLabel(this)),
+      FAdd(new QPushButton(ToQString(t::Add), this))
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
@@ -66,18 +67,17 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     FHint->setObjectName("lblHint");
     FHint->setWordWrap(true);
     FHint->hide();
-    auto* add = new QPushButton(ToQString(t::Add), this);
-    add->setObjectName("BtnAdd");
+    FAdd->setObjectName("BtnAdd");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(add);
+    buttons->addWidget(FAdd);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FGrid, 1);
     column->addWidget(FHint);
     column->addLayout(buttons);
     resize(420, 360);
 
-    ConnectGuarded(add, &QPushButton::clicked, this, &TDlgVerd::BtnAddClick);
+    ConnectGuarded(FAdd, &QPushButton::clicked, this, &TDlgVerd::BtnAddClick);
     ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current, const QModelIndex&) {
                        if (current.isValid())
@@ -105,6 +105,7 @@ void TDlgVerd::BtnAddClick()
 
 void TDlgVerd::showEvent(QShowEvent* event)
 {
+    FAdd->setEnabled(static_cast<bool>(OnPostSelection));
     RunGuarded(this, [this] { Refresh(); });
     QWidget::showEvent(event);
 }
@@ -167,19 +168,23 @@ TDlgVerd& CompressorWindow(TA131Dlg& dlg)
     return *new TDlgVerd(dlg.Session(), &dlg);
 }
 
-void AddVerdExecute(TA131Dlg& dlg)
+void ShowCompressorList(TA131Dlg& dlg, bool adding)
 {
     TDlgVerd& window = CompressorWindow(dlg);
     window.Conditions = ListConditions(dlg.DlgData());
-    window.OnPostSelection = [&dlg] {
-        dlg.Session().AddCompressor();
-        dlg.InputChanged();
-    };
+    window.OnPostSelection = nullptr;
+    if (adding)
+        window.OnPostSelection = [&dlg] {
+            dlg.Session().AddCompressor();
+            dlg.InputChanged();
+        };
     if (!window.isVisible()) PlaceBeside(window, dlg);
     window.show();
     window.Refresh();
     window.raise();
 }
+
+void AddVerdExecute(TA131Dlg& dlg) { ShowCompressorList(dlg, true); }
 
 void DelVerdExecute(TA131Dlg& dlg)
 {

@@ -227,6 +227,15 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");
+
+    // Opened by the main window's command, outside an edit, the list adds nothing: no page
+    // would balance what it added.
+    list.close();
+    dlg->EditVerdichter();
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_FALSE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(dG.RecordCount(), 0u);
 }
 
 // Without an air pressure on page 24 the list computes for the standard pressure, as the
