@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +31,7 @@
 #include "module/var_frame.h"
 #include "report/report.h"
 #include "data/aeration.h"
+#include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -470,6 +477,224 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
         }
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// ---- Beginning a new calculation and ending the wizard
+
+// The wizard as a user meets it: a project name typed on its first page, then Cancel, or every
+// page with Next and then "Fertigstellen".
+bool RunWizard(TMainDlg& module, int mode, int page, bool finish, const char* project)
+{
+    auto& dlg = static_cast<TA131Dlg&>(module);
+    EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
+    dlg.show();
+    TypeOver(Find(dlg.Page(dlg.ActivePage()), "edBez"), QString::fromUtf8(project));
+    for (auto* next = dlg.findChild<QPushButton*>("BtnNext"); finish && next->isEnabled();)
+        QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(finish ? "BtnOK" : "BtnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    return dlg.EditFinish(dlg.result() == QDialog::Accepted);
+}
+
+// What the main window shows of the calculation it holds.
+struct TShown {
+    bool Open;
+    std::string FileId;
+    std::string Caption;
+    bool ResultsHidden;
+    QWidget* Page;
+    std::string Result;
+    std::string Messages;
+    std::string SideBar;
+    std::string Project;  // as the module's data sets hold it
+    std::size_t Compressors;
+    std::size_t DailyValues;
+    bool operator==(const TShown&) const = default;
+};
+
+void PrintTo(const TShown& s, std::ostream* out)
+{
+    *out << "open " << s.Open << ", file '" << s.FileId << "', caption '" << s.Caption
+         << "', results " << (s.ResultsHidden ? "hidden" : "shown") << ", page "
+         << (s.Page ? s.Page->objectName().toStdString() : "none") << ", project '" << s.Project
+         << "', compressors " << s.Compressors << ", daily values " << s.DailyValues
+         << ", result page of " << s.Result.size() << " characters:\n"
+         << s.Result.substr(0, 300);
+}
+
+TShown ShownBy(TMainForm& w)
+{
+    const auto rows = [&w](const char* name) {
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == name) return set->RecordCount();
+        return std::size_t{0};
+    };
+    return {w.FileFlag,
+            w.FileId(),
+            w.windowTitle().toStdString(),
+            w.pcResult->isHidden(),
+            w.pcResult->currentWidget(),
+            w.ResultPage->toPlainText().toStdString(),
+            w.MsgAll->text().toStdString(),
+            w.SideBar->toPlainText().toStdString(),
+            w.MainDlg->GetData("Projekt"),
+            rows("dG"),
+            rows("dD")};
+}
+
+const char* const CalcExtensions[] = {".gde", ".gdj", ".gdx", ".vda"};
+
+std::string Companion(const std::string& file, const char* extension)
+{
+    return std::filesystem::path(file).replace_extension(extension).string();
+}
+
+// Cancelled, the new calculation leaves everything as it was: the calculation open with its
+// notes, compressors, daily values and unsaved mark, its file, caption and pages; or none open.
+TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
+{
+    namespace fs = std::filesystem;
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("data/anlage.gde");
+    for (const char* ext : CalcExtensions)
+        fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext));
+    ASSERT_TRUE(WriteFileAtomically(Companion(file, ".gdd"), "[{\"Id\":1,\"Temp\":12.5}]"));
+    // Read at the start when nothing is opened.
+    for (const char* ext : {".gde", ".vda"})
+        fs::copy_file(fs::path(example).replace_extension(ext),
+                      dir.File(std::string("templates/tmp") + ext));
+    // The input dialog ends with OK, the wizard of a new calculation with Cancel.
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, mode == 1, mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
+    };
+    struct Case {
+        const char* what;
+        bool opened;
+        bool unsaved;
+        std::function<void(TMainForm&)> begin;
+    };
+    const Case cases[] = {
+        {"menu, calculation open", true, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"side-bar link, calculation open", true, false,
+         [](TMainForm& w) { w.ExecURL("FILENEW"); }},
+        {"menu, unsaved changes kept", true, true, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"menu, none open", false, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMainForm& w = Start(c.opened ? QStringList{QString::fromStdString(file)} : QStringList{});
+        if (c.opened) {
+            // Saved as opened, the files are the example's.
+            w.FileSave->trigger();
+            for (const char* ext : {".gde", ".gdx", ".vda"})
+                ASSERT_EQ(ReadFileBytes(Companion(file, ext)),
+                          ReadFileBytes(Companion(example.string(), ext)))
+                    << ext;
+        }
+        std::map<std::string, std::optional<std::string>> saved;
+        for (const char* ext : CalcExtensions) saved[ext] = ReadFileBytes(Companion(file, ext));
+        if (c.unsaved) {
+            w.EditMain->trigger();
+            answers.push_back(QMessageBox::No);
+        }
+        const TShown before = ShownBy(w);
+        ASSERT_EQ(before.Compressors, 3u);
+        ASSERT_EQ(before.DailyValues, c.opened ? 1u : 0u);
+        edits.clear();
+
+        c.begin(w);
+        ASSERT_EQ(edits, std::vector<int>{1});
+        EXPECT_EQ(ShownBy(w), before);
+
+        // Saved onto its file under the name the user picks.
+        saveName = c.opened ? file : std::string{};
+        w.FileSaveAs->trigger();
+        if (c.unsaved) {
+            EXPECT_EQ(ReadCalc(file).F.Projekt.Get(), "Geänderte Anlage");
+            EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+        } else if (c.opened) {
+            for (const char* ext : CalcExtensions)
+                EXPECT_EQ(ReadFileBytes(Companion(file, ext)), saved[ext]) << ext;
+        }
+        form.reset();
+        // The next case opens the example as shipped.
+        for (const char* ext : {".gde", ".gdx", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext),
+                          fs::copy_options::overwrite_existing);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Ended with OK, the new calculation shows its results at once on the page of the template in
+// use, and keeps them through Save as and the view menu.
+TEST_F(NewCalculation, FinishedShowsItsResultsAtOnce)
+{
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, true, "Kläranlage Neuenhain");
+    };
+    struct Case {
+        int Template;
+        const char* Page;
+    };
+    for (const Case& c : {Case{0, "tsHTM"}, Case{1, "tsTEXT"}}) {
+        SCOPED_TRACE(c.Page);
+        TMainForm& w = Start();
+        ASSERT_TRUE(w.pcResult->isHidden());
+        w.cbxScreenTpl->setCurrentIndex(c.Template);
+        w.cbxScreenTplChange();
+        w.FileNew->trigger();
+        ASSERT_TRUE(w.FileFlag);
+
+        double designAge = 0;
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == "d") designAge = set->FieldByName("_TTS").AsFloat();
+        ASSERT_GT(designAge, 0) << "calculated on OK";
+        const auto expectShown = [&] {
+            EXPECT_FALSE(w.pcResult->isHidden());
+            ASSERT_NE(w.pcResult->currentWidget(), nullptr);
+            EXPECT_EQ(w.pcResult->currentWidget()->objectName().toStdString(), c.Page);
+            const std::string shown = (c.Template == 0 ? w.ResultPage->toPlainText()
+                                                      : w.TextPage->toPlainText())
+                                          .toStdString();
+            EXPECT_NE(shown.find("Kläranlage Neuenhain"), std::string::npos) << shown;
+            EXPECT_NE(shown.find(Shown(2, designAge)), std::string::npos) << shown;
+        };
+        expectShown();
+        saveName = dir.File("data/neuenhain.gde");
+        w.FileSaveAs->trigger();
+        w.ViewMessages->trigger();
+        w.ViewResult->trigger();
+        expectShown();
+        form.reset();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A calculation that fails on OK is told, and the inputs stored are the new calculation, shown
+// as one that calculated.
+TEST_F(NewCalculation, FinishedWithAFailingCalculationIsTheOneHeld)
+{
+    TMainForm& w = Start();
+    editor = [](TMainDlg& module, const std::string& field, int mode, int page) {
+        auto& dlg = static_cast<TA131Dlg&>(module);
+        EXPECT_TRUE(dlg.EditPrepare(field, mode, page));
+        TData& data = dlg.Session().EditDlgData();
+        data.F.Projekt.Set("Kläranlage Neuenhain");
+        data.F.Modus |= modus::Aeration;
+        data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
+        data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
+        data.L[loadcase::MaxOxygenDemand].T = 10;
+        data.P.fTheta = 0;  // 0 to a negative power
+        return dlg.EditFinish(true);
+    };
+    w.FileNew->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(w.FileId(), "");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin *");
+    EXPECT_TRUE(w.FileSave->isEnabled());
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_NE(ResultText().find("Kläranlage Neuenhain"), std::string::npos);
 }
 
 }  // namespace
