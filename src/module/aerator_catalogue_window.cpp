@@ -243,6 +243,7 @@ void TDlgBel::PostRecord()
     FModel->Reload();
 }
 
+// A catalogue that could not be read is reported when the window first shows it.
 void TDlgBel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -581,6 +581,10 @@ inline constexpr std::string_view AxisAirVolume = "Luftvolumenstrom [m3N/h]";
 // The compressor list and the edit window.
 inline constexpr std::string_view ListCaption = "Gebläseauswahl";
 inline constexpr std::string_view Add = "Hinzufügen";
+// %1 the standard pressure.
+inline constexpr std::string_view AirPressureMissing =
+    "Der atmosphärische Luftdruck fehlt (Seite 24, Zeile „Atm. Luftdruck“). Die Luftmengen "
+    "gelten für %1 hPa.";
 inline constexpr std::string_view EditCaption = "Verdichter";
 inline constexpr std::string_view Speed = "Drehzahl";
 inline constexpr std::string_view UnitPerMin = "1/Min";
