@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/expression.h"
+#include "report/html_text.h"
 #include "report/text_store.h"
 #include "report/variable_table.h"
 #include "platform/field_map.h"
@@ -49,8 +50,8 @@ public:
     // UTF-16 without a byte order mark is not expanded; a record index that is not a digit,
     // an arithmetic overflow and includes beyond their budget end the expansion. Each with an
     // EUserError that names the file (an included one for its lines) and the line as an
-    // editor counts it; what was written up to then stays in the output. Field texts are escaped when `fileName` names an HTML
-    // template, also in the files it includes.
+    // editor counts it; what was written up to then stays in the output. Field texts are
+    // escaped when `fileName` names an HTML or RTF template, also in the files it includes.
     void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:
@@ -107,7 +108,7 @@ private:
     TTextStore StrTexts;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
-    bool HtmlOutput = false;
+    TPageMarkup FieldMarkup = TPageMarkup::None;
     int LInclude = 0;
     std::size_t IncludeCost = 0;
 };

@@ -617,6 +617,10 @@ inline constexpr std::string_view AxisAirVolume = "Luftvolumenstrom [m3N/h]";
 // The compressor list and the edit window.
 inline constexpr std::string_view ListCaption = "Gebläseauswahl";
 inline constexpr std::string_view Add = "Hinzufügen";
+// %1 the standard pressure.
+inline constexpr std::string_view AirPressureMissing =
+    "Der atmosphärische Luftdruck fehlt (Seite 24, Zeile „Atm. Luftdruck“). Die Luftmengen "
+    "gelten für %1 hPa.";
 inline constexpr std::string_view EditCaption = "Verdichter";
 inline constexpr std::string_view Speed = "Drehzahl";
 inline constexpr std::string_view UnitPerMin = "1/Min";
@@ -1064,6 +1068,11 @@ inline constexpr std::string_view PrintFileFailed =
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+// A result page too large for the HTML view: its size and the view's limit, in KB.
+inline constexpr std::string_view PageTooLarge =
+    "Die Ergebnisseite ist %1 KB groß und wird hier nicht angezeigt: Die Ansicht zeigt Seiten bis "
+    "%2 KB. Mit „Datei > Exportieren...“ kann die ganze Seite gespeichert und im Browser geöffnet "
+    "werden.";
 }  // namespace mainform
 
 // ---------------------------------------------------------------------------------------
