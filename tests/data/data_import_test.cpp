@@ -45,6 +45,14 @@ protected:
     fs::path Previous;
 };
 
+// The message names file and line itself; an error carrying a place is shown as the fault of
+// a template ("Vorlage ..., Zeile ...").
+void ExpectNoTemplatePlace(const EUserError& e)
+{
+    EXPECT_EQ(e.File(), "");
+    EXPECT_EQ(e.Line(), 0);
+}
+
 }  // namespace
 
 TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
@@ -113,7 +121,7 @@ TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtIt
             m.ImportData(bad);
             ADD_FAILURE() << "imported";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Line(), 2);
+            ExpectNoTemplatePlace(e);
             const std::string message = e.what();
             EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
                 << message;
@@ -156,8 +164,7 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
             m.ImportData(file);
             ADD_FAILURE() << "imported";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.File(), file);
-            EXPECT_EQ(e.Line(), 2);
+            ExpectNoTemplatePlace(e);
             const std::string message = e.what();
             EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + file + "' wurde nicht übernommen (Feld '" +
                                         c.field + "')", 0),
