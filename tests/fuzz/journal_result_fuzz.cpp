@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/journal_result.h"
+#include "data/record_check.h"
 #include "data/record_data_sets.h"
 #include "fuzz_support.h"
 #include "platform/data_set.h"
@@ -18,7 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dD.Append();
     dD.Post();
     try {
-        if (ParseDD(fuzz::AsText(data, size), dD)) return 0;
+        if (ParseDD(fuzz::AsText(data, size), dD)) {
+            // The daily values reach the load cases: every number taken is one a plant has.
+            for (std::size_t row = 1; row < dD.RecordCount(); ++row)
+                for (std::size_t i = 0; i < dD.FieldCount(); ++i)
+                    fuzz::Require(dD.Fields(i).IsNullAt(row) ||
+                                  IsPlantQuantity(dD.Fields(i).AsFloatAt(row)));
+            return 0;
+        }
     } catch (const EUserError&) {
         // A number that no plant reaches.
     }
