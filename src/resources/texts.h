@@ -296,11 +296,11 @@ inline constexpr std::string_view ValueOutOfRange =
 inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
 // A line of an import file whose value the calculation record cannot take.
 inline constexpr std::string_view ImportValueRefused =
-    "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
+    "Zeile %2 der Importdatei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
     "bleiben unverändert.";
 // A line of an import file whose record index after "#" is no digit.
 inline constexpr std::string_view ImportRowNoDigit =
-    "Zeile %2 der Datei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
+    "Zeile %2 der Importdatei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
     "Datensatzes stehen, eine Ziffer von 0 bis 9. Die Berechnungsdaten bleiben unverändert.";
 // A number that no plant reaches, in an import line, a journal result or a data set: %1 the
 // value, %2 the field.

@@ -123,7 +123,7 @@ TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtIt
         } catch (const EUserError& e) {
             ExpectNoTemplatePlace(e);
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
+            EXPECT_EQ(message.rfind("Zeile 2 der Importdatei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
                 << message;
             EXPECT_NE(message.find("Die Berechnungsdaten bleiben unverändert."), std::string::npos);
         }
@@ -171,7 +171,7 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
         } catch (const EUserError& e) {
             ExpectNoTemplatePlace(e);
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + file + "' wurde nicht übernommen (Feld '" +
+            EXPECT_EQ(message.rfind("Zeile 2 der Importdatei '" + file + "' wurde nicht übernommen (Feld '" +
                                         c.field + "')", 0),
                       0u)
                 << message;

@@ -656,7 +656,7 @@ TEST_F(A131Session, AnImportedNumberThatNoPlantReachesIsRefusedAtItsLine)
             (void)session.Import(file);
             ADD_FAILURE() << "imported";
         } catch (const EUserError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Zeile 2 der Datei '" + file + "' wurde nicht übernommen (Feld 'QD')", 0), 0u)
+            EXPECT_EQ(std::string(e.what()).rfind("Zeile 2 der Importdatei '" + file + "' wurde nicht übernommen (Feld 'QD')", 0), 0u)
                 << e.what();
         }
         EXPECT_TRUE(SameRecord(session.Record(), before));
