@@ -32,9 +32,9 @@ void FillAeration(const TData& data, TDataSet& dX);
 // for it, a flag other than 0 and 1; a number that no plant reaches, record_check.h) throws
 // EUserError naming the field, and nothing of that row is written; a value that the member
 // already holds is taken whatever it is, so that a record keeps its values on their way
-// through the data sets. The bytes that no field shows are not all kept: the aeration type
-// is always written as 0, and of the treatment goals only the goal bits and the options
-// DN and FS are written back.
+// through the data sets. Two bytes come back as the mapping defines them rather than as they
+// were: the aeration type, which AT always shows as 0, and the treatment goals, made of the
+// goal bits of RZ and the options DN and FS, so that the bits without a meaning are cleared.
 void StoreGeneral(const TDataSet& d, TData& data);
 void StoreLoadCases(const TDataSet& dL, TData& data);
 void StoreParameters(const TDataSet& dP, TData& data);
