@@ -127,11 +127,13 @@ std::optional<std::string> TDataModul::InitData(const std::string& templateFile)
 std::optional<std::string> TDataModul::ReadDataTpl(const std::string& fileName)
 {
     namespace fs = std::filesystem;
-    std::error_code missing;
-    const fs::file_status status = fs::status(fileName, missing);
-    if (fileName.empty() || !fs::exists(status)) return std::nullopt;
+    if (fileName.empty()) return std::nullopt;
+    std::error_code unknown;
+    const fs::file_type type = fs::status(fileName, unknown).type();
+    if (type == fs::file_type::not_found) return std::nullopt;
     // A pipe or a device would be no record, whatever it gave.
-    if (!fs::is_regular_file(status)) return FormatText(texts::data::DefaultsNoFile, {fileName});
+    if (type != fs::file_type::regular && type != fs::file_type::none)
+        return FormatText(texts::data::DefaultsNoFile, {fileName});
     const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof DataTpl);
     if (!bytes) return FormatText(texts::data::DefaultsUnreadable, {fileName});
     // A short file replaces only the bytes it holds.
