@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "data/data_module.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
 #include "temp_dir.h"
-
-#include <sys/stat.h>
 
 using namespace tolvar;
 
