@@ -96,8 +96,9 @@ public:
     // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
     // whose problems the catalogue keeps for its window; the compressor catalogue when the
     // file is there. A new calculation has no notes, selected compressors or daily values.
-    // Once all that is done, EUserError tells of an unsound defaults file (the built-in
-    // defaults then hold) and of a damaged compressor catalogue (left empty).
+    // Once all that is done, EUserError tells of a defaults file that is unsound, cannot be
+    // read or is no regular file (the built-in defaults then hold) and of a damaged compressor
+    // catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. The record counts the compressors read, none where
@@ -138,12 +139,16 @@ public:
     void SetToData();
     // Assignment lines of a text file into the data sets; false when the file cannot be read.
     // A line that cannot be applied (a row that is no digit, a value that does not convert or
-    // lies outside its field's range or codes) raises EUserError naming the file, line and
-    // field; the lines before stay. The data sets go back into Data only through SetToData.
+    // lies outside its field's range or codes, a number that no plant reaches) raises
+    // EUserError naming the file, line and field; the lines before stay. A file larger than any
+    // list of values raises EUserError naming file and limit. The data sets go back into Data
+    // only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
-    // changing nothing, when the file cannot be read or holds no result.
+    // changing nothing, when the file cannot be read or holds no result. A file larger than any
+    // result, or a number in it that no plant reaches, raises EUserError naming the file and
+    // changes nothing either.
     [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
