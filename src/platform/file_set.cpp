@@ -214,8 +214,8 @@ std::optional<std::string> FinishInterruptedSave(const std::string& firstFile)
     bool finishable = true;
     for (std::size_t i = 0; i < entries->size(); ++i) {
         const TJournalEntry& e = (*entries)[i];
-        waiting[i] = Exists(e.Temp);
-        finishable = finishable && Holds(ReadFileBytes(waiting[i] ? e.Temp : e.Target), e);
+        waiting[i] = Exists(e.Temp) || !Holds(ReadFileBytes(e.Target), e);
+        finishable = finishable && (!waiting[i] || Holds(ReadFileBytes(e.Temp), e));
     }
     if (!finishable) return InterruptedReport(firstFile, *entries, waiting, journal);
     if (const auto fault = PutInPlace(*entries, waiting, journal))
