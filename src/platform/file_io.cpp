@@ -205,7 +205,8 @@ std::optional<std::string> ResolveLinks(const std::string& name, std::string& pa
     for (int links = 0; links <= 40; ++links) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
-            return errno == ENOENT ? std::nullopt : std::optional(WriteFailure(name, errno));
+            if (errno == ENOENT) return std::nullopt;
+            return WriteFailure(name, errno);
         }
         if (!S_ISLNK(status.st_mode)) return std::nullopt;
         char link[PATH_MAX];
@@ -309,11 +310,9 @@ int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& t
     }
     TFileDescriptor file(fd);
     int e = FillTemp(file.Get(), target, bytes, temp);
-    if (e == 0) {
-        // Closed once whatever the answer: a file system may tell a write error only here.
-        if ((e = Announce(TFileOp::Close, temp)) == 0 && ::close(file.Release()) != 0 && errno != EINTR)
-            e = errno;
-    }
+    // Closed once whatever the answer: a file system may tell a write error only here.
+    if (e == 0) e = Announce(TFileOp::Close, temp);
+    if (e == 0 && ::close(file.Release()) != 0 && errno != EINTR) e = errno;
     if (e != 0) (void)RemoveFile(temp);
     return e;
 }
