@@ -131,6 +131,7 @@ void TA131Session::ReadData(const std::string& fileName)
     FNotes = std::move(read.Notes);
     FSelected.Open();
     FSelected.TakeRows(read.Selected);
+    BalanceCompressorsRead();
     FFileName = fileName;
     FSeenOnDisk = FilesOnDisk(fileName);
     FDlgData = FDataModul.Data;
@@ -138,6 +139,26 @@ void TA131Session::ReadData(const std::string& fileName)
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
     Notify(TSessionChange::RecordReplaced);
+}
+
+// A record holds the air balance of the compressors it was saved with. Read with others (their
+// file missing or replaced), it balances those read, so that no page shows the air of
+// compressors that are not there. A balance that cannot be computed is left at none.
+void TA131Session::BalanceCompressorsRead()
+{
+    TData& data = FDataModul.Data;
+    if (data.A.VCount == static_cast<double>(FSelected.RecordCount())) return;
+    TAData& a = data.A;
+    a.QL = a.QLmax = a.Pk = a.SOTRmax = a.SSOTRmax = 0;
+    TData balanced = data;
+    try {
+        if (balanced.F.Modus & modus::Aeration)
+            ComputeAirBalance(balanced, FSelected, FDataModul.g);
+        data = balanced;
+    } catch (const EArithmetic&) {
+        // The balance stays at none.
+    }
+    FDataModul.DataToSet();
 }
 
 std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName,
@@ -368,6 +389,35 @@ void TA131Session::CommitEdit()
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
     if (fault) std::rethrow_exception(fault);
+}
+
+std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
+{
+    auto kept = std::make_unique<TSnapshot>();
+    kept->Record = FDataModul.Data;
+    kept->Working = FDlgData;
+    kept->Notes = FNotes;
+    kept->Selected.CopyRows(FSelected);
+    kept->Daily.CopyRows(FDataModul.dD);
+    kept->FileName = FFileName;
+    kept->DataChanges = FDataChanges;
+    kept->ShownLoadCase = FShownLoadCase;
+    return kept;
+}
+
+void TA131Session::PutBack(const TSnapshot& snapshot)
+{
+    FDataModul.TakeData(snapshot.Record);
+    FDataModul.dD.Open();
+    FDataModul.dD.CopyRows(snapshot.Daily);
+    FDlgData = snapshot.Working;
+    FNotes = snapshot.Notes;
+    FSelected.Open();
+    FSelected.CopyRows(snapshot.Selected);
+    FFileName = snapshot.FileName;
+    FDataChanges = snapshot.DataChanges;
+    FShownLoadCase = snapshot.ShownLoadCase;
+    Notify(TSessionChange::RecordReplaced);
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { FDataModul.PushData(stream); }

@@ -7,6 +7,7 @@
 // each naming its file; a record that could not be read or written changes nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::str
 // What an operation of the session changed; the views that show it follow.
 enum class TSessionChange {
     // A new calculation or one read from its file, each with its notes, compressors and daily
-    // values; or the record put back (PopData).
+    // values; or the record put back (PopData, PutBack).
     RecordReplaced,
     RecordEdited,         // the record by the dialog, the parameters, the data sets or an import
     Notes,
@@ -165,6 +166,24 @@ public:
     // calculation is raised after the working copy was stored.
     void CommitEdit();
 
+    // The calculation held, whole: the record with its data sets, the working copy, the notes,
+    // the selected compressors, the daily values, the file name, the unsaved state and the
+    // shown load case; not the catalogues. A new calculation begun and then abandoned puts it
+    // back.
+    struct TSnapshot {
+        TData Record{};
+        TData Working{};
+        std::string Notes;
+        TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        TDataSet Daily{"dD", DailyValueFields()};
+        std::string FileName;
+        bool DataChanges = false;
+        std::uint8_t ShownLoadCase = 0;
+    };
+    std::unique_ptr<TSnapshot> TakeSnapshot() const;
+    // Whatever happened since, the calculation is again the one kept.
+    void PutBack(const TSnapshot& snapshot);
+
     void PushData(TMemoryStream& stream) const;
     void PopData(TMemoryStream& stream);
 
@@ -205,6 +224,7 @@ private:
     void NoteChange(const TData& before);
     void CalculateWorking();
     void KeepCompressorCount();
+    void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
     std::uint64_t FilesOnDisk(const std::string& fileName);
 

@@ -318,7 +318,8 @@ void TMainForm::showEvent(QShowEvent* event)
     if (FirstShown) return;
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
-    pcResult->setCurrentWidget(tsHTM);
+    // The page of the template in use: a text template fills no HTML page.
+    ViewResultExecute();
     // Told over the window, once it is there.
     if (!ProgramFolders.StartNotice.empty())
         SingleShotGuarded(0, this, [this] {

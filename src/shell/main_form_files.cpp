@@ -112,13 +112,39 @@ bool TMainForm::SaveTo(const std::string& fileName)
 void TMainForm::FileNewExecute()
 {
     if (!AskSave()) return;
+    // Cancelled, the new calculation leaves the one held before as it was, with its file name,
+    // caption and result pages.
+    TA131Session* session = ActiveA131Session();
+    const auto before = session ? session->TakeSnapshot() : nullptr;
+    const std::string fileId = FFileId;
     SetFileId({});
     // A damaged defaults file or catalogue is told, and the new calculation starts from what
     // could be read.
     bool initialised = true;
     RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
-    if (!initialised) return;
-    FileFlag = EditModule(0, 1, {});
+    // Its results show at once, as those of a calculation opened do.
+    const auto opened = [this] {
+        FileFlag = true;
+        if (!pcResult->isHidden()) return;
+        pcResult->show();
+        RefreshResult();
+    };
+    bool finished = false;
+    try {
+        finished = initialised && EditModule(0, 1, {});
+    } catch (...) {
+        // A calculation that fails on OK raises once the inputs are stored: they are the new
+        // calculation all the same, and the actions and caption say so before the error does.
+        RunGuarded(this, opened);
+        UpdateActions();
+        throw;
+    }
+    if (finished) {
+        opened();
+        return;
+    }
+    if (before) session->PutBack(*before);
+    SetFileId(fileId);
 }
 
 void TMainForm::FileOpenExecute()

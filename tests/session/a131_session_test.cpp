@@ -752,6 +752,99 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
     }
 }
 
+// A calculation read with other compressors than those its record was balanced with (its
+// compressor file missing or replaced) shows the air of those read, never of those gone.
+TEST_F(A131Session, TheAirBalanceIsThatOfTheCompressorsRead)
+{
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("anlage.gde");
+    const auto place = [&](const char* vda) {
+        fs::copy_file(example, file, fs::copy_options::overwrite_existing);
+        fs::remove(fs::path(file).replace_extension(".vda"));
+        if (vda)
+            fs::copy_file(fs::path(TOLVAR_EXAMPLES) / vda,
+                          fs::path(file).replace_extension(".vda"));
+    };
+    const std::string stored = Bytes(example.string());
+    struct Case {
+        const char* vda;  // beside the record, none for a missing one
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"Beispiel_20000_Denitrifikation.vda", 3},
+        {nullptr, 0},
+        {"Beispiel_Schlammstabilisierung.vda", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vda ? c.vda : "no compressor file");
+        TA131Session s{dir.Folder().string()};
+        s.InitData();
+        // The calculation before has compressors of its own.
+        s.ReadData(example.string());
+        ASSERT_GT(s.Record().A.QLmax, 0);
+        place(c.vda);
+        s.ReadData(file);
+
+        TDataSet& selected = test::SelectedOf(s);
+        ASSERT_EQ(selected.RecordCount(), c.rows);
+        double air = 0;
+        for (selected.First(); !selected.Eof(); selected.Next())
+            air += selected.FieldByName("QLV").AsFloat();
+        EXPECT_NEAR(s.Record().A.QLmax, air, 1e-6 * (1 + air));
+        EXPECT_EQ(s.DataModul().dX.FieldByName("QLmax").AsFloat(), s.Record().A.QLmax)
+            << "the data sets show it";
+        EXPECT_EQ(s.Record().A.SOTRmax > 0, c.rows > 0);
+        EXPECT_TRUE(SameRecord(s.DlgData(), s.Record()));
+        EXPECT_FALSE(s.DataChanges()) << "reading is no edit";
+        if (c.rows == 3) {
+            EXPECT_EQ(std::string(RecordBytes(s.Record())), stored) << "its own compressors";
+        }
+    }
+}
+
+// A new calculation begun and abandoned leaves the one held before whole, whatever was changed
+// meanwhile: saving it then writes its notes and compressors as they were read.
+TEST_F(A131Session, PutBackRestoresTheCalculationKept)
+{
+    const std::string file = SaveWithCompanions(session, "anlage");
+    session.ReadData(file);
+    session.SetShownLoadCase(2);
+    session.BeginEdit();
+    session.EditDlgData().L[0].QD = 3456;
+    session.CommitEdit();
+    session.BeginEdit();
+    session.EditDlgData().L[1].QD = 789;  // typed, not yet ended with OK
+    const TOpenState before = StateOf(session);
+    ASSERT_TRUE(session.DataChanges());
+    ASSERT_EQ(before.Daily.size(), 2u);
+    const auto kept = session.TakeSnapshot();
+
+    session.InitData();
+    session.BeginEdit();
+    session.EditDlgData().F.Projekt.Set("Neue Anlage");
+    session.AddCompressor();
+    session.SetNotes(OtherNotes);
+    session.SetShownLoadCase(5);
+    session.CommitEdit();
+    session.SaveData(dir.File("neu.gde"));
+    ASSERT_NE(StateOf(session), before);
+
+    session.PutBack(*kept);
+    EXPECT_EQ(StateOf(session), before);
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(session.ShownLoadCase(), 2);
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "the data sets show the record";
+    EXPECT_EQ(session.Record().A.VCount, 1.0);
+
+    // What is saved now is the calculation kept.
+    session.SaveData(dir.File("again.gde"));
+    for (const char* ext : {".gdx", ".vda"})
+        EXPECT_EQ(Bytes(dir.File(std::string("again") + ext)),
+                  Bytes(dir.File(std::string("anlage") + ext)))
+            << ext;
+}
+
 }  // namespace
 
 // A value no plant reaches, typed in or computed, is not written: the file would not open.

@@ -90,7 +90,7 @@ TEST_F(MainFormLinks, CommandLinksRunTheirCommandsInEitherCase)
 {
     EXPECT_EQ(Click("filenew"), "");
     EXPECT_EQ(Edits, (std::vector<EditCall>{{0, 1}}));  // New starts the dialog as a wizard
-    EXPECT_TRUE(form->pcResult->isHidden());
+    EXPECT_FALSE(form->pcResult->isHidden()) << "the new calculation shows its results";
 
     EXPECT_EQ(Click("EDITDLG 3"), "");
     EXPECT_EQ(Click("tolvar:editdlg 12"), "");

@@ -114,12 +114,13 @@ TEST_F(MainForm, AUserOpensEditsSavesAndReopensACalculation)
     EXPECT_NE(saved.L[0].TTS, stored.L[0].TTS) << "recalculated on OK";
     EXPECT_NE(edited.find(Trimmed(FormatNumber(8, 2, saved.L[0].TTS))), std::string::npos);
 
+    // A new calculation cancelled leaves the one open.
     editor = {};
     w.FileNew->trigger();
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin");
-    EXPECT_FALSE(w.FileFlag);
-    EXPECT_TRUE(w.FileSave->isEnabled()) << "enabled once, enabled for the run";
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(ResultText(), edited);
 
     openName = file;
     w.FileOpen->trigger();
@@ -421,6 +422,27 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     const TData stored = ReadCalc(file);
     EXPECT_NE(w.TextPage->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
               std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The catalogue dialog moved the text template to the top: a start with a file shows the
+// results on the text page, not on the HTML page that the text template never fills.
+TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string catalogue = dir.File("templates/Templates.csv");
+    const std::string rows = ReadFileBytes(catalogue).value_or("");
+    const std::size_t html = rows.find('\n') + 1;
+    const std::size_t text = rows.find('\n', html) + 1;
+    const std::size_t end = rows.find('\n', text) + 1;
+    const std::string textFirst = rows.substr(0, html) + rows.substr(text, end - text) +
+                                  rows.substr(html, text - html) + rows.substr(end);
+    ASSERT_TRUE(WriteFileAtomically(catalogue, textFirst));
+    TMainForm& w = Start({QString::fromStdString(file)});
+    ASSERT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    const std::string volume = Trimmed(FormatNumber(10, 0, ReadCalc(file).F.VBB));
+    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(volume), std::string::npos);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
