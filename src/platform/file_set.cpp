@@ -150,8 +150,13 @@ std::string InterruptedReport(const std::string& firstFile, const std::vector<TJ
 TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
 {
     std::vector<TWriteTarget> targets(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
+    for (std::size_t i = 0; i < files.size(); ++i) {
         if (auto problem = ResolveWriteTarget(files[i].Name, targets[i])) return {problem, false};
+        // Through links two names may lead to one file, which would keep only one's bytes.
+        for (std::size_t j = 0; j < i; ++j)
+            if (targets[j].Path == targets[i].Path)
+                return {FormatText(T::SameFile, {files[i].Name, files[j].Name}), false};
+    }
     const TFolderLock lock(targets.front().Path);
     const bool journaled = files.size() > 1;
     const std::string journal = JournalOf(targets.front().Path);

@@ -291,6 +291,8 @@ inline constexpr std::string_view KindFolder = "ein Ordner";
 inline constexpr std::string_view KindDevice = "ein Gerät";
 inline constexpr std::string_view KindPipe = "eine Pipe (FIFO)";
 inline constexpr std::string_view KindSocket = "ein Socket";
+inline constexpr std::string_view SameFile =
+    "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
 inline constexpr std::string_view LinkLoop =
     "Die Verknüpfung '%1' führt im Kreis; es wird nichts geschrieben.";
 // A save of several files that ended before all were in place: %1 the first file, %2 the

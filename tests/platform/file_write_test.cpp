@@ -98,6 +98,12 @@ TEST(FileWrite, ThroughLinksTheFileAtTheirEndIsWritten)
         }
     }
     EXPECT_TRUE(fs::is_symlink(dir.File("zwischen.gde")));
+    // Two names of one set that lead to one file: neither is written.
+    fs::create_symlink("projekte/echt.gde", dir.File("anlage.gdx"));
+    EXPECT_EQ(Contains(SaveFileSet({{dir.File("anlage.gde"), "satz"}, {dir.File("anlage.gdx"), "notizen"}}).Problem,
+                       "zur selben Datei"),
+              "");
+    EXPECT_EQ(ReadFileBytes(dir.File("projekte/echt.gde")), "dann");
     EXPECT_TRUE(HiddenFiles(dir.Folder()).empty());
     EXPECT_TRUE(HiddenFiles(dir.File("projekte")).empty());
 }
