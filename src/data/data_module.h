@@ -11,6 +11,7 @@
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
 #include "platform/field_map.h"
+#include "platform/file_set.h"
 
 namespace tolvar {
 
@@ -60,9 +61,10 @@ public:
     std::optional<std::string> InitData(const std::string& templateFile);
 
     // Overlays DataTpl with the first bytes of `fileName`, as many as the file holds up to one
-    // record. A missing or unreadable file, or an empty name, changes nothing; so does a file
-    // that would make the record unsound (record_check.h), whose first such field is the
-    // answer.
+    // record. A missing file, or an empty name, changes nothing. So does a name that leads to
+    // no regular file (a folder, a device, a pipe), a file that cannot be read, and one that
+    // would make the record unsound (record_check.h): the answer is then the German message
+    // naming the file and, for an unsound one, its first such field.
     std::optional<std::string> ReadDataTpl(const std::string& fileName);
 
     // Gives the load cases of Data their fixed names and descriptions.
@@ -78,15 +80,17 @@ public:
     // Data with the editable fields of the data sets written in, as SetToData makes it.
     TData DataFromSets() const;
 
-    // Writes Data as the calculation file and, beside it, the JSON copy ".gdj". False when the
-    // calculation file could not be written: DataChanges then stays set and an existing file
-    // keeps its bytes. A JSON copy that cannot be written is not reported.
+    // The calculation file and, beside it, the JSON copy ".gdj", as SaveData writes them.
+    std::vector<TSetFile> SavedFiles(const std::string& fileName) const;
+    // Writes SavedFiles as one set (file_set.h). False when any of them could not be written:
+    // DataChanges then stays set and the files keep their bytes.
     bool SaveData(const std::string& fileName);
     // Makes `data` the current record: refreshes the data sets, empties the daily values and
     // clears DataChanges.
     void TakeData(const TData& data);
-    // ReadRecordFile, then TakeData. False where ReadRecordFile refuses the file: Data and
-    // the data sets then stay as they were.
+    // Finishes a save of the file that did not end, then ReadRecordFile, then TakeData. False
+    // where the save cannot be finished or ReadRecordFile refuses the file: Data and the data
+    // sets then stay as they were.
     bool ReadData(const std::string& fileName);
     // The record at position 0 of the stream; PopData of a short stream takes what is there.
     void PushData(TMemoryStream& stream) const;
@@ -94,9 +98,12 @@ public:
     // Writes DataTpl as a defaults file; false for an empty name or a failed write.
     bool SaveDataTpl(const std::string& fileName) const;
     bool SaveDataTemplate() const { return SaveDataTpl(DataTplFile); }
+    // The text of the JSON copy of d, dL, dP and dX.
+    std::string JsonCopy() const;
     bool DataToJSON(const std::string& fileName) const;
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
-    // text that is not valid JSON.
+    // text that is not valid JSON, and EUserError, adding nothing, for a number that no plant
+    // reaches (journal_result.h).
     bool ParseDD(std::string_view text);
     // Writes the field-name list into the template folder, unless it is there as it is;
     // false without a template folder or when the list cannot be written.
@@ -106,7 +113,8 @@ public:
 
     // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
     // data sets back into Data and marks it changed. False, changing nothing, when the file
-    // cannot be read. A row that is no digit, a value that does not convert, one beyond its
+    // cannot be read. A file larger than 1 MB throws EUserError naming file and limit, before
+    // anything changes. A row that is no digit, a value that does not convert, one beyond its
     // field's range or one that the record cannot take (record_data_sets.h) throws EUserError
     // with the German message naming the file, line and field and why; the field keeps its
     // value, the lines before stay in the data sets, and Data is not changed.

@@ -96,19 +96,27 @@ public:
     // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
     // whose problems the catalogue keeps for its window; the compressor catalogue when the
     // file is there. A new calculation has no notes, selected compressors or daily values.
-    // Once all that is done, EUserError tells of an unsound defaults file (the built-in
-    // defaults then hold) and of a damaged compressor catalogue (left empty).
+    // Once all that is done, EUserError tells of a defaults file that is unsound, cannot be
+    // read or is no regular file (the built-in defaults then hold) and of a damaged compressor
+    // catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. The record counts the compressors read, none where
     // their file is missing. DlgData becomes the record read, and DataChanges is cleared. A
     // record that cannot be read, is short or unsound (record_check.h), or a companion that
     // cannot be read or is damaged, is refused with EUserError naming each file and why;
-    // nothing of the calculation held then changes.
+    // nothing of the calculation held then changes. A save of the file that did not end is
+    // finished first; one that cannot be finished is refused, telling which files are new and
+    // which old.
     void ReadData(const std::string& fileName);
-    // The record with its JSON copy, the notes and the selected compressors, which stay
-    // open. DataChanges is cleared only when every file was written.
+    // The record with its JSON copy, the notes and the selected compressors (which stay open),
+    // saved as one set (file_set.h). A file that cannot be written raises EUserError naming it;
+    // DataChanges then stays set, and the files are as they were, or the new ones wait
+    // complete for the next open to put them in place.
     void SaveData(const std::string& fileName);
+    // True when `fileName` is the calculation read or saved last and its files are no longer
+    // those read or saved: another program, or a second instance, saved it meanwhile.
+    bool ChangedOnDisk(const std::string& fileName);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
     // the current one deleted, or its speed and efficiencies set. The rows are no part of the
@@ -138,12 +146,16 @@ public:
     void SetToData();
     // Assignment lines of a text file into the data sets; false when the file cannot be read.
     // A line that cannot be applied (a row that is no digit, a value that does not convert or
-    // lies outside its field's range or codes) raises EUserError naming the file, line and
-    // field; the lines before stay. The data sets go back into Data only through SetToData.
+    // lies outside its field's range or codes, a number that no plant reaches) raises
+    // EUserError naming the file, line and field; the lines before stay. A file larger than any
+    // list of values raises EUserError naming file and limit. The data sets go back into Data
+    // only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
-    // changing nothing, when the file cannot be read or holds no result.
+    // changing nothing, when the file cannot be read or holds no result. A file larger than any
+    // result, or a number in it that no plant reaches, raises EUserError naming the file and
+    // changes nothing either.
     [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
@@ -218,7 +230,8 @@ private:
     void CalculateWorking();
     void KeepCompressorCount();
     void BalanceCompressorsRead();
-    std::vector<std::string> SaveCompanions(const std::string& fileName);
+    std::vector<TSetFile> SavedFiles(const std::string& fileName);
+    std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
     TData FDlgData{};
@@ -235,6 +248,8 @@ private:
     int FNextSubscriber = 0;
     std::string FTemplPath;
     std::string FFileName;
+    // The fingerprint of FFileName's files as read or saved last.
+    std::uint64_t FSeenOnDisk = 0;
     bool FDataChanges = false;
     std::vector<TDataSet*> FDataSets;
     std::vector<std::string> FVarNames;

@@ -16,6 +16,7 @@
 #include "common/a131_session_access.h"
 #include "session/a131_session.h"
 #include "data/compressor_tables.h"
+#include "data/journal_result.h"
 #include "data/rtf.h"
 #include "session/aerator_catalogue.h"
 
@@ -192,6 +193,8 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
         {".gdx", false, SomeNotes.substr(0, 20), "unvollständig"},
         {".gdd", false, "{not json", "Betriebstagebuch"},
         {".gdd", true, "", "Betriebstagebuch"},
+        {".gdd", false, "[{\"Id\":1,\"Qd\":1e300}]", "Datensatz 1: 1E300 ist kein gültiger Wert für Feld 'Qd'"},
+        {".gdd", false, std::string(JournalResultLimit + 1, ' '), "ist größer als 2 MB"},
     };
     TA131Session writer{dir.Folder().string()};
     writer.InitData();
@@ -267,43 +270,60 @@ TEST_F(A131Session, CompanionNeverOverwritesTheCalculation)
     }
 }
 
-TEST_F(A131Session, FailedSaveRaisesAndKeepsTheChanges)
+// The calculation is saved as a whole: a file that cannot be written leaves every file as it
+// was, and the message names that file.
+TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
 {
-    const std::string file = dir.File("plant.gde");
-    session.SaveData(file);
-    const std::string saved = Bytes(file);
+    const std::string file = SaveWithCompanions(session, "plant");
+    const auto saved = [&] {
+        std::vector<std::string> bytes;
+        for (const char* ext : {".gde", ".gdj", ".gdx", ".vda"})
+            bytes.push_back(Bytes(fs::path(file).replace_extension(ext).string()));
+        return bytes;
+    };
+    const std::vector<std::string> before = saved();
 
     struct Case {
-        const char* blocked;  // made unwritable
-        bool recordWritten;
+        const char* blocked;
+        bool readOnly;  // else a folder takes the file's place
     };
-    for (const Case& c : {Case{".gde", false}, Case{".gdx", true}, Case{".vda", true}}) {
+    for (const Case& c : {Case{".gde", true}, Case{".gdj", false}, Case{".gdx", false}, Case{".vda", false},
+                          Case{".gdj", true}}) {
         SCOPED_TRACE(c.blocked);
         session.BeginEdit();
         session.EditDlgData().F.Projekt.Set(std::string("Umbau ") + c.blocked);
         session.CommitEdit();
+        test::NotesOf(session) = OtherNotes;
         ASSERT_TRUE(session.DataChanges());
 
         const std::string blocked = fs::path(file).replace_extension(c.blocked).string();
-        if (c.recordWritten) {
+        const std::string kept = Bytes(blocked);
+        if (c.readOnly) {
+            fs::permissions(blocked, fs::perms::owner_read);
+        } else {
             fs::remove(blocked);
             fs::create_directory(blocked);
-        } else {
-            fs::permissions(blocked, fs::perms::owner_read);
         }
         try {
             session.SaveData(file);
             ADD_FAILURE() << "no error";
         } catch (const EUserError& e) {
-            EXPECT_NE(std::string(e.what()).find(blocked), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("'" + blocked + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nicht in '" + file + "' gespeichert"), std::string::npos)
+                << e.what();
         }
         EXPECT_TRUE(session.DataChanges());
-        EXPECT_EQ(Bytes(file) == saved, !c.recordWritten);
-        if (c.recordWritten) fs::remove_all(blocked);
-        else fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_write);
+        if (c.readOnly) {
+            fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            fs::remove_all(blocked);
+            ASSERT_TRUE(WriteFileAtomically(blocked, kept));
+        }
+        EXPECT_EQ(saved(), before);
     }
     session.SaveData(file);
     EXPECT_FALSE(session.DataChanges());
+    EXPECT_NE(saved(), before);
 }
 
 TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)
@@ -564,6 +584,31 @@ TEST_F(A131Session, JournalResultReplacesTheDailyValues)
         EXPECT_FALSE(session.ReadJournalResult(file)) << failure.what;
         EXPECT_EQ(Rows(dD), kept) << failure.what;
     }
+
+    // 100 MB of rows took 3 GB; a number no plant reaches went into the load case's inputs.
+    const struct {
+        std::string bytes;
+        std::string said;
+    } refused[] = {
+        {std::string(JournalResultLimit, ' ') + "[{\"Id\":5}]", "' ist größer als 2 MB und wird nicht gelesen"},
+        {"[{\"Id\":5},{\"Id\":6,\"Qd\":1.2e18}]\r\n",
+         "' wurde nicht übernommen (Zeile 1, Datensatz 2: 1,2E18 ist kein gültiger Wert für Feld 'Qd'"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.said);
+        ASSERT_TRUE(WriteFileAtomically(result, r.bytes));
+        try {
+            (void)session.ReadJournalResult(result);
+            ADD_FAILURE() << "read";
+        } catch (const EUserError& e) {
+            EXPECT_NE(std::string(e.what()).find(result + r.said), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Rows(dD), kept);
+    }
+    // A result of the largest size is still read.
+    ASSERT_TRUE(WriteFileAtomically(result, R"([{"Id":5}])" + std::string(JournalResultLimit - 10, ' ')));
+    ASSERT_TRUE(session.ReadJournalResult(result));
+    EXPECT_EQ(dD.RecordCount(), 1u);
 }
 
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
@@ -613,6 +658,28 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
     EXPECT_THROW((void)session.Import(file), EUserError);
     EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
+}
+
+// Taken, such a number stayed in the record, and the save refused the work of the session.
+TEST_F(A131Session, AnImportedNumberThatNoPlantReachesIsRefusedAtItsLine)
+{
+    const std::string file = dir.File("werte.txt");
+    test::ModuleOf(session).DataToSet();
+    const TData before = session.Record();
+    for (const char* line : {"QD;1e300", "QD;1,2e18"}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(WriteFileAtomically(file, std::string("T;11\r\n") + line + "\r\n"));
+        try {
+            (void)session.Import(file);
+            ADD_FAILURE() << "imported";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Zeile 2 der Importdatei '" + file + "' wurde nicht übernommen (Feld 'QD')", 0), 0u)
+                << e.what();
+        }
+        EXPECT_TRUE(SameRecord(session.Record(), before));
+        EXPECT_FALSE(session.DataChanges());
+    }
+    EXPECT_NO_THROW(session.SaveData(dir.File("anlage.gde")));
 }
 
 // The selected compressors are no part of the working copy: a change of a compressor's
