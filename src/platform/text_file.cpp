@@ -14,7 +14,7 @@ std::string SizeText(std::size_t bytes)
 {
     constexpr std::size_t kilo = 1024;
     if (bytes >= kilo * kilo && bytes % (kilo * kilo) == 0)
-        return std::to_string(bytes / (kilo * kilo)) + " MB";
+        return FormatText(texts::data::Megabytes, {std::to_string(bytes / (kilo * kilo))});
     if (bytes >= kilo && bytes % kilo == 0) return std::to_string(bytes / kilo) + " KB";
     return std::to_string(bytes) + " Bytes";
 }
