@@ -1,5 +1,4 @@
 // The data module's own import of field values and its field map.
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,17 +20,7 @@ namespace {
 constexpr const char* MapListFile = "LMAP.TXT";
 
 // One line per field gives some 30 kB; a file beyond this is no list of field values.
-constexpr std::uintmax_t ImportFileLimit = std::uintmax_t{1} << 20;
-
-void RefuseLargeFile(const std::string& fileName)
-{
-    std::error_code noRegularFile;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, noRegularFile);
-    if (!noRegularFile && size > ImportFileLimit)
-        throw EUserError(FormatText(
-            texts::data::ImportTooLarge,
-            {fileName, FormatText(texts::data::Megabytes, {std::to_string(ImportFileLimit >> 20)})}));
-}
+constexpr std::size_t ImportFileLimit = std::size_t{1} << 20;
 
 // The part of the record whose fields `set` shows; nothing for a data set of no part.
 std::optional<TRecordPart> PartOf(const TDataModul& module, const TDataSet& set)
@@ -108,8 +97,7 @@ void ImportValue(const TDataModul& module, TField& field, std::string_view value
 bool TDataModul::ImportData(const std::string& fileName)
 {
     try {
-        RefuseLargeFile(fileName);
-        const std::optional<std::string> text = ReadTextFile(fileName);
+        const std::optional<std::string> text = ReadTextFile(fileName, ImportFileLimit);
         if (!text) return false;
         const std::vector<std::string> lines = SplitLines(*text);
         TData trial = Data;

@@ -348,9 +348,6 @@ inline constexpr std::string_view NoPlantQuantity =
     "%1 ist kein gültiger Wert für Feld '%2': keine Anlage erreicht einen Betrag von 10¹⁵ oder mehr";
 // A size limit of a file that the program reads: %1 whole megabytes.
 inline constexpr std::string_view Megabytes = "%1 MB";
-inline constexpr std::string_view ImportTooLarge =
-    "Die Importdatei '%1' ist größer als %2 und wird nicht gelesen. Die Berechnungsdaten bleiben "
-    "unverändert.";
 // A row of a journal result, counted from 1, and why its value was refused.
 inline constexpr std::string_view JournalRowRefused = "Datensatz %1: %2";
 // The defaults file "Tolvar4.gdv": %1 the file, %2 the field.
@@ -707,10 +704,7 @@ inline constexpr std::string_view NotesTruncated =
 inline constexpr std::string_view JournalResultNotRead =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
     "werden.";
-// The result of a journal evaluation: %1 the file, %2 the limit or the value refused.
-inline constexpr std::string_view JournalResultTooLarge =
-    "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' ist größer als %2 und wird "
-    "nicht gelesen. Die vorhandenen Tageswerte bleiben unverändert.";
+// The result of a journal evaluation: %1 the file, %2 the value refused.
 inline constexpr std::string_view JournalResultRefused =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' wurde nicht übernommen "
     "(Zeile 1, %2). Die vorhandenen Tageswerte bleiben unverändert.";

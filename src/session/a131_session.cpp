@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 #include "data/aeration.h"
@@ -63,12 +64,8 @@ std::vector<std::string> TopicCodes(const std::vector<std::string>& lines)
 // result or holds a number that no plant reaches. `daily` is then as it was.
 bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
 {
-    const std::optional<std::string> bytes = ReadFileHead(file, JournalResultLimit + 1);
+    const std::optional<std::string> bytes = ReadLimitedFile(file, JournalResultLimit);
     if (!bytes) return false;
-    if (bytes->size() > JournalResultLimit)
-        throw EUserError(FormatText(
-            texts::session::JournalResultTooLarge,
-            {file, FormatText(texts::data::Megabytes, {std::to_string(JournalResultLimit >> 20)})}));
     try {
         return ParseDD(FirstLine(*bytes), daily);
     } catch (const EUserError& refused) {

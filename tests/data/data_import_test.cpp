@@ -215,9 +215,9 @@ TEST_F(ImportTest, AFileLargerThanAnyListOfValuesIsRefusedBeforeAnythingChanges)
         m.ImportData(large);
         ADD_FAILURE() << "imported";
     } catch (const EUserError& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Importdatei '" + large +
-                                             "' ist größer als 1 MB und wird nicht gelesen. Die "
-                                             "Berechnungsdaten bleiben unverändert.");
+        EXPECT_EQ(std::string(e.what()), "Die Datei '" + large +
+                                             "' wird nicht gelesen: sie ist größer als 1 MB, und "
+                                             "so groß ist keine Datei dieser Art.");
     }
     EXPECT_TRUE(SameRecord(m.Data, before));
     EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);

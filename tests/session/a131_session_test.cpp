@@ -590,7 +590,7 @@ TEST_F(A131Session, JournalResultReplacesTheDailyValues)
         std::string bytes;
         std::string said;
     } refused[] = {
-        {std::string(JournalResultLimit, ' ') + "[{\"Id\":5}]", "' ist größer als 2 MB und wird nicht gelesen"},
+        {std::string(JournalResultLimit, ' ') + "[{\"Id\":5}]", "' wird nicht gelesen: sie ist größer als 2 MB"},
         {"[{\"Id\":5},{\"Id\":6,\"Qd\":1.2e18}]\r\n",
          "' wurde nicht übernommen (Zeile 1, Datensatz 2: 1,2E18 ist kein gültiger Wert für Feld 'Qd'"},
     };
