@@ -82,8 +82,10 @@ bool TA131Dlg::FocusField(const std::string& field)
 bool TA131Dlg::EditFinish(bool ok)
 {
     if (ok) {
-        FSession.CommitEdit();
+        // The notes first: a calculation that fails after the record was stored must not
+        // lose them.
         if (FNotesEdit && FNotesEdit->NotesModified()) FSession.SetNotes(FNotesEdit->Notes());
+        FSession.CommitEdit();
     }
     return ok;
 }

@@ -619,6 +619,13 @@ inline constexpr std::string_view DefaultsUnsound =
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";
+// A step of the calculation that failed, with the arithmetic fault.
+inline constexpr std::string_view CalculationStepFailed = "Die Berechnung %1 ist fehlgeschlagen: %2";
+inline constexpr std::string_view StepLoadCases = "der Lastfälle";
+inline constexpr std::string_view StepAeration = "des Sauerstoffeintrags";
+inline constexpr std::string_view StepAirBalance = "der Luftbilanz";
+inline constexpr std::string_view EditKeptCalculationFailed =
+    "%1\nDie Eingaben und Notizen wurden übernommen; die Ergebnisse sind unvollständig.";
 }  // namespace session
 
 // ---------------------------------------------------------------------------------------

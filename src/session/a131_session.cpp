@@ -312,12 +312,30 @@ void TA131Session::Calculate()
     Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
 
+namespace {
+
+// Runs one step of the calculation; its arithmetic fault names the step.
+template <typename Step>
+void CalculationStep(std::string_view name, Step&& step)
+{
+    try {
+        step();
+    } catch (const EArithmetic& fault) {
+        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
+                                     {std::string(name), fault.what()}));
+    }
+}
+
+}  // namespace
+
 void TA131Session::CalculateWorking()
 {
-    CalcAll(FDlgData);
+    namespace t = texts::session;
+    CalculationStep(t::StepLoadCases, [this] { CalcAll(FDlgData); });
     if (!(FDlgData.F.Modus & modus::Aeration)) return;
-    ComputeAerationSOTR(FDlgData);
-    ComputeAirBalance(FDlgData, FSelected, FDataModul.g);
+    CalculationStep(t::StepAeration, [this] { ComputeAerationSOTR(FDlgData); });
+    CalculationStep(t::StepAirBalance,
+                    [this] { ComputeAirBalance(FDlgData, FSelected, FDataModul.g); });
 }
 
 void TA131Session::RecalculateAirBalance()
@@ -338,18 +356,19 @@ void TA131Session::CommitEdit()
     if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
-    std::exception_ptr fault;
+    std::optional<std::string> fault;
     try {
         CalculateWorking();
-    } catch (const EArithmetic&) {
-        fault = std::current_exception();
+    } catch (const EArithmetic& failed) {
+        fault = failed.what();
     }
     const TData before = FDataModul.Data;
     FDataModul.Data = FDlgData;
     FDataModul.DataToSet();
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
-    if (fault) std::rethrow_exception(fault);
+    if (fault)
+        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { FDataModul.PushData(stream); }

@@ -1,4 +1,5 @@
 // The edit commands: the module's input dialog, parameters and aerator data.
+#include "module/guard.h"
 #include "module/module_dialog.h"
 #include "shell/folders_dialog.h"
 #include "shell/main_form.h"
@@ -9,7 +10,14 @@ namespace tolvar {
 bool TMainForm::EditModule(int mode, int page, const std::string& field)
 {
     if (!MainDlg) return false;
-    const bool ok = Dialogs.Edit(*MainDlg, field, mode, page);
+    bool ok = false;
+    try {
+        ok = Dialogs.Edit(*MainDlg, field, mode, page);
+    } catch (...) {
+        // A calculation that fails on OK raises once the inputs are stored: they are shown.
+        RunGuarded(this, [this] { RefreshResult(); });
+        throw;
+    }
     if (ok) RefreshResult();
     return ok;
 }
