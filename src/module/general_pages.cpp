@@ -379,7 +379,7 @@ public:
         chkBB->setChecked(data.F.Modus & modus::Tank);
         chkL[0]->setEnabled(LowestTemperatureApplies(data));
         for (int lc = 1; lc <= 3; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
-        chkAS->setChecked((data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration));
+        chkAS->setChecked(AerationBoxTicked(data));
         for (int lc = 4; lc <= 6; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
         rbFracht->setChecked(Dlg.InflowAsLoads);
         rbKonz->setChecked(!Dlg.InflowAsLoads);
@@ -451,6 +451,10 @@ private:
     {
         ConnectGuarded(box, &QCheckBox::toggled, this, [this, bit](bool on) {
             SetScope(Dlg.DlgData(), bit, on);
+            {
+                const QSignalBlocker quiet(chkAS);
+                chkAS->setChecked(AerationBoxTicked(Dlg.DlgData()));
+            }
             Dlg.UpdatePages();
             Dlg.InputChanged();
         });

@@ -54,7 +54,16 @@ std::optional<TDateParts> ShownDate(const TData& data)
 void SetCodLoad(TData& data, long double load) { data.F.BDCCSBZ = static_cast<double>(load); }
 
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.VE, bit, on); }
-void SetScope(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.Modus, bit, on); }
+void SetScope(TData& data, std::uint8_t bit, bool on)
+{
+    SetBit(data.F.Modus, bit, on);
+    if (bit == modus::Tank && !on) SetBit(data.F.Modus, modus::Aeration, false);
+}
+
+bool AerationBoxTicked(const TData& data)
+{
+    return (data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration);
+}
 
 void SetPrecipitation(TData& data, bool on)
 {

@@ -22,9 +22,12 @@ std::optional<TDateParts> ShownDate(const TData& data);
 // The COD load of the design inflow that sets the size class, kg/d.
 void SetCodLoad(TData& data, long double load);
 
-// A bit of F.VE or F.Modus set or cleared.
+// A bit of F.VE or F.Modus set or cleared. The aeration is in scope only with the tank:
+// clearing the tank clears it too.
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on);
 void SetScope(TData& data, std::uint8_t bit, bool on);
+// The aeration box is ticked only where the tank is in scope as well.
+bool AerationBoxTicked(const TData& data);
 
 // The goals the page's boxes stand for.
 enum class TGoal : std::uint8_t { Nitrification, Denitrification, Stabilisation, Precipitation };

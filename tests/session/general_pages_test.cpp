@@ -103,6 +103,29 @@ TEST(GeneralPages, ScopeBoxesEnableOneAnother)
     }
 }
 
+TEST(GeneralPages, AerationOnlyWithTheTank)
+{
+    constexpr std::uint8_t all = modus::Clarifier | modus::Tank | modus::Aeration;
+    const struct {
+        std::uint8_t Before;
+        std::uint8_t Bit;
+        bool On;
+        std::uint8_t After;
+    } cases[] = {
+        {all, modus::Tank, false, modus::Clarifier},
+        {modus::Clarifier, modus::Tank, true, modus::Clarifier | modus::Tank},
+        {all, modus::Clarifier, false, modus::Tank | modus::Aeration},
+        {all, modus::Aeration, false, modus::Clarifier | modus::Tank},
+    };
+    for (const auto& c : cases) {
+        TData data{};
+        data.F.Modus = c.Before;
+        SetScope(data, c.Bit, c.On);
+        EXPECT_EQ(data.F.Modus, c.After) << int(c.Before) << ' ' << int(c.Bit) << ' ' << c.On;
+        EXPECT_EQ(AerationBoxTicked(data), (c.After & modus::Aeration) != 0);
+    }
+}
+
 TEST(GeneralPages, ActiveCasesFromTheBoxes)
 {
     TData data{};
