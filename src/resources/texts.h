@@ -839,6 +839,9 @@ inline constexpr std::string_view PageTitles[] = {
 inline constexpr std::string_view GroupDocumentation = " Angaben zur Dokumentation";
 inline constexpr std::string_view ProjectLabel = "Projektbezeichnung";
 inline constexpr std::string_view PersonLabel = "Bearbeiter(in)";
+inline constexpr std::string_view NameCharactersReplaced =
+    "Zeichen, die der Zeichensatz der Berechnungsdatei (Windows-1252) nicht enthält, werden "
+    "als \"?\" gespeichert.";
 inline constexpr std::string_view DateLabel = "Berechnungsdatum";
 inline constexpr std::string_view DatePickerTitle = "Datum wählen";
 inline constexpr std::string_view GroupNotes = " Zugeordnete Dokumente, Verweise und Notizen";

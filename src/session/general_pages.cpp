@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/codec.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -34,8 +35,16 @@ void SetGoal(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.RZ, bit, on
 
 }  // namespace
 
-void SetProjectName(TData& data, std::string_view text) { data.F.Projekt.Set(text); }
-void SetEngineer(TData& data, std::string_view text) { data.F.Bearbeiter.Set(text); }
+void SetProjectName(TData& data, std::string_view text) { data.F.Projekt.Set(KeptName(text)); }
+void SetEngineer(TData& data, std::string_view text) { data.F.Bearbeiter.Set(KeptName(text)); }
+
+std::string KeptName(std::string_view text) { return std::string(SubChars(text, 0, NameLength)); }
+
+std::string_view NameHint(std::string_view text)
+{
+    const bool held = Win1252ToUtf8(Utf8ToWin1252(text)) == text;
+    return held ? std::string_view() : texts::a131::NameCharactersReplaced;
+}
 
 void SetDate(TData& data, std::optional<TDateParts> date)
 {

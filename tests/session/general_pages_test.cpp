@@ -3,6 +3,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "platform/codec.h"
 #include "session/general_pages.h"
 
 using namespace tolvar;
@@ -192,6 +193,33 @@ TEST(GeneralPages, CompletedGoals)
         CompleteGoals(data);
         EXPECT_EQ(data.F.RZ, c.ExpectedRZ) << int(c.RZ);
         for (const TLoadCase& lc : data.L) EXPECT_EQ(lc.PFlag, c.ExpectedPFlag) << int(c.RZ);
+    }
+}
+
+TEST(GeneralPages, NamesKeepWholeCharactersAndTellWhatBecomesAQuestionMark)
+{
+    const std::string emoji = "\U0001F600";
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += emoji;
+    const struct {
+        std::string Text;
+        std::size_t Kept;  // characters
+        bool Hint;
+    } cases[] = {
+        {many, 99, true},
+        {std::string(120, 'a'), 99, false},
+        {"Kläranlage Prüfstadt – Süd €", 28, false},  // all in Windows-1252
+        {"Ниш", 3, true},
+        {"", 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = KeptName(c.Text);
+        EXPECT_EQ(Utf8Length(kept), c.Kept) << c.Text;
+        EXPECT_TRUE(c.Text.starts_with(kept)) << c.Text;
+        EXPECT_EQ(NameHint(c.Text).empty(), !c.Hint) << c.Text;
+        TData data{};
+        SetProjectName(data, c.Text);
+        EXPECT_EQ(Utf8Length(data.F.Projekt.Get()), c.Kept) << c.Text;
     }
 }
 
