@@ -328,14 +328,15 @@ void CalculationStep(std::string_view name, Step&& step)
 
 }  // namespace
 
-void TA131Session::CalculateWorking()
+void TA131Session::CalculateWorking() { CalculateRecord(FDlgData, FSelected, FDataModul.g); }
+
+void TA131Session::CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue)
 {
     namespace t = texts::session;
-    CalculationStep(t::StepLoadCases, [this] { CalcAll(FDlgData); });
-    if (!(FDlgData.F.Modus & modus::Aeration)) return;
-    CalculationStep(t::StepAeration, [this] { ComputeAerationSOTR(FDlgData); });
-    CalculationStep(t::StepAirBalance,
-                    [this] { ComputeAirBalance(FDlgData, FSelected, FDataModul.g); });
+    CalculationStep(t::StepLoadCases, [&] { CalcAll(data); });
+    if (!(data.F.Modus & modus::Aeration)) return;
+    CalculationStep(t::StepAeration, [&] { ComputeAerationSOTR(data); });
+    CalculationStep(t::StepAirBalance, [&] { ComputeAirBalance(data, selected, catalogue); });
 }
 
 void TA131Session::RecalculateAirBalance()
@@ -369,6 +370,18 @@ void TA131Session::CommitEdit()
     Notify(TSessionChange::RecordEdited);
     if (fault)
         throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
+}
+
+std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
+{
+    if (SameRecord(FDlgData, FDataModul.Data)) return std::nullopt;
+    TData calculated = FDlgData;
+    try {
+        CalculateRecord(calculated, FSelected, FDataModul.g);
+    } catch (const EArithmetic&) {
+        // What the calculation stored before it failed is what CommitEdit stores.
+    }
+    return FirstUnsoundPlace(calculated);
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { FDataModul.PushData(stream); }

@@ -19,6 +19,7 @@
 #include "data/compressor_tables.h"
 #include "session/aeration_pages_compressors.h"
 #include "session/aerator_catalogue.h"
+#include "session/unsound_place.h"
 
 namespace tolvar {
 
@@ -157,6 +158,12 @@ public:
     // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
     // calculation is raised after the working copy was stored.
     void CommitEdit();
+    // How OK would leave the record: the working copy, where it differs from the record,
+    // calculated on a copy as CommitEdit will, then judged as saving judges it. Where saving
+    // would refuse it, the place the dialog shows the number; nothing otherwise. A failing
+    // calculation is judged as far as it came, as CommitEdit stores it. The selected
+    // compressors take the air volumes of that calculation.
+    std::optional<TUnsoundPlace> JudgeEdit();
 
     void PushData(TMemoryStream& stream) const;
     void PopData(TMemoryStream& stream);
@@ -197,6 +204,7 @@ private:
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
     void CalculateWorking();
+    static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
     void KeepCompressorCount();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
