@@ -11,12 +11,16 @@ bool TMainForm::EditModule(int mode, int page, const std::string& field)
 {
     if (!MainDlg) return false;
     bool ok = false;
+    MainDlg->setResult(QDialog::Rejected);
     try {
         ok = Dialogs.Edit(*MainDlg, field, mode, page);
     } catch (...) {
-        // A calculation that fails on OK raises once the inputs are stored: they are shown.
+        // A calculation that fails on OK raises once the inputs are stored: they are shown,
+        // and the edit counts as ended with OK.
         RunGuarded(this, [this] { RefreshResult(); });
-        throw;
+        if (MainDlg->result() != QDialog::Accepted) throw;
+        ReportError(this, std::current_exception());
+        return true;
     }
     if (ok) RefreshResult();
     return ok;

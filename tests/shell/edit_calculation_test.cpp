@@ -69,9 +69,10 @@ TEST_F(EditCalculation, AFailingCalculationKeepsInputsAndNotesAndShowsThem)
         TNotesEdit* notes = a131.NotesEdit();
         notes->moveCursor(QTextCursor::End);
         QTest::keyClicks(notes, "Geblaese pruefen");
+        a131.accept();  // as OK ends the dialog's modal loop
         return a131.EditFinish(true);
     };
-    w.EditMain->trigger();
+    EXPECT_TRUE(w.EditModule(1, 1, {})) << "the edit ended with OK";
 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with(FormatText(texts::session::CalculationStepFailed,
