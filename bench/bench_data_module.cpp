@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "data/data_module.h"
+#include "platform/file_io.h"
 
 using namespace tolvar;
 
@@ -51,5 +52,25 @@ void BM_SaveData(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveData);
+
+// An import file as large as the import takes: one value per line, every line taken.
+void BM_ImportData(benchmark::State& state)
+{
+    TDataModul m;
+    FillRecord(m);
+    m.DataToSet();
+    m.InitMapping("");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tolvar_bench_import_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "werte.txt").string();
+    std::string lines;
+    for (int i = 0; lines.size() + 20 < (std::size_t{1} << 20); ++i)
+        lines += "QD#" + std::to_string(i % 7) + ";" + std::to_string(1000 + i % 997) + "\r\n";
+    WriteFileAtomically(file, lines);
+    for (auto _ : state) benchmark::DoNotOptimize(m.ImportData(file));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ImportData)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/data_set.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
+#include "session/a131_pages.h"
 #include "session/a131_session.h"
 #include "session/aerator_catalogue.h"
 #include "data/rtf.h"
@@ -135,7 +136,6 @@ const std::vector<TExample>& Examples()
          {
            // i   QD  QT  CCSB  SCSB  CTKN  SNH4  SNO3   CP  SKS   T   fC   fN  fZ  TSAB   VdV  SNO3  dos
              {0, 500, 45,  600,  250,   60,   40,    1,  10,   7, 12, 1.3, 2.4,  1,    4, 0.42,   10,   0},
-             {1, 500, 45,  600,  250,   60,   40,    1,  10,   7, 10, 1.3, 2.4,  1,    4, 0.42,   10,   0},
              {2, 500, 45,  600,  250,   60,   40,    1,  10,   7, 20, 1.3, 2.4,  1,    4, 0.42,   10,   0},
              {4, 450, 40,  580,  240,   58,   38,    1, 9.5,   7, 15,   1,   1,  1,    4, 0.42,   10,   0},
              {5, 250, 23,  420,  170,   42,   27,    1,   7,   7, 12,   1,   1,  1,    4, 0.36,   10,   0},
@@ -145,9 +145,10 @@ const std::vector<TExample>& Examples()
          SmallClarifier,
          {"Kleine Kläranlage für 500 m³/d ohne Vorklärung, mit intermittierender "
           "Denitrifikation und aerober Schlammstabilisierung.",
-          "Lastfälle: Bemessung bei 12 °C, tiefste Temperatur 10 °C, maximaler Sauerstoffbedarf "
-          "bei 20 °C, mittlerer Sauerstoffbedarf im Jahresmittel, geringster bei der "
-          "niedrigsten Tagesbelastung; ohne Prozesswasser kein Sonderlastfall.",
+          "Lastfälle: Bemessung bei 12 °C, maximaler Sauerstoffbedarf bei 20 °C, mittlerer "
+          "Sauerstoffbedarf im Jahresmittel, geringster bei der niedrigsten Tagesbelastung; "
+          "mit der Schlammstabilisierung entfällt der Nachweis bei tiefster Temperatur, ohne "
+          "Prozesswasser der Sonderlastfall.",
           "Belüftung mit Plattenbelüftern in 4,0 m Einblastiefe, zwei Drehkolbengebläse "
           "verschiedener Größe; bei geringem Bedarf wird intermittierend belüftet."}},
     };
@@ -219,6 +220,8 @@ void Make(TA131Session& session, TDataSet& aerators, const TExample& e,
         L.Flags &= ~lcflags::Active;
     }
     for (const TCaseInput& c : e.Cases) FillCase(data.L[c.Index], c, e);
+    // The lowest temperature is the dialog's to switch: a record it keeps as it is.
+    ApplyLowestTemperatureCase(data);
     e.Clarifier(data);
 
     data.A.hE = e.hE;

@@ -1,4 +1,5 @@
 // The data module's own import of field values and its field map.
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,29 @@ namespace tolvar {
 namespace {
 
 constexpr const char* MapListFile = "LMAP.TXT";
+
+// One line per field gives some 30 kB; a file beyond this is no list of field values.
+constexpr std::uintmax_t ImportFileLimit = std::uintmax_t{1} << 20;
+
+void RefuseLargeFile(const std::string& fileName)
+{
+    std::error_code noRegularFile;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, noRegularFile);
+    if (!noRegularFile && size > ImportFileLimit)
+        throw EUserError(FormatText(
+            texts::data::ImportTooLarge,
+            {fileName, FormatText(texts::data::Megabytes, {std::to_string(ImportFileLimit >> 20)})}));
+}
+
+// The part of the record whose fields `set` shows; nothing for a data set of no part.
+std::optional<TRecordPart> PartOf(const TDataModul& module, const TDataSet& set)
+{
+    if (&set == &module.d) return TRecordPart::General;
+    if (&set == &module.dL) return TRecordPart::LoadCases;
+    if (&set == &module.dP) return TRecordPart::Parameters;
+    if (&set == &module.dX) return TRecordPart::Aeration;
+    return std::nullopt;
+}
 
 // Moves a data set of several rows to row `row` (0-based); a row beyond the last means the first.
 void GoToRow(TDataSet& set, std::size_t row)
@@ -51,25 +75,25 @@ void Restore(TField& field, const TSavedValue& saved)
     set.Post();
 }
 
-// Sets the field of the current row from the value of line `line`. The value is tried against
-// the record at once, so that the message names the line that brought it; a value refused
-// leaves the field as it was. The answer is the record that the data sets now make.
-TData ImportValue(const TDataModul& module, TField& field, std::string_view value,
-                  const std::string& fileName, std::size_t line)
+// Sets the field of the current row from the value of line `line`. The value is tried at once
+// against `trial`, the record that takes the lines one after another, so that the message names
+// the line that brought it; a value refused leaves the field as it was. The message names file
+// and line itself: the error carries no place, which would present it as one of a template.
+void ImportValue(const TDataModul& module, TField& field, std::string_view value,
+                 const std::string& fileName, std::size_t line, TData& trial)
 {
     TDataSet& set = field.DataSet();
     const TSavedValue saved = Save(field);
     const auto refuse = [&](const std::exception& why) {
         Restore(field, saved);
         return EUserError(FormatText(texts::data::ImportValueRefused,
-                                     {fileName, std::to_string(line), field.FieldName(), why.what()}),
-                          fileName, static_cast<int>(line));
+                                     {fileName, std::to_string(line), field.FieldName(), why.what()}));
     };
     set.Edit();
     try {
         field.SetAsString(value);
         set.Post();
-        return module.DataFromSets();
+        if (const auto part = PartOf(module, set)) StoreField(*part, field, set.RecNo() - 1, trial);
     } catch (const std::range_error& beyondField) {
         throw refuse(beyondField);
     } catch (const std::invalid_argument& noNumber) {
@@ -84,11 +108,11 @@ TData ImportValue(const TDataModul& module, TField& field, std::string_view valu
 bool TDataModul::ImportData(const std::string& fileName)
 {
     try {
+        RefuseLargeFile(fileName);
         const std::optional<std::string> text = ReadTextFile(fileName);
         if (!text) return false;
         const std::vector<std::string> lines = SplitLines(*text);
-        // The record of the last value taken: the data sets have not changed since.
-        std::optional<TData> imported;
+        TData trial = Data;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             const std::size_t semicolon = line.find(';');
@@ -99,8 +123,7 @@ bool TDataModul::ImportData(const std::string& fileName)
             if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
                 if (hash + 1 >= name.size() || name[hash + 1] < '0' || name[hash + 1] > '9')
                     throw EUserError(FormatText(texts::data::ImportRowNoDigit,
-                                                {fileName, std::to_string(i + 1), TrimBlanks(name)}),
-                                     fileName, static_cast<int>(i + 1));
+                                                {fileName, std::to_string(i + 1), TrimBlanks(name)}));
                 row = static_cast<std::size_t>(name[hash + 1] - '0');
                 name.erase(hash);
             }
@@ -109,10 +132,10 @@ bool TDataModul::ImportData(const std::string& fileName)
             TDataSet& set = field->DataSet();
             set.Open();
             GoToRow(set, row);
-            imported = ImportValue(*this, *field, value, fileName, i + 1);
+            ImportValue(*this, *field, value, fileName, i + 1, trial);
         }
-        if (imported) Data = *imported;
-        else SetToData();
+        // Each line was tried on its own; the record is made from the data sets once.
+        SetToData();
         DataChanges = true;
         return true;
     } catch (const EUserError&) {

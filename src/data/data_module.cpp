@@ -9,6 +9,7 @@
 #include "data/record_check.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -112,7 +113,7 @@ std::optional<std::string> TDataModul::InitData(const std::string& templateFile)
     DataTplFile = templateFile;
     std::memset(&DataTpl, 0, sizeof DataTpl);
     SetBuiltInDefaults(DataTpl);
-    std::optional<std::string> unsound = ReadDataTpl(DataTplFile);
+    std::optional<std::string> problem = ReadDataTpl(DataTplFile);
     // These two always win over the defaults file.
     DataTpl.A.SOTRmax_ = 325;
     DataTpl.A.hE = 4.9;
@@ -120,21 +121,29 @@ std::optional<std::string> TDataModul::InitData(const std::string& templateFile)
     Data.F.Datum = Today();
     DataChanges = false;
     dD.EmptyDataSet();
-    return unsound;
+    return problem;
 }
 
 std::optional<std::string> TDataModul::ReadDataTpl(const std::string& fileName)
 {
+    namespace fs = std::filesystem;
     if (fileName.empty()) return std::nullopt;
+    std::error_code unknown;
+    const fs::file_type type = fs::status(fileName, unknown).type();
+    if (type == fs::file_type::not_found) return std::nullopt;
+    // A pipe or a device would be no record, whatever it gave.
+    if (type != fs::file_type::regular && type != fs::file_type::none)
+        return FormatText(texts::data::DefaultsNoFile, {fileName});
     const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof DataTpl);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return FormatText(texts::data::DefaultsUnreadable, {fileName});
     // A short file replaces only the bytes it holds.
     TData read = DataTpl;
     std::memcpy(&read, bytes->data(), std::min(bytes->size(), sizeof read));
     // Defaults no calculation can hold would be shown and computed, and never saved.
-    std::optional<std::string> unsound = FirstUnsoundField(read);
-    if (!unsound) DataTpl = read;
-    return unsound;
+    if (const std::optional<std::string> unsound = FirstUnsoundField(read))
+        return FormatText(texts::data::DefaultsUnsound, {fileName, *unsound});
+    DataTpl = read;
+    return std::nullopt;
 }
 
 void TDataModul::InitLoadCaseNames()

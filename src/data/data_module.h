@@ -60,9 +60,10 @@ public:
     std::optional<std::string> InitData(const std::string& templateFile);
 
     // Overlays DataTpl with the first bytes of `fileName`, as many as the file holds up to one
-    // record. A missing or unreadable file, or an empty name, changes nothing; so does a file
-    // that would make the record unsound (record_check.h), whose first such field is the
-    // answer.
+    // record. A missing file, or an empty name, changes nothing. So does a name that leads to
+    // no regular file (a folder, a device, a pipe), a file that cannot be read, and one that
+    // would make the record unsound (record_check.h): the answer is then the German message
+    // naming the file and, for an unsound one, its first such field.
     std::optional<std::string> ReadDataTpl(const std::string& fileName);
 
     // Gives the load cases of Data their fixed names and descriptions.
@@ -96,7 +97,8 @@ public:
     bool SaveDataTemplate() const { return SaveDataTpl(DataTplFile); }
     bool DataToJSON(const std::string& fileName) const;
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
-    // text that is not valid JSON.
+    // text that is not valid JSON, and EUserError, adding nothing, for a number that no plant
+    // reaches (journal_result.h).
     bool ParseDD(std::string_view text);
     // Writes the field-name list into the template folder, unless it is there as it is;
     // false without a template folder or when the list cannot be written.
@@ -106,7 +108,8 @@ public:
 
     // Sets fields from lines "name;value" or "name#row;value" through LMap, then writes the
     // data sets back into Data and marks it changed. False, changing nothing, when the file
-    // cannot be read. A row that is no digit, a value that does not convert, one beyond its
+    // cannot be read. A file larger than 1 MB throws EUserError naming file and limit, before
+    // anything changes. A row that is no digit, a value that does not convert, one beyond its
     // field's range or one that the record cannot take (record_data_sets.h) throws EUserError
     // with the German message naming the file, line and field and why; the field keeps its
     // value, the lines before stay in the data sets, and Data is not changed.

@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/record_check.h"
 #include "platform/codec.h"
+#include "platform/error.h"
+#include "platform/number_format.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
@@ -22,7 +28,10 @@ using json = nlohmann::json;
 // of a row that follow an inner row still reach their own row.
 class TJournalReader : public nlohmann::json_sax<json> {
 public:
-    explicit TJournalReader(TDataSet& dD) : Rows(dD) {}
+    explicit TJournalReader(TDataSet& dD) : Rows(dD), RowsBefore(dD.RecordCount()) {}
+
+    // Why the text was not taken, when a value was refused.
+    const std::optional<std::string>& Refused() const { return Refusal; }
 
     bool start_array(std::size_t) override { Open.push_back({true, 0}); return true; }
     bool end_array() override { Open.pop_back(); return true; }
@@ -79,12 +88,27 @@ private:
             Rows.Edit();
         }
         SetDDField(Rows, Name, value);
-        return true;
+        return Taken(row->RecNo);
+    }
+
+    // False, ending the read, for a number that no plant reaches.
+    bool Taken(std::size_t recNo)
+    {
+        const TField* field = Rows.FindField(Name);
+        if (!field || !field->IsNumeric() || field->IsNull() || IsPlantQuantity(field->AsFloat()))
+            return true;
+        Refusal = FormatText(
+            texts::data::JournalRowRefused,
+            {std::to_string(recNo - RowsBefore),
+             FormatText(texts::data::NoPlantQuantity, {FloatToStr(field->AsFloat()), field->FieldName()})});
+        return false;
     }
 
     TDataSet& Rows;
+    const std::size_t RowsBefore;
     std::string Name;
     std::vector<TContainer> Open;
+    std::optional<std::string> Refusal;
 };
 
 // A character iterator that counts how far the parser has read, so that the values that follow
@@ -165,6 +189,7 @@ bool ParseDD(std::string_view text, TDataSet& dD)
         dD.SetRecNo(dD.RecordCount());
         dD.Delete();
     }
+    if (reader.Refused()) throw EUserError(*reader.Refused());
     return false;
 }
 

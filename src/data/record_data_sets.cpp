@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/record_check.h"
 #include "platform/error.h"
+#include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -56,6 +58,16 @@ std::int64_t WholeNumber(const TField& field, std::size_t row, std::int64_t min,
     if (value != held && (value < min || value > max))
         throw EUserError(FormatText(msg::ValueOutOfRange, {std::to_string(value), field.FieldName(),
                                                            std::to_string(min), std::to_string(max)}));
+    return value;
+}
+
+// A number that the record can hold (record_check.h); the value the member already holds passes
+// as well.
+double PlantQuantity(const TField& field, std::size_t row, double held)
+{
+    const double value = field.AsFloatAt(row);
+    if (value != held && !IsPlantQuantity(value))
+        throw EUserError(FormatText(msg::NoPlantQuantity, {FloatToStr(value), field.FieldName()}));
     return value;
 }
 
@@ -124,7 +136,10 @@ struct Bind {
                      std::string_view format = {})
     {
         B b = Float(name, get, label, format);
-        b.Store = [](const TField& f, std::size_t row, Rec& r) { Get{}(r) = f.AsFloatAt(row); };
+        b.Store = [](const TField& f, std::size_t row, Rec& r) {
+            double& member = Get{}(r);
+            member = PlantQuantity(f, row, member);
+        };
         return b;
     }
 
@@ -580,6 +595,15 @@ void RequireStructure(const std::vector<TBinding<Rec>>& bindings, const TDataSet
         throw std::logic_error(FormatText(msg::FieldTableMismatch, {set.Name()}));
 }
 
+// Only `field` of row `row`; a field shown only changes nothing.
+template <typename Rec>
+void StoreOne(const std::vector<TBinding<Rec>>& bindings, const TField& field, std::size_t row,
+              Rec& rec)
+{
+    RequireStructure(bindings, field.DataSet());
+    if (const auto store = bindings[field.Index()].Store) store(field, row, rec);
+}
+
 template <typename Rec>
 void FillRow(const std::vector<TBinding<Rec>>& bindings, const Rec& rec, TDataSet& set)
 {
@@ -695,6 +719,19 @@ void StoreParameters(const TDataSet& dP, TData& data)
 void StoreAeration(const TDataSet& dX, TData& data)
 {
     if (!dX.IsEmpty()) StoreRow(AerationBindings(), dX, 0, data);
+}
+
+void StoreField(TRecordPart part, const TField& field, std::size_t row, TData& data)
+{
+    switch (part) {
+    case TRecordPart::General: return StoreOne(GeneralBindings(), field, row, data);
+    case TRecordPart::LoadCases:
+        if (row < static_cast<std::size_t>(LoadCaseCount))
+            StoreOne(LoadCaseBindings(), field, row, data.L[row]);
+        return;
+    case TRecordPart::Parameters: return StoreOne(ParameterBindings(), field, row, data.P);
+    case TRecordPart::Aeration: return StoreOne(AerationBindings(), field, row, data);
+    }
 }
 
 }  // namespace tolvar

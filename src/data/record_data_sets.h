@@ -27,14 +27,24 @@ void FillParameters(const TData& data, TDataSet& dP);
 void FillAeration(const TData& data, TDataSet& dX);
 
 // Each writes the editable fields back into the record; a data set without rows changes
-// nothing, and the load cases are written only into active cases. A whole number that its
-// record member cannot take (beyond a byte, outside the codes that the record defines for it,
-// a flag other than 0 and 1) throws EUserError naming the field, and nothing of that row is
-// written; a value that the member already holds is taken whatever it is, so that a record
-// keeps every byte on its way through the data sets.
+// nothing, and the load cases are written only into active cases. A value that its record
+// member cannot take (a whole number beyond a byte, outside the codes that the record defines
+// for it, a flag other than 0 and 1; a number that no plant reaches, record_check.h) throws
+// EUserError naming the field, and nothing of that row is written; a value that the member
+// already holds is taken whatever it is, so that a record keeps its values on their way
+// through the data sets. Two bytes come back as the mapping defines them rather than as they
+// were: the aeration type, which AT always shows as 0, and the treatment goals, made of the
+// goal bits of RZ and the options DN and FS, so that the bits without a meaning are cleared.
 void StoreGeneral(const TDataSet& d, TData& data);
 void StoreLoadCases(const TDataSet& dL, TData& data);
 void StoreParameters(const TDataSet& dP, TData& data);
 void StoreAeration(const TDataSet& dX, TData& data);
+
+// The part of the record that a data set shows.
+enum class TRecordPart { General, LoadCases, Parameters, Aeration };
+// Writes only `field` of row `row` (for the load cases, the case) into the record, as the Store
+// function of its data set would, and throws as it would; the field's data set must be one
+// made from that part's fields. A field shown only changes nothing.
+void StoreField(TRecordPart part, const TField& field, std::size_t row, TData& data);
 
 }  // namespace tolvar

@@ -275,6 +275,14 @@ std::string TRtfDocument::Text() const
 
 TRtfReadResult ReadRtf(std::string_view rtf) { return TRtfReader(rtf).Read(); }
 
+std::string EscapeRtf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : Utf8ToUtf32(text)) WriteCharacter(out, c);
+    return out;
+}
+
 std::string WriteRtf(const TRtfDocument& document)
 {
     std::string out =
@@ -288,7 +296,7 @@ std::string WriteRtf(const TRtfDocument& document)
             if (run.Text.empty()) continue;
             if (run.Bold != bold) out += (bold = run.Bold) ? "\\b " : "\\b0 ";
             if (run.Italic != italic) out += (italic = run.Italic) ? "\\i " : "\\i0 ";
-            for (const char32_t c : Utf8ToUtf32(run.Text)) WriteCharacter(out, c);
+            out += EscapeRtf(run.Text);
         }
     }
     out += "}\r\n";

@@ -51,4 +51,9 @@ TRtfReadResult ReadRtf(std::string_view rtf);
 // as "\uN?". Adjacent runs of the same format are merged.
 std::string WriteRtf(const TRtfDocument& document);
 
+// `text` (UTF-8) as the text of an RTF document, in the characters WriteRtf writes: "\", "{"
+// and "}" escaped, the rest of Windows-1252 beyond ASCII as "\'xx", other characters as
+// "\uN?"; control characters other than the tab are dropped.
+std::string EscapeRtf(std::string_view text);
+
 }  // namespace tolvar

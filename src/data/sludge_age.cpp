@@ -219,6 +219,26 @@ void SetDesignVolume(TLoadCaseRun& run) {
     }
 }
 
+void StoreSludgeHeld(TLoadCase& L, const TSludgeHeld& held) {
+    Store(L.XCSBBM, held.biomass);
+    Store(L.XCSBIBM, held.inertBiomass);
+    Store(L.MI, held.inflowSolids);
+    Store(L.MH, held.heterotrophs);
+    Store(L.MX, held.dosedCarbon);
+    Store(L.MP, held.bioP);
+    Store(L.MF, held.precipitation);
+}
+
+// The design case before its volume is chosen: the sludge that the design volume will hold,
+// so that the nitrogen balance shown before the volume is the one shown after it.
+void HoldDesignSludge(TLoadCaseRun& run) {
+    TLoadCase& L = run.L;
+    if (!(L.TTS > 0)) return;
+    const TSludgeHeld held = SludgeHeld(run, L.TTS);
+    StoreSludgeHeld(L, held);
+    Store(L.Uesd, Div(held.Total(), L.TTS));
+}
+
 // Fixed point of the sludge age that the tank in operation holds, starting from the design
 // sludge age; an unsettled iteration keeps its last value. False when the case's inflow
 // keeps no sludge in the tank: the case ends there, at the division by a sludge ratio of 0.
@@ -226,18 +246,15 @@ bool IterateSludgeAge(TLoadCaseRun& run) {
     TLoadCase& L = run.L;
     const Real sludgeMass = Real(L.fVBB) * run.D.F.VBB * L.TSBB;
     Store(L.TTS, run.D.F.TTS_);
-    if (!(sludgeMass > 0)) return true;
+    if (!(sludgeMass > 0)) {
+        if (run.index == loadcase::Design) HoldDesignSludge(run);
+        return true;
+    }
     TSludgeHeld held{};
     for (int pass = 1;; ++pass) {
         const double t = L.TTS;
         held = SludgeHeld(run, t);
-        Store(L.XCSBBM, held.biomass);
-        Store(L.XCSBIBM, held.inertBiomass);
-        Store(L.MI, held.inflowSolids);
-        Store(L.MH, held.heterotrophs);
-        Store(L.MX, held.dosedCarbon);
-        Store(L.MP, held.bioP);
-        Store(L.MF, held.precipitation);
+        StoreSludgeHeld(L, held);
         const Real ratio = Div(held.Total(), sludgeMass);
         // A case without inflow ends here on every run; checked, not thrown, as that is slow.
         if (ratio == 0) return false;

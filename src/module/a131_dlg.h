@@ -157,6 +157,8 @@ protected:
     bool RunCommand(TModuleCommand command, const TCommandArgs& args) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The compressor list and the info window close with the dialog.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void InitData();

@@ -243,11 +243,13 @@ void TDlgBel::PostRecord()
     FModel->Reload();
 }
 
+// A catalogue that could not be read is reported when the window first shows it.
 void TDlgBel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const auto message = FCatalogue.TakeReadMessage())
-        ReportError(this, std::make_exception_ptr(EUserError(*message)));
+    RunGuarded(this, [this] {
+        if (const auto message = FCatalogue.TakeReadMessage()) throw EUserError(*message);
+    });
 }
 
 void TDlgBel::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "module/compressor_list_window.h"
 
 #include <QDialogButtonBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,10 +48,14 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
                                 {std::string(blowers::Typ), {}},
                                 {std::string(blowers::Q), std::string(t::ColumnQ)}},
                                this)),
-      FGrid(new QTableView(this))
+      FGrid(new QTableView(this)),
+      FHint(new QLabel(this)),
+      FAdd(new QPushButton(ToQString(t::Add), this))
 {
     setObjectName("DlgVerd");
     setWindowTitle(ToQString(t::ListCaption));
+    // What it adds goes into the edit under way, which must not end while the list is open.
+    setWindowModality(Qt::ApplicationModal);
     AddHelpKey(this, "DlgVerd");
     FGrid->setObjectName("DBGrid1");
     FGrid->setModel(FModel);
@@ -59,17 +64,20 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c) FGrid->setColumnWidth(c, ListWidths[c]);
-    auto* add = new QPushButton(ToQString(t::Add), this);
-    add->setObjectName("BtnAdd");
+    FHint->setObjectName("lblHint");
+    FHint->setWordWrap(true);
+    FHint->hide();
+    FAdd->setObjectName("BtnAdd");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(add);
+    buttons->addWidget(FAdd);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FGrid, 1);
+    column->addWidget(FHint);
     column->addLayout(buttons);
     resize(420, 360);
 
-    ConnectGuarded(add, &QPushButton::clicked, this, &TDlgVerd::BtnAddClick);
+    ConnectGuarded(FAdd, &QPushButton::clicked, this, &TDlgVerd::BtnAddClick);
     ConnectGuarded(FGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current, const QModelIndex&) {
                        if (current.isValid())
@@ -80,6 +88,9 @@ TDlgVerd::TDlgVerd(TA131Session& session, QWidget* parent)
 
 void TDlgVerd::Refresh()
 {
+    const QString hint = ToQString(ListConditionsHint(Conditions));
+    FHint->setText(hint);
+    FHint->setVisible(!hint.isEmpty());
     FSession.RefreshCompressorCatalogue(Conditions);
     FModel->Reload();
     const TDataSet& catalogue = FSession.CompressorCatalogue();
@@ -94,8 +105,16 @@ void TDlgVerd::BtnAddClick()
 
 void TDlgVerd::showEvent(QShowEvent* event)
 {
+    FAdd->setEnabled(static_cast<bool>(OnPostSelection));
     RunGuarded(this, [this] { Refresh(); });
     QWidget::showEvent(event);
+}
+
+// Closed, the list adds nothing until it is opened again for an edit.
+void TDlgVerd::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) OnPostSelection = nullptr;
+    QWidget::hideEvent(event);
 }
 
 TDlgEditVerd::TDlgEditVerd(const TDataSet& selected, QWidget* parent) : QDialog(parent)
@@ -149,19 +168,23 @@ TDlgVerd& CompressorWindow(TA131Dlg& dlg)
     return *new TDlgVerd(dlg.Session(), &dlg);
 }
 
-void AddVerdExecute(TA131Dlg& dlg)
+void ShowCompressorList(TA131Dlg& dlg, bool adding)
 {
     TDlgVerd& window = CompressorWindow(dlg);
-    window.Conditions = ListConditions(dlg.DlgData().A);
-    window.OnPostSelection = [&dlg] {
-        dlg.Session().AddCompressor();
-        dlg.InputChanged();
-    };
+    window.Conditions = ListConditions(dlg.DlgData());
+    window.OnPostSelection = nullptr;
+    if (adding)
+        window.OnPostSelection = [&dlg] {
+            dlg.Session().AddCompressor();
+            dlg.InputChanged();
+        };
     if (!window.isVisible()) PlaceBeside(window, dlg);
     window.show();
     window.Refresh();
     window.raise();
 }
+
+void AddVerdExecute(TA131Dlg& dlg) { ShowCompressorList(dlg, true); }
 
 void DelVerdExecute(TA131Dlg& dlg)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The compressor list (the catalogue with each compressor's air volume at the plant's
-// conditions; it stays on top, and its add button may be pressed again and again) and the
+// conditions; modal and on top, and its add button may be pressed again and again) and the
 // window that edits speed and efficiencies of a selected compressor.
 #include <functional>
 
@@ -10,6 +10,7 @@
 #include "session/aeration_pages_compressors.h"
 
 class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace tolvar {
@@ -38,11 +39,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TA131Session& FSession;
     TDataSetModel* FModel;
     QTableView* FGrid;
+    QLabel* FHint;
+    QPushButton* FAdd;
 };
 
 class TDlgEditVerd : public QDialog {
@@ -62,8 +66,11 @@ private:
 
 // The compressor list of the dialog, made when first asked for.
 TDlgVerd& CompressorWindow(TA131Dlg& dlg);
-// Shows the list for the working copy's conditions; its add button adds to the selected
-// compressors and recalculates the shown page.
+// Shows the list for the working copy's conditions. With `adding` its add button adds to the
+// selected compressors and recalculates the shown page; without, the list only shows the
+// catalogue, as nothing would recalculate what it added.
+void ShowCompressorList(TA131Dlg& dlg, bool adding);
+// The page's "+": the list that adds.
 void AddVerdExecute(TA131Dlg& dlg);
 // Deletes the current selected compressor and recalculates the shown page.
 void DelVerdExecute(TA131Dlg& dlg);

@@ -22,24 +22,36 @@ QPoint OnScreen(const QPoint& at, const QSize& size, const QRect& screen)
             Within(at.y(), size.height(), screen.y(), screen.y() + screen.height())};
 }
 
-QPoint BesidePosition(const QRect& anchor, const QSize& size, const QRect& screen)
+}  // namespace
+
+QRect BesideRect(const QRect& anchor, const QSize& size, const QRect& screen, int narrowest)
 {
     const int roomRight = screen.x() + screen.width() - (anchor.x() + anchor.width());
     const int roomLeft = anchor.x() - screen.x();
     const bool right = roomRight >= size.width() || (roomLeft < size.width() && roomRight >= roomLeft);
-    const int x = right ? anchor.x() + anchor.width() : anchor.x() - size.width();
-    return OnScreen({x, anchor.y()}, size, screen);
+    const int room = right ? roomRight : roomLeft;
+    const QSize fitted(room < size.width() && room >= narrowest ? room : size.width(), size.height());
+    const int x = right ? anchor.x() + anchor.width() : anchor.x() - fitted.width();
+    return {OnScreen({x, anchor.y()}, fitted, screen), fitted};
 }
-
-}  // namespace
 
 void PlaceBeside(QWidget& window, const QWidget& dialog)
 {
     // A window shown for the first time takes the size of its contents.
     if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+    PlaceBeside(window, dialog, window.frameGeometry().width());
+}
+
+void PlaceBeside(QWidget& window, const QWidget& dialog, int narrowest)
+{
     const QSize size = window.frameGeometry().size();
     if (dialog.isVisible()) {
-        window.move(BesidePosition(dialog.frameGeometry(), size, dialog.screen()->availableGeometry()));
+        const QRect place =
+            BesideRect(dialog.frameGeometry(), size, dialog.screen()->availableGeometry(), narrowest);
+        // The frame keeps its width around the narrower window.
+        if (place.width() < size.width())
+            window.resize(window.width() - (size.width() - place.width()), window.height());
+        window.move(place.topLeft());
         return;
     }
     const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;

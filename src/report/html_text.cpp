@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/rtf.h"
+
 namespace tolvar {
 namespace {
 
@@ -30,6 +32,22 @@ std::string EscapeHtml(std::string_view text)
         }
     }
     return escaped;
+}
+
+TPageMarkup PageMarkupOf(std::string_view fileName)
+{
+    if (IsHtmlTemplate(fileName)) return TPageMarkup::Html;
+    if (fileName.ends_with(".rtf")) return TPageMarkup::Rtf;
+    return TPageMarkup::None;
+}
+
+void AppendPageText(std::string& out, std::string_view text, TPageMarkup markup)
+{
+    switch (markup) {
+    case TPageMarkup::Html: out += EscapeHtml(text); return;
+    case TPageMarkup::Rtf: out += EscapeRtf(text); return;
+    case TPageMarkup::None: out += text; return;
+    }
 }
 
 }  // namespace tolvar

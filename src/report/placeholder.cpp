@@ -215,8 +215,7 @@ void TReport::FormatValue(std::string_view name, int width, int decimals, std::s
                 decimals == 0 ? TrimBlanks(text)
                               : SubChars(text, static_cast<std::size_t>(decimals - 1),
                                          static_cast<std::size_t>(width));
-            if (HtmlOutput) out += EscapeHtml(shown);
-            else out += shown;
+            AppendPageText(out, shown, FieldMarkup);
             return;
         }
         case TFieldType::SmallInt:

@@ -147,7 +147,7 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
     }
     if (input.Position() < input.Size()) input.Seek(input.Size());
     IncludeCost = 0;
-    HtmlOutput = IsHtmlTemplate(fileName);
+    FieldMarkup = PageMarkupOf(fileName);
     ExecuteText(text, output, fileName);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/expression.h"
+#include "report/html_text.h"
 #include "report/text_store.h"
 #include "report/variable_table.h"
 #include "platform/field_map.h"
@@ -48,7 +49,7 @@ public:
     // includes beyond their budget end the expansion with an EUserError that names the file
     // (an included one for its lines) and the line as an editor counts it; what was written
     // up to then stays in the output. Field texts are escaped when `fileName` names an HTML
-    // template, also in the files it includes.
+    // or RTF template, also in the files it includes.
     void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:
@@ -105,7 +106,7 @@ private:
     TTextStore StrTexts;
     TFieldMap LMap;
     std::uint8_t FDefaultIndex = 0;
-    bool HtmlOutput = false;
+    TPageMarkup FieldMarkup = TPageMarkup::None;
     int LInclude = 0;
     std::size_t IncludeCost = 0;
 };

@@ -296,12 +296,33 @@ inline constexpr std::string_view ValueOutOfRange =
 inline constexpr std::string_view NotANumber = "Ungültiger Zahlenwert für Feld '%1'";
 // A line of an import file whose value the calculation record cannot take.
 inline constexpr std::string_view ImportValueRefused =
-    "Zeile %2 der Datei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
+    "Zeile %2 der Importdatei '%1' wurde nicht übernommen (Feld '%3'): %4. Die Berechnungsdaten "
     "bleiben unverändert.";
 // A line of an import file whose record index after "#" is no digit.
 inline constexpr std::string_view ImportRowNoDigit =
-    "Zeile %2 der Datei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
+    "Zeile %2 der Importdatei '%1' wurde nicht übernommen: In '%3' muss nach '#' die Nummer des "
     "Datensatzes stehen, eine Ziffer von 0 bis 9. Die Berechnungsdaten bleiben unverändert.";
+// A number that no plant reaches, in an import line, a journal result or a data set: %1 the
+// value, %2 the field.
+inline constexpr std::string_view NoPlantQuantity =
+    "%1 ist kein gültiger Wert für Feld '%2': keine Anlage erreicht einen Betrag von 10¹⁵ oder mehr";
+// A size limit of a file that the program reads: %1 whole megabytes.
+inline constexpr std::string_view Megabytes = "%1 MB";
+inline constexpr std::string_view ImportTooLarge =
+    "Die Importdatei '%1' ist größer als %2 und wird nicht gelesen. Die Berechnungsdaten bleiben "
+    "unverändert.";
+// A row of a journal result, counted from 1, and why its value was refused.
+inline constexpr std::string_view JournalRowRefused = "Datensatz %1: %2";
+// The defaults file "Tolvar4.gdv": %1 the file, %2 the field.
+inline constexpr std::string_view DefaultsUnsound =
+    "Die Standardwerte in der Datei '%1' sind beschädigt: das Feld %2 enthält einen Wert, den "
+    "keine Berechnung haben kann. Es gelten die eingebauten Standardwerte.";
+inline constexpr std::string_view DefaultsNoFile =
+    "Die Standardwerte '%1' sind keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder eine "
+    "Pipe, und werden nicht gelesen. Es gelten die eingebauten Standardwerte.";
+inline constexpr std::string_view DefaultsUnreadable =
+    "Die Standardwerte in der Datei '%1' konnten nicht gelesen werden. Es gelten die eingebauten "
+    "Standardwerte.";
 inline constexpr std::string_view FieldTableMismatch =
     "Die Felder der Datenmenge '%1' passen nicht zu ihrer Feldtabelle";
 
@@ -581,6 +602,10 @@ inline constexpr std::string_view AxisAirVolume = "Luftvolumenstrom [m3N/h]";
 // The compressor list and the edit window.
 inline constexpr std::string_view ListCaption = "Gebläseauswahl";
 inline constexpr std::string_view Add = "Hinzufügen";
+// %1 the standard pressure.
+inline constexpr std::string_view AirPressureMissing =
+    "Der atmosphärische Luftdruck fehlt (Seite 24, Zeile „Atm. Luftdruck“). Die Luftmengen "
+    "gelten für %1 hPa.";
 inline constexpr std::string_view EditCaption = "Verdichter";
 inline constexpr std::string_view Speed = "Drehzahl";
 inline constexpr std::string_view UnitPerMin = "1/Min";
@@ -613,9 +638,13 @@ inline constexpr std::string_view NotesNotSaved =
 inline constexpr std::string_view JournalResultNotRead =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
     "werden.";
-inline constexpr std::string_view DefaultsUnsound =
-    "Die Standardwerte in der Datei '%1' sind beschädigt: das Feld %2 enthält einen Wert, den "
-    "keine Berechnung haben kann. Es gelten die eingebauten Standardwerte.";
+// The result of a journal evaluation: %1 the file, %2 the limit or the value refused.
+inline constexpr std::string_view JournalResultTooLarge =
+    "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' ist größer als %2 und wird "
+    "nicht gelesen. Die vorhandenen Tageswerte bleiben unverändert.";
+inline constexpr std::string_view JournalResultRefused =
+    "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' wurde nicht übernommen "
+    "(Zeile 1, %2). Die vorhandenen Tageswerte bleiben unverändert.";
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";
@@ -1046,6 +1075,11 @@ inline constexpr std::string_view PrintFileFailed =
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+// A result page too large for the HTML view: its size and the view's limit, in KB.
+inline constexpr std::string_view PageTooLarge =
+    "Die Ergebnisseite ist %1 KB groß und wird hier nicht angezeigt: Die Ansicht zeigt Seiten bis "
+    "%2 KB. Mit „Datei > Exportieren...“ kann die ganze Seite gespeichert und im Browser geöffnet "
+    "werden.";
 }  // namespace mainform
 
 // ---------------------------------------------------------------------------------------

@@ -57,6 +57,24 @@ std::vector<std::string> TopicCodes(const std::vector<std::string>& lines)
     return codes;
 }
 
+// The first line of a journal evaluation's result into `daily`, after its rows. False when the
+// file cannot be read or holds no JSON; EUserError naming the file when it is larger than any
+// result or holds a number that no plant reaches. `daily` is then as it was.
+bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
+{
+    const std::optional<std::string> bytes = ReadFileHead(file, JournalResultLimit + 1);
+    if (!bytes) return false;
+    if (bytes->size() > JournalResultLimit)
+        throw EUserError(FormatText(
+            texts::session::JournalResultTooLarge,
+            {file, FormatText(texts::data::Megabytes, {std::to_string(JournalResultLimit >> 20)})}));
+    try {
+        return ParseDD(FirstLine(*bytes), daily);
+    } catch (const EUserError& refused) {
+        throw EUserError(FormatText(texts::session::JournalResultRefused, {file, refused.what()}));
+    }
+}
+
 }  // namespace
 
 TA131Session::TA131Session(std::string templPath)
@@ -100,8 +118,7 @@ void TA131Session::InitData()
     ClearCompanions();
     std::vector<std::string> problems;
     const std::string defaults = TemplateFile(DefaultsFileName);
-    if (const auto field = FDataModul.InitData(defaults))
-        problems.push_back(FormatText(texts::session::DefaultsUnsound, {defaults, *field}));
+    if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
     KeepCompressorCount();
     (void)FAerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
@@ -129,12 +146,33 @@ void TA131Session::ReadData(const std::string& fileName)
     FNotes = std::move(read.Notes);
     FSelected.Open();
     FSelected.TakeRows(read.Selected);
+    BalanceCompressorsRead();
     FFileName = fileName;
     FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
     Notify(TSessionChange::RecordReplaced);
+}
+
+// A record holds the air balance of the compressors it was saved with. Read with others (their
+// file missing or replaced), it balances those read, so that no page shows the air of
+// compressors that are not there. A balance that cannot be computed is left at none.
+void TA131Session::BalanceCompressorsRead()
+{
+    TData& data = FDataModul.Data;
+    if (data.A.VCount == static_cast<double>(FSelected.RecordCount())) return;
+    TAData& a = data.A;
+    a.QL = a.QLmax = a.Pk = a.SOTRmax = a.SSOTRmax = 0;
+    TData balanced = data;
+    try {
+        if (balanced.F.Modus & modus::Aeration)
+            ComputeAirBalance(balanced, FSelected, FDataModul.g);
+        data = balanced;
+    } catch (const EArithmetic&) {
+        // The balance stays at none.
+    }
+    FDataModul.DataToSet();
 }
 
 std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileName,
@@ -154,9 +192,12 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
             problems.push_back(*problem);
     }
     if (const auto journal = present(companion::JournalResult)) {
-        const auto bytes = ReadFileBytes(*journal);
-        if (!bytes || !ParseDD(FirstLine(*bytes), read.Daily))
-            problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
+        try {
+            if (!ReadJournalResultFile(*journal, read.Daily))
+                problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
+        } catch (const EUserError& refused) {
+            problems.push_back(refused.what());
+        }
     }
     return problems;
 }
@@ -257,11 +298,9 @@ std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileNam
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(resultFile);
-    if (!bytes) return false;
     // Read into a table of its own first: a result that does not read leaves the old rows.
     TDataSet read("dD", DailyValueFields());
-    if (!ParseDD(FirstLine(*bytes), read)) return false;
+    if (!ReadJournalResultFile(resultFile, read)) return false;
     FDataModul.dD.Open();
     FDataModul.dD.TakeRows(read);
     Notify(TSessionChange::DailyValues);
@@ -382,6 +421,35 @@ std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
         // What the calculation stored before it failed is what CommitEdit stores.
     }
     return FirstUnsoundPlace(calculated);
+}
+
+std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
+{
+    auto kept = std::make_unique<TSnapshot>();
+    kept->Record = FDataModul.Data;
+    kept->Working = FDlgData;
+    kept->Notes = FNotes;
+    kept->Selected.CopyRows(FSelected);
+    kept->Daily.CopyRows(FDataModul.dD);
+    kept->FileName = FFileName;
+    kept->DataChanges = FDataChanges;
+    kept->ShownLoadCase = FShownLoadCase;
+    return kept;
+}
+
+void TA131Session::PutBack(const TSnapshot& snapshot)
+{
+    FDataModul.TakeData(snapshot.Record);
+    FDataModul.dD.Open();
+    FDataModul.dD.CopyRows(snapshot.Daily);
+    FDlgData = snapshot.Working;
+    FNotes = snapshot.Notes;
+    FSelected.Open();
+    FSelected.CopyRows(snapshot.Selected);
+    FFileName = snapshot.FileName;
+    FDataChanges = snapshot.DataChanges;
+    FShownLoadCase = snapshot.ShownLoadCase;
+    Notify(TSessionChange::RecordReplaced);
 }
 
 void TA131Session::PushData(TMemoryStream& stream) const { FDataModul.PushData(stream); }

@@ -7,6 +7,7 @@
 // each naming its file; a record that could not be read or written changes nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ bool CheckTopicLines(const TData& data, std::uint8_t index, std::vector<std::str
 // What an operation of the session changed; the views that show it follow.
 enum class TSessionChange {
     // A new calculation or one read from its file, each with its notes, compressors and daily
-    // values; or the record put back (PopData).
+    // values; or the record put back (PopData, PutBack).
     RecordReplaced,
     RecordEdited,         // the record by the dialog, the parameters, the data sets or an import
     Notes,
@@ -96,8 +97,9 @@ public:
     // Defaults from the template folder into DataTpl and Data; the aerator catalogue from it,
     // whose problems the catalogue keeps for its window; the compressor catalogue when the
     // file is there. A new calculation has no notes, selected compressors or daily values.
-    // Once all that is done, EUserError tells of an unsound defaults file (the built-in
-    // defaults then hold) and of a damaged compressor catalogue (left empty).
+    // Once all that is done, EUserError tells of a defaults file that is unsound, cannot be
+    // read or is no regular file (the built-in defaults then hold) and of a damaged compressor
+    // catalogue (left empty).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. The record counts the compressors read, none where
@@ -138,12 +140,16 @@ public:
     void SetToData();
     // Assignment lines of a text file into the data sets; false when the file cannot be read.
     // A line that cannot be applied (a row that is no digit, a value that does not convert or
-    // lies outside its field's range or codes) raises EUserError naming the file, line and
-    // field; the lines before stay. The data sets go back into Data only through SetToData.
+    // lies outside its field's range or codes, a number that no plant reaches) raises
+    // EUserError naming the file, line and field; the lines before stay. A file larger than any
+    // list of values raises EUserError naming file and limit. The data sets go back into Data
+    // only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
-    // changing nothing, when the file cannot be read or holds no result.
+    // changing nothing, when the file cannot be read or holds no result. A file larger than any
+    // result, or a number in it that no plant reaches, raises EUserError naming the file and
+    // changes nothing either.
     [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
@@ -164,6 +170,24 @@ public:
     // calculation is judged as far as it came, as CommitEdit stores it. The selected
     // compressors take the air volumes of that calculation.
     std::optional<TUnsoundPlace> JudgeEdit();
+
+    // The calculation held, whole: the record with its data sets, the working copy, the notes,
+    // the selected compressors, the daily values, the file name, the unsaved state and the
+    // shown load case; not the catalogues. A new calculation begun and then abandoned puts it
+    // back.
+    struct TSnapshot {
+        TData Record{};
+        TData Working{};
+        std::string Notes;
+        TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        TDataSet Daily{"dD", DailyValueFields()};
+        std::string FileName;
+        bool DataChanges = false;
+        std::uint8_t ShownLoadCase = 0;
+    };
+    std::unique_ptr<TSnapshot> TakeSnapshot() const;
+    // Whatever happened since, the calculation is again the one kept.
+    void PutBack(const TSnapshot& snapshot);
 
     void PushData(TMemoryStream& stream) const;
     void PopData(TMemoryStream& stream);
@@ -206,6 +230,7 @@ private:
     void CalculateWorking();
     static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
     void KeepCompressorCount();
+    void BalanceCompressorsRead();
     std::vector<std::string> SaveCompanions(const std::string& fileName);
 
     TDataModul FDataModul;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/aeration.h"
 #include "data/checked_math.h"
 #include "data/physics.h"
 #include "data/record.h"
@@ -47,9 +48,32 @@ std::string Bound(const TDataSet& selected, std::string_view field)
     return FormatFixed(selected.FieldByName(field).AsFloat(), 5, 0);
 }
 
+// The air balance takes the air pressure of the first active aeration case with the highest
+// requirement.
+bool HighestCaseWithoutPressure(const TData& data)
+{
+    const TLoadCase* highest = nullptr;
+    for (const int i : AerationLoadCases) {
+        const TLoadCase& lc = data.L[i];
+        if (IsActive(lc) && lc.SOTR_ > (highest ? highest->SOTR_ : 0)) highest = &lc;
+    }
+    return highest && highest->Pamb <= 0;
+}
+
 }  // namespace
 
-TListConditions ListConditions(const TAData& a) { return {a.Ta, a.Pa, a.rF, a.dP}; }
+TListConditions ListConditions(const TData& data)
+{
+    const TAData& a = data.A;
+    const bool missing = a.Pa <= 0 || HighestCaseWithoutPressure(data);
+    return {a.Ta, missing ? StandardPressure : a.Pa, a.rF, a.dP, missing};
+}
+
+std::string ListConditionsHint(const TListConditions& conditions)
+{
+    if (!conditions.PressureMissing) return {};
+    return FormatText(texts::aerators::AirPressureMissing, {FormatFixed(StandardPressure, 0, 2)});
+}
 
 void RefreshCompressorList(TDataSet& catalogue, const TListConditions& c)
 {

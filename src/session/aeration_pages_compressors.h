@@ -8,7 +8,7 @@
 namespace tolvar {
 
 class TDataSet;
-struct TAData;
+struct TData;
 
 // The plant's conditions that the compressor list computes its air volumes for.
 struct TListConditions {
@@ -16,11 +16,18 @@ struct TListConditions {
     double Pa = 1013;  // hPa
     double rF = 50;    // %
     double dP = 500;   // hPa
+    // No air pressure was given; Pa is the standard pressure that the air balance takes then.
+    bool PressureMissing = false;
 };
 
 // The conditions of the aeration data: intake temperature, air pressure and humidity, and
-// the working pressure difference.
-TListConditions ListConditions(const TAData& a);
+// the working pressure difference. The air pressure is that of the aeration load case with
+// the highest requirement; where that case has none, or the aeration has none yet, it is
+// missing and the list takes 1013.25 hPa, as the air balance does.
+TListConditions ListConditions(const TData& data);
+// What the list tells the user about its conditions: that the air pressure is missing, and
+// where it is entered; empty while it is given.
+std::string ListConditionsHint(const TListConditions& conditions);
 
 // The air volume `Q` of every catalogue row at its largest speed, as dry air at 0 °C and
 // 1013.25 hPa, against a pressure difference 10 hPa above `dP`; the cursor stays.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -13,6 +14,7 @@
 #include "module/guard.h"
 #include "module/qt_string.h"
 #include "module/standard_icon.h"
+#include "module/window_placement.h"
 #include "resources/texts.h"
 #include "shell_core/help_sections.h"
 
@@ -39,6 +41,7 @@ THelpWindow::THelpWindow(std::string helpFolder, std::function<void(const QUrl&)
       Forward(NewAction(this, T::Forward, QStyle::SP_ArrowForward, QKeySequence::Forward)),
       Home(NewAction(this, T::Home, QStyle::SP_DirHomeIcon, QKeySequence::UnknownKey)),
       FindText(new QLineEdit(this)),
+      FHome(parent),
       FHelpFolder(std::move(helpFolder)),
       FOpenOutside(std::move(openOutside))
 {
@@ -99,11 +102,58 @@ QUrl THelpWindow::SectionUrl(const std::string& section) const
 
 void THelpWindow::ShowSection(const std::string& section)
 {
+    FollowModalDialog();
     // Shown first, so that the page is laid out at its size before it scrolls to the section.
     show();
     raise();
     activateWindow();
     View->setSource(SectionUrl(section));
+}
+
+namespace {
+
+// The modal dialog open now, unless it is `leaving`; none while the help is the modal window.
+QWidget* ModalDialog(const QWidget* help, const QObject* leaving = nullptr)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != help && modal != leaving && modal->isVisible() ? modal : nullptr;
+}
+
+}  // namespace
+
+void THelpWindow::FollowModalDialog()
+{
+    QWidget* modal = ModalDialog(this);
+    QWidget* host = modal ? modal : FHome;
+    if (parentWidget() == host) return;
+    MoveTo(host);
+    if (modal) PlaceBeside(*this, *modal, NarrowestBeside);
+}
+
+void THelpWindow::MoveTo(QWidget* host)
+{
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    if (QWidget* previous = parentWidget(); previous && previous != FHome)
+        previous->removeEventFilter(this);
+    setParent(host, windowFlags());
+    if (host && host != FHome) host->installEventFilter(this);
+    if (!shown) return;
+    setGeometry(place);
+    show();
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Still open when its dialog closes: the help goes with the next modal dialog or home,
+    // where it stays as it is.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == parentWidget() &&
+        watched != FHome)
+        RunGuarded(this, [this, watched] {
+            QWidget* modal = ModalDialog(this, watched);
+            MoveTo(modal ? modal : FHome);
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void THelpWindow::FollowLink(const QUrl& link)

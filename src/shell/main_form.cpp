@@ -105,19 +105,17 @@ TMainForm::TMainForm(const QStringList& arguments, TMainFormDialogs dialogs, QWi
 
     SLng = ProgramFolders.LangCode.substr(0, 2);
     ReportBuilder.IncludeFolder = ProgramFolders.TplPath;
+    // Without a calculation the window shows the side bar only: no result page is built before
+    // a calculation is read, and an open shows the pages.
+    pcResult->hide();
     // What fails here is shown; the window opens all the same, with the module's data sets
     // as far as activation got.
     RunGuarded(this, [this] {
         LoadModule(ProgramFolders.ModulePath + "A131.MTX");
         SetMainMode(0);
     });
-    if (!arguments.isEmpty()) {
-        RunGuarded(this, [&] { OpenCalcFile(arguments.front().toStdString()); });
-        OpenedFromCommandLine = FileFlag;
-    }
-    // Without a calculation the window shows the side bar only; hidden before the first show,
-    // the result page is not laid out for nothing.
-    if (!OpenedFromCommandLine) pcResult->hide();
+    if (!arguments.isEmpty()) RunGuarded(this, [&] { OpenCalcFile(arguments.front().toStdString()); });
+    if (!FileFlag) RunGuarded(this, [this] { RefreshSideBar(); });
     UpdateActions();
 }
 
@@ -318,7 +316,8 @@ void TMainForm::showEvent(QShowEvent* event)
     if (FirstShown) return;
     FirstShown = true;
     RunGuarded(this, [this] { MruLoad(); });
-    pcResult->setCurrentWidget(tsHTM);
+    // The page of the template in use: a text template fills no HTML page.
+    RunGuarded(this, [this] { ViewResultExecute(); });
     // Told over the window, once it is there.
     if (!ProgramFolders.StartNotice.empty())
         SingleShotGuarded(0, this, [this] {

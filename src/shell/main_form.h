@@ -2,6 +2,7 @@
 // The program's main window: the side bar, the result pages built from the chosen screen
 // template, the message page, and the file, edit, view and help commands. It hosts the
 // calculation modules and talks to the active one only through its commands and data sets.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -98,6 +99,12 @@ public:
     void cbxScreenTplChange();
     void LoadTemplate(const std::string& templateFile, const std::string& dictionaryFile);
     void RefreshResult();
+    // The largest result page that the HTML view lays out; a larger one is offered for export.
+    // Laying out tables costs the view about two seconds a megabyte, with the window standing
+    // still; pages of the shipped templates are a few dozen KB.
+    static constexpr std::size_t HtmlViewLimit = 512 * 1024;
+    // The side bar alone, as it stands beside hidden result pages.
+    void RefreshSideBar();
     void BuildMessages();
     // The message page as built, which the export writes; its label reads the font sizes in it
     // as points.
@@ -105,7 +112,8 @@ public:
     std::string Template;
 
     // File commands.
-    void OpenCalcFile(const std::string& fileName);
+    // False when the file was ignored or refused; what refuses it is told.
+    bool OpenCalcFile(const std::string& fileName);
     bool AskSave();
     bool EditModule(int mode, int page, const std::string& field);
     const std::string& FileId() const { return FFileId; }
@@ -188,7 +196,6 @@ private:
     TMainFormDialogs Dialogs;
     std::string FFileId;
     bool FirstShown = false;
-    bool OpenedFromCommandLine = false;
     TTemplateList ScreenTemplates;
     TReport ReportBuilder;
     TMemoryStream SScreen;

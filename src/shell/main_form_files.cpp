@@ -47,7 +47,7 @@ void TMainForm::UpdateCaption()
     setWindowTitle(caption);
 }
 
-void TMainForm::OpenCalcFile(const std::string& fileName)
+bool TMainForm::OpenCalcFile(const std::string& fileName)
 {
     const auto head = ReadFileHead(fileName, 1);
     if (!head)
@@ -55,19 +55,21 @@ void TMainForm::OpenCalcFile(const std::string& fileName)
     if (head->empty())
         throw EUserError(ToQString(T::FileEmpty).arg(QString::fromStdString(fileName)).toStdString());
     const int p = CalcFileExtensionPosition(fileName);
-    if (p == 0) return;
+    if (p == 0) return false;
     if (!IsCalcFileMagic(static_cast<unsigned char>(head->front()))) {
-        Dialogs.Refuse(this, ToQString(T::NotACalcFile));
-        return;
+        Dialogs.Refuse(this, ToQString(T::NotACalcFile) + '\n' + QString::fromStdString(fileName));
+        return false;
     }
     SetMainMode(p / 4);
     // No "InitData" first: the module reads and checks the whole file before anything of the
     // calculation open changes, and a refused file must leave that calculation as it was.
-    if (!Run("ReadData", fileName)) return;
+    if (!Run("ReadData", fileName)) return false;
     FileFlag = true;
     SetFileId(fileName);
     pcResult->show();
-    RefreshResult();
+    // The calculation is open: a fault of the template is told and changes nothing of that.
+    RunGuarded(this, [this] { RefreshResult(); });
+    return true;
 }
 
 bool TMainForm::AskSave()
@@ -101,13 +103,39 @@ bool TMainForm::SaveCalcAs()
 void TMainForm::FileNewExecute()
 {
     if (!AskSave()) return;
+    // Cancelled, the new calculation leaves the one held before as it was, with its file name,
+    // caption and result pages.
+    TA131Session* session = ActiveA131Session();
+    const auto before = session ? session->TakeSnapshot() : nullptr;
+    const std::string fileId = FFileId;
     SetFileId({});
     // A damaged defaults file or catalogue is told, and the new calculation starts from what
     // could be read.
     bool initialised = true;
     RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
-    if (!initialised) return;
-    FileFlag = EditModule(0, 1, {});
+    // Its results show at once, as those of a calculation opened do.
+    const auto opened = [this] {
+        FileFlag = true;
+        if (!pcResult->isHidden()) return;
+        pcResult->show();
+        RefreshResult();
+    };
+    bool finished = false;
+    try {
+        finished = initialised && EditModule(0, 1, {});
+    } catch (...) {
+        // A calculation that fails on OK raises once the inputs are stored: they are the new
+        // calculation all the same, and the actions and caption say so before the error does.
+        RunGuarded(this, opened);
+        UpdateActions();
+        throw;
+    }
+    if (finished) {
+        opened();
+        return;
+    }
+    if (before) session->PutBack(*before);
+    SetFileId(fileId);
 }
 
 void TMainForm::FileOpenExecute()
@@ -119,8 +147,7 @@ void TMainForm::FileOpenExecute()
     if (name.isEmpty()) return;
     const std::string f = name.toStdString();
     OpenFolder = f.substr(0, f.rfind('/') == std::string::npos ? 0 : f.rfind('/'));
-    OpenCalcFile(f);
-    MruAdd(f);
+    if (OpenCalcFile(f)) MruAdd(f);
 }
 
 void TMainForm::FileSaveExecute() { SaveCalc(); }

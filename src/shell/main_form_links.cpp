@@ -36,8 +36,7 @@ bool TMainForm::ExecCommand(const std::string& command)
     const std::string& argument = call->Argument;
     switch (call->Command) {
     case TLinkCommand::FileNew:
-        pcResult->hide();
-        pcResult->setCurrentWidget(tsHTM);
+        // The result pages stay: a new calculation shows its own, a cancelled one leaves them.
         FileNewExecute();
         break;
     case TLinkCommand::FileOpen:

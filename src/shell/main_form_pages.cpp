@@ -49,6 +49,13 @@ bool MatchesAny(std::string_view text, const std::array<std::string_view, N>& li
 
 QString StreamToText(const TMemoryStream& stream) { return ToQString(stream.Data()); }
 
+// The page as the HTML view shows it: whole, or a notice when it is too large to lay out.
+QString ShownHtml(const std::string& page)
+{
+    if (page.size() <= TMainForm::HtmlViewLimit) return ToQString(page);
+    return "<p>" + ToQString(T::PageTooLarge).arg(page.size() / 1024).arg(TMainForm::HtmlViewLimit / 1024) + "</p>";
+}
+
 void ReadInto(TMemoryStream& stream, const std::string& fileName)
 {
     TMemoryStream bytes;
@@ -110,7 +117,7 @@ void TMainForm::RefreshResult()
                                   QString::fromStdString(ProgramFolders.TplPath)});
         ResultPage->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
         HtmlSource = x == ".rtf" ? RtfToHtml(SResult.Data()) : SResult.Data();
-        ResultPage->setHtml(ToQString(HtmlSource));
+        ResultPage->setHtml(ShownHtml(HtmlSource));
         ResultPage->show();
         pcResult->setCurrentWidget(tsHTM);
         if (mayFocus) ResultPage->setFocus();
@@ -120,6 +127,12 @@ void TMainForm::RefreshResult()
         if (mayFocus) TextPage->setFocus();
     }
     BuildMessages();
+    RefreshSideBar();
+}
+
+void TMainForm::RefreshSideBar()
+{
+    if (!HaveScreen) return;
     SNavBar.Seek(0);
     SResult.Clear();
     ReportBuilder.Execute(SNavBar, SResult, ProgramFolders.TplPath + "Menu.html");

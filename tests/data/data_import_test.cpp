@@ -45,6 +45,14 @@ protected:
     fs::path Previous;
 };
 
+// The message names file and line itself; an error carrying a place is shown as the fault of
+// a template ("Vorlage ..., Zeile ...").
+void ExpectNoTemplatePlace(const EUserError& e)
+{
+    EXPECT_EQ(e.File(), "");
+    EXPECT_EQ(e.Line(), 0);
+}
+
 }  // namespace
 
 TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
@@ -113,9 +121,9 @@ TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtIt
             m.ImportData(bad);
             ADD_FAILURE() << "imported";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Line(), 2);
+            ExpectNoTemplatePlace(e);
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
+            EXPECT_EQ(message.rfind("Zeile 2 der Importdatei '" + bad + "' wurde nicht übernommen" + c.said, 0), 0u)
                 << message;
             EXPECT_NE(message.find("Die Berechnungsdaten bleiben unverändert."), std::string::npos);
         }
@@ -129,7 +137,7 @@ TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtIt
 }
 
 // Taken modulo 256, "VE;300" stored 44 and "NT;259" a rectangular tank, and the import
-// answered success.
+// answered success. A number like 1e300 was taken, and the calculation could then not be saved.
 TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
 {
     struct Case { const char* line; const char* field; const char* said; };
@@ -140,6 +148,11 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
         {"DV#0;6", "DV", "Bereich ist 0 bis 5"},
         {"DN;2", "DN", "Bereich ist 0 bis 1"},
         {"VE;99999999999", "VE", "99999999999 ist kein gültiger Wert für Feld 'VE'"},
+        {"CCSBzb;1e300", "CCSBzb", "1E300 ist kein gültiger Wert für Feld 'CCSBzb': keine Anlage erreicht"},
+        {"XTSzb#0;1,2e18", "XTSzb", "1,2E18 ist kein gültiger Wert für Feld 'XTSzb'"},
+        {"VBB;-1e15", "VBB", "-1E15 ist kein gültiger Wert für Feld 'VBB'"},
+        {"fTh;1e16", "fTh", "ist kein gültiger Wert für Feld 'fTh'"},
+        {"qBelMax;1e100", "qBelMax", "ist kein gültiger Wert für Feld 'qBelMax'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -156,10 +169,9 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
             m.ImportData(file);
             ADD_FAILURE() << "imported";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.File(), file);
-            EXPECT_EQ(e.Line(), 2);
+            ExpectNoTemplatePlace(e);
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind("Zeile 2 der Datei '" + file + "' wurde nicht übernommen (Feld '" +
+            EXPECT_EQ(message.rfind("Zeile 2 der Importdatei '" + file + "' wurde nicht übernommen (Feld '" +
                                         c.field + "')", 0),
                       0u)
                 << message;
@@ -171,6 +183,48 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
         EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 900);  // the line before stays
         EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);    // the line after is not read
     }
+}
+
+TEST_F(ImportTest, TheLargestNumbersAPlantMayHaveAreTaken)
+{
+    TDataModul m;
+    m.InitData("");
+    m.DataToSet();
+    m.InitMapping("");
+    EXPECT_TRUE(m.ImportData(Write("import.txt", "QD;999999999999999\nVBB;-999999999999999\n")));
+    EXPECT_EQ(m.Data.L[0].QD, 999999999999999.0);
+    EXPECT_EQ(m.Data.F.VBB, -999999999999999.0);
+}
+
+// 100 MB of lines took a minute and the memory of all their lines.
+TEST_F(ImportTest, AFileLargerThanAnyListOfValuesIsRefusedBeforeAnythingChanges)
+{
+    TDataModul m;
+    m.InitData("");
+    m.DataToSet();
+    m.InitMapping("");
+    const TData before = m.Data;
+    // One value and a line without ";", which is passed over.
+    const std::size_t limit = std::size_t{1} << 20;
+    const std::string value = "T;13\r\n";
+    const std::string atLimit = value + std::string(limit - value.size(), 'x');
+    ASSERT_EQ(atLimit.size(), limit);
+
+    const std::string large = Write("gross.txt", atLimit + "x");
+    try {
+        m.ImportData(large);
+        ADD_FAILURE() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Importdatei '" + large +
+                                             "' ist größer als 1 MB und wird nicht gelesen. Die "
+                                             "Berechnungsdaten bleiben unverändert.");
+    }
+    EXPECT_TRUE(SameRecord(m.Data, before));
+    EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);
+    EXPECT_FALSE(m.DataChanges);
+
+    EXPECT_TRUE(m.ImportData(Write("grenze.txt", atLimit)));
+    EXPECT_EQ(m.Data.L[0].T, 13);
 }
 
 TEST_F(ImportTest, AMapFileGivesFieldsOtherNames)

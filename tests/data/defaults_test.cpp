@@ -3,8 +3,12 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "data/data_module.h"
 #include "platform/date_time.h"
@@ -138,35 +142,57 @@ TEST(Defaults, ShortFileReplacesOnlyTheBytesItHolds)
     EXPECT_EQ(read.substr(100), RecordBytes(builtIn).substr(100));
 }
 
-TEST(Defaults, MissingOrUnreadableFileLeavesTheBuiltInDefaults)
+TEST(Defaults, MissingOrEmptyFileLeavesTheBuiltInDefaultsWithoutAWord)
 {
     TempDir dir;
     const std::string empty = dir.File("empty.gdv");
     ASSERT_TRUE(WriteFileAtomically(empty, ""));
     const TData builtIn = BuiltInDefaults();
-    for (const std::string& file : {dir.File("missing.gdv"), dir.File(""), empty}) {
+    for (const std::string& file : {dir.File("missing.gdv"), empty, std::string()}) {
         TDataModul m;
-        m.InitData(file);
+        EXPECT_EQ(m.InitData(file), std::nullopt) << file;
         EXPECT_TRUE(SameRecord(m.DataTpl, builtIn)) << file;
         EXPECT_EQ(m.DataTplFile, file);
     }
 }
 
 // A damaged defaults file would start every new calculation with numbers no plant has, and
-// such a calculation could not be saved.
-TEST(Defaults, UnsoundFileLeavesTheBuiltInDefaults)
+// such a calculation could not be saved. A pipe or a device in the file's place was passed
+// over without a word; the read must not wait for a writer either.
+TEST(Defaults, AFileThatCannotBeDefaultsLeavesTheBuiltInDefaultsAndIsNamed)
 {
     TempDir dir;
     TData damaged = BuiltInDefaults();
     damaged.P.aTh = 1.09;
     damaged.N.H3 = 1e300;
-    const std::string file = dir.File("Tolvar4.gdv");
-    ASSERT_TRUE(WriteFileAtomically(file, RecordBytes(damaged)));
+    const std::string unsound = dir.File("unsound.gdv");
+    ASSERT_TRUE(WriteFileAtomically(unsound, RecordBytes(damaged)));
+    const std::string pipe = dir.File("pipe.gdv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = dir.File("device.gdv");
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string folder = dir.File("folder.gdv");
+    std::filesystem::create_directory(folder);
 
-    TDataModul m;
-    EXPECT_EQ(m.InitData(file), "'H3' (Nachklärung)");
-    EXPECT_TRUE(SameRecord(m.DataTpl, BuiltInDefaults()));
-    EXPECT_EQ(m.Data.P.aTh, BuiltInDefaults().P.aTh);
+    const struct {
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {unsound, "sind beschädigt: das Feld 'H3' (Nachklärung) enthält einen Wert"},
+        {pipe, "sind keine gewöhnliche Datei"},
+        {device, "sind keine gewöhnliche Datei"},
+        {folder, "sind keine gewöhnliche Datei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TDataModul m;
+        const std::optional<std::string> problem = m.InitData(c.file);
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find("'" + c.file + "' " + c.said), std::string::npos) << *problem;
+        EXPECT_NE(problem->find("Es gelten die eingebauten Standardwerte."), std::string::npos);
+        EXPECT_TRUE(SameRecord(m.DataTpl, BuiltInDefaults()));
+        EXPECT_EQ(m.Data.P.aTh, BuiltInDefaults().P.aTh);
+    }
 }
 
 TEST(Defaults, ReadDataTplAloneOverlaysOnlyTheDefaultsRecord)

@@ -32,8 +32,9 @@ TEST(ProcessFactor, WorksheetTable) {
     }
 }
 
-// A record whose design case runs no sludge-age pass (fVBB 0), so that results can be set up
-// by hand where the iteration would otherwise write them.
+// A record whose load cases run no sludge-age pass (fVBB 0), so that results can be set up
+// by hand where the iteration would otherwise write them; the design case among them holds
+// the sludge of its design sludge age instead.
 TData OneCase(std::uint8_t goal) {
     TData data = ZeroRecord();
     SetDefaultParameters(data.P);
@@ -282,6 +283,47 @@ TEST(SludgeAgeIteration, NoSludgeInOperationKeepsTheDesignAge) {
     EXPECT_EQ(L.Uesd, 22);
 }
 
+// Before its volume is chosen the design case holds the sludge of the volume it asks for, so
+// that the nitrogen balance does not change once that volume is entered; the other cases and
+// a design case with a volume keep the rule of the tank in operation.
+TEST(SludgeAgeIteration, DesignCaseWithoutVolumeHoldsTheSludgeOfTheDesignVolume) {
+    TData withoutVolume = DesignPlant();
+    withoutVolume.F.VBB = 0;
+    for (int i = 0; i < LoadCaseCount; ++i) {
+        withoutVolume.L[i].XCSBBM = 11;
+        withoutVolume.L[i].Uesd = 22;
+    }
+    CalcAll(withoutVolume);
+    TData designVolume = withoutVolume;
+    designVolume.F.VBB = withoutVolume.F.VBB_;
+    CalcLoadCase(designVolume, loadcase::Design);
+
+    const TLoadCase& before = withoutVolume.L[0];
+    const TLoadCase& after = designVolume.L[0];
+    ASSERT_GT(before.XCSBBM, 0);
+    EXPECT_EQ(before.TTS, withoutVolume.F.TTS_);
+    EXPECT_NEAR(after.TTS, before.TTS, 1e-9 * before.TTS);
+    const struct {
+        const char* name;
+        double TLoadCase::*field;
+    } held[] = {
+        {"XCSBBM", &TLoadCase::XCSBBM}, {"XCSBIBM", &TLoadCase::XCSBIBM},
+        {"MH", &TLoadCase::MH},         {"MI", &TLoadCase::MI},
+        {"MX", &TLoadCase::MX},         {"MP", &TLoadCase::MP},
+        {"MF", &TLoadCase::MF},         {"Uesd", &TLoadCase::Uesd},
+        {"XNBM", &TLoadCase::XNBM},     {"XNI", &TLoadCase::XNI},
+        {"SNH4n", &TLoadCase::SNH4n},   {"RF_", &TLoadCase::RF_},
+        {"OVh", &TLoadCase::OVh},
+    };
+    for (const auto& f : held)
+        EXPECT_NEAR(before.*f.field, after.*f.field, 1e-9 * std::fabs(after.*f.field)) << f.name;
+
+    for (int i = 1; i < LoadCaseCount; ++i) {
+        EXPECT_EQ(withoutVolume.L[i].XCSBBM, 11) << i;
+        EXPECT_EQ(withoutVolume.L[i].Uesd, 22) << i;
+    }
+}
+
 // Carbon for denitrification OVC = 400 mg/l, readily degradable share 26.4 mg/l.
 TData DenitrificationCase(std::uint8_t procedure, double VdV) {
     TData data = OneCase(rz::CarbonRemoval | rz::Nitrification | rz::Denitrification);
@@ -342,8 +384,10 @@ TEST(Denitrification, RecirculationForTheOutflowTarget) {
     TData data = DenitrificationCase(dv::Upstream, 0.5);
     TLoadCase& L = data.L[0];
     L = data.L[2];
-    L.CTKNzb = 40 + 0.07 * 80 + 0.03 * 20;  // 40 mg/l to nitrify
     L.SNO3an_ = 10;
+    // The design case holds its own biomass: 40 mg/l left to nitrify beside what it binds.
+    CalcLoadCase(data, 0);
+    L.CTKNzb = 40 + L.SorgNan + L.XNBM + L.XNI;
     CalcLoadCase(data, 0);
     EXPECT_NEAR(L.SNH4n, 40, 1e-9);
     EXPECT_NEAR(L.RF_, 3, 1e-9);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -567,6 +568,47 @@ TEST(RecordDataSets, WholeNumbersTheRecordCannotTakeAreRefused)
         set.FieldByName(c.name).SetAsInteger(c.taken);
         set.Post();
         EXPECT_NO_THROW(sets.Store(after));
+    }
+}
+
+// Written back, such a number reached the record, and only the save refused it.
+TEST(RecordDataSets, NumbersThatNoPlantReachesAreRefused)
+{
+    struct Case { const char* set; const char* name; double refused; double taken; };
+    const Case cases[] = {
+        {"d", "VBB", 1e15, 999999999999999.0},
+        {"dL", "QD", -1e300, -999999999999999.0},
+        {"dP", "fTh", 1.2e18, 1.072},
+        {"dX", "qBelMax", std::numeric_limits<double>::max(), 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRowCase row{c.set, c.name, T::Float, 0, "", "", Special, Special};
+        const TData before = ActiveCases();
+        TSets sets;
+        sets.Fill(before);
+        TDataSet& set = sets.Of(row);
+        set.SetRecNo(TSets::RowOf(row) + 1);
+        set.Edit();
+        set.FieldByName(c.name).SetAsFloat(c.refused);
+        set.Post();
+        TData after = before;
+        try {
+            sets.Store(after);
+            ADD_FAILURE() << "taken";
+        } catch (const EUserError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("für Feld '" + std::string(c.name) + "': keine Anlage erreicht"),
+                      std::string::npos)
+                << message;
+        }
+        EXPECT_TRUE(SameRecord(after, before));
+
+        set.Edit();
+        set.FieldByName(c.name).SetAsFloat(c.taken);
+        set.Post();
+        sets.Store(after);
+        EXPECT_FALSE(SameRecord(after, before));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/data_module.h"
+#include "data/record_check.h"
 #include "platform/error.h"
 #include "fuzz_support.h"
 
@@ -55,8 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The imported record shown in the data sets; a record the import left as it started
         // would only show the start's rows again.
         if (module.ImportData(fuzz::WriteWorkFile("import.txt", parts[0])) &&
-            std::memcmp(&module.Data, &Start().Data, sizeof module.Data) != 0)
+            std::memcmp(&module.Data, &Start().Data, sizeof module.Data) != 0) {
+            // Whatever the import takes, a save can write.
+            fuzz::Require(!FirstUnsoundField(module.Data));
             module.DataToSet();
+        }
     } catch (const EUserError&) {
         // A value outside its field's range or codes is refused, naming the line.
     }

@@ -32,6 +32,7 @@
 #include "module/var_frame.h"
 #include "platform/display_format.h"
 #include "data/aeration.h"
+#include "data/physics.h"
 #include "session/aeration_pages.h"
 #include "session/aerator_catalogue.h"
 #include "session/aeration_plant.h"
@@ -239,6 +240,38 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_FALSE(Control<QPushButton>("BtnDelVerd")->isVisibleTo(dlg.get()));
     EXPECT_FALSE(Control<QPushButton>("BtnEditVerd")->isVisibleTo(dlg.get()));
     EXPECT_EQ(Text("stQLvorh"), "0");
+
+    // Opened by the main window's command, outside an edit, the list adds nothing: no page
+    // would balance what it added.
+    list.close();
+    dlg->EditVerdichter();
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_FALSE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(dG.RecordCount(), 0u);
+}
+
+// Without an air pressure on page 24 the list computes for the standard pressure, as the
+// air balance does, and says so.
+TEST_F(AerationPages, TheListTellsThatTheAirPressureIsMissing)
+{
+    for (const int lc : AerationLoadCases) Data().L[lc].Pamb = 0;
+    ASSERT_TRUE(dlg->OpenPage(25, 0));
+    QTest::mouseClick(Control<QPushButton>("BtnAddVerd"), Qt::LeftButton);
+    TDlgVerd& list = CompressorWindow(*dlg);
+    auto* hint = list.findChild<QLabel*>("lblHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text().toStdString(), ListConditionsHint(ListConditions(Data())));
+    EXPECT_TRUE(list.Conditions.PressureMissing);
+    EXPECT_EQ(list.Conditions.Pa, StandardPressure);
+    list.close();
+
+    for (const int lc : AerationLoadCases) Data().L[lc].Pamb = 990;
+    ASSERT_TRUE(dlg->OpenPage(25, 0));
+    QTest::mouseClick(Control<QPushButton>("BtnAddVerd"), Qt::LeftButton);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(list.Conditions.Pa, 990);
 }
 
 namespace {

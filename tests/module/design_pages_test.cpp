@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLabel>
@@ -133,6 +134,45 @@ TEST_F(DesignPages, NitrogenInputsLandInTheirCasesAndTheBalanceFollows)
     EXPECT_EQ(Shown("st_RF"), Fixed(lc.RF_ * 100, 4, 0));
     EXPECT_TRUE(Control<QStackedWidget>("pcDeni")->isVisibleTo(&dlg));
     EXPECT_EQ(Control<QStackedWidget>("pcDeni")->currentWidget()->objectName(), "tsDeniV");
+}
+
+// A new calculation reaches the nitrogen page before the volume page: its balance is the one
+// the volume the design asks for gives, and stays when the user enters that volume.
+TEST_F(DesignPages, NitrogenPageBeforeTheVolumeShowsTheBalanceOfTheDesignVolume)
+{
+    TData fresh = test::FramePlant();
+    fresh.F.RZ = Data().F.RZ;
+    for (TLoadCase& lc : fresh.L) lc.DV = dv::Upstream;
+    fresh.F.VBB = 0;
+    Data() = fresh;
+    // The inflow typed on the page before, as the user goes through the pages.
+    Open(6);
+    TEditFloat* inflow = Control<TEditFloat>("edQD");
+    inflow->selectAll();
+    QTest::keyClicks(inflow, "5000");
+    QTest::keyClick(inflow, Qt::Key_Return);
+    const char* const balance[] = {"stNXi2", "stNBM2", "stNN2", "stDeniKap", "stSNO3AN2", "st_RF"};
+    const auto shownBalance = [&] {
+        std::vector<QString> texts;
+        for (const char* name : balance) texts.push_back(Shown(name));
+        return texts;
+    };
+
+    Open(7);
+    const std::vector<QString> beforeVolume = shownBalance();
+    const TData calculated = Calculated();
+    const TLoadCase& lc = calculated.L[0];
+    ASSERT_GT(lc.XNBM, 0);
+    EXPECT_EQ(Shown("stNBM2"), Fixed(lc.XNBM, 4, 1));
+    EXPECT_EQ(Shown("st_RF"), Fixed(lc.RF_ * 100, 4, 0));
+
+    Open(9);
+    const QString required = Fixed(Data().F.VBB_, 0, 0);
+    EXPECT_TRUE(Control<TVarFrame3>("VarVBB")->Hinweis().contains(required));
+    Type("VarVBB", required.toUtf8().constData());
+    ASSERT_GT(Data().F.VBB, 0);
+    Open(7);
+    EXPECT_EQ(shownBalance(), beforeVolume);
 }
 
 TEST_F(DesignPages, ProcedureLineAreaAndDosedCarbonRow)

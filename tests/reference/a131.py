@@ -184,7 +184,7 @@ def _sludge_age(D, i):
     _phosphorus(D, L, b)
     if i == 0 and choice('design_masses_from_this_call'):
         _design(D, L, b, bT, q)
-    _sludge_iteration(D, L, bT, q)
+    _sludge_iteration(D, L, bT, q, design=(i == 0))
     L.TTSa = (1 - L.VdV) * L.TTS
     L.PF = div(L.TTSa * P.MUEamax * L.fTempA, K('1.6'))
 
@@ -267,30 +267,41 @@ def _phosphorus(D, L, b):
         L.FM = div(L.Beta * L.XPF * F.aFM, 31)
 
 
-def _sludge_iteration(D, L, bT, q):
+def _sludge_iteration(D, L, bT, q, design):
     F, P = D.F, D.P
     M = L.fVBB * F.VBB * L.TSBB
     L.TTS = F.TTS_
     if not M > 0:
+        # The design case before its volume is chosen holds the sludge of the design volume:
+        # one pass at the design sludge age, without the division by the sludge mass.
+        if design and L.TTS > 0:
+            L.Uesd = div(_sludge_held(D, L, bT, q, L.TTS), L.TTS)
         return
     for _ in range(20):
         t = L.TTS
-        xb = div(L.CCSBabb * P.Yhc, 1 + bT * t)
-        xd = div(L.SCSBdos * P.YhXc, 1 + bT * t)
-        L.XCSBBM = xb + xd
-        L.XCSBIBM = P.fI * L.XCSBBM * bT * t
-        L.MI = t * q * (div(L.XCSBizb, K('1.33')) + L.XTSizb)
-        L.MH = _bm(t * q * (xb + L.XCSBIBM))
-        mC = (_bm(xb) + div(L.XCSBizb, K('1.33')) + _bm(L.XCSBIBM) + L.XTSizb) * t * q
-        L.MX = _bm(xd) * t * q
-        L.MP = t * q * L.XPBIOP * 3
-        L.MF = t * q * L.XPF * L.Beta * P.fBP
-        total = mC + L.MX + L.MP + L.MF
+        total = _sludge_held(D, L, bT, q, t)
         r = div(total, M)
         L.TTS = div(t, r)
         if abs(r - 1) < K('0.01'):
             break
     L.Uesd = div(total, L.TTS)
+
+
+def _sludge_held(D, L, bT, q, t):
+    """The sludge the inflow keeps at sludge age t: stores the biomass and the sludge masses
+    and returns their total."""
+    P = D.P
+    xb = div(L.CCSBabb * P.Yhc, 1 + bT * t)
+    xd = div(L.SCSBdos * P.YhXc, 1 + bT * t)
+    L.XCSBBM = xb + xd
+    L.XCSBIBM = P.fI * L.XCSBBM * bT * t
+    L.MI = t * q * (div(L.XCSBizb, K('1.33')) + L.XTSizb)
+    L.MH = _bm(t * q * (xb + L.XCSBIBM))
+    mC = (_bm(xb) + div(L.XCSBizb, K('1.33')) + _bm(L.XCSBIBM) + L.XTSizb) * t * q
+    L.MX = _bm(xd) * t * q
+    L.MP = t * q * L.XPBIOP * 3
+    L.MF = t * q * L.XPF * L.Beta * P.fBP
+    return mC + L.MX + L.MP + L.MF
 
 
 def _nitrogen_and_oxygen(D, i):

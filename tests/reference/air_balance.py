@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Aeration: the required standard oxygen transfer of the aeration load cases and the air
 balance of aerators and compressors. Recomputes and checks the values of
-tests/session/aeration_test.cpp:
+tests/data/aeration_test.cpp:
   ComputeAirBalance.MatchesTheIndependentReference (inputs written out below),
   ComputeAirBalance.MatchesTheIndependentReferenceOnRarePaths (table ReferencePlants, read
     from the test source together with its inputs),
@@ -18,7 +18,7 @@ from physics import AirPressure, BlowerFlow, OxygenSaturation, VapourPressure
 from refcommon import (FAULTS, K, Rec, array_initializer, div, member, nearest_even, num,
                        parse_args, power, run, test_body, to_double, zero)
 
-TEST_FILE = 'tests/session/aeration_test.cpp'
+TEST_FILE = 'tests/data/aeration_test.cpp'
 AERATION_LOAD_CASES = (2, 4, 5, 6)
 ACTIVE = 1
 LARGEST_DOUBLE = 1.7976931348623157e308

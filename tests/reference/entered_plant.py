@@ -2,8 +2,8 @@
 """The plant that tests/shell/new_calculation_test.cpp enters through every page of the input
 dialog: all seven load cases, the clarifier, the aeration with an aerator and two compressors of
 the shipped catalogues (templates/diffair.csv, templates/comp1.dat). Recomputes every number
-the test reads off the result page and checks the test's tables EnteredCases, EnteredTransfer,
-EnteredGeneral, EnteredClarifier, EnteredAeration and EnteredCompressors.
+the test reads off the result page and checks the test's tables EnteredCases,
+EnteredHourlyDemand, EnteredTransfer, EnteredGeneral, EnteredClarifier, EnteredAeration and EnteredCompressors.
 
 Run: python3 tests/reference/entered_plant.py [-v] [--mode float|decimal|both] [--as-written]
                                               [--emit]
@@ -61,6 +61,8 @@ def check_rows(c, source, table, value_of):
 def check(c, source):
     D, selected = calculated()
     check_rows(c, source, 'EnteredCases', lambda f: [getattr(D.L[i], f) for i in range(7)])
+    check_rows(c, source, 'EnteredHourlyDemand',
+               lambda f: [getattr(D.L[i], f) for i in range(7)])
     check_rows(c, source, 'EnteredTransfer', lambda f: [getattr(D.L[i], f) for i in range(7)])
     check_rows(c, source, 'EnteredGeneral', lambda f: getattr(D.F, f))
     check_rows(c, source, 'EnteredClarifier', lambda f: getattr(D.N, f))

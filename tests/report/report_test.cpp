@@ -7,15 +7,46 @@
 #include <optional>
 #include <string>
 
+#include "data/rtf.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
 #include "platform/date_time.h"
 #include "platform/error.h"
+#include "platform/file_io.h"
 #include "report/report.h"
 #include "data/temp_dir.h"
 #include "report/report_tables.h"
 
 using namespace tolvar;
+
+// What an RTF page shows of a field text is the text: RTF's own characters, characters beyond
+// ASCII and those the page's code page lacks come through as the user typed them.
+TEST(Report, FieldTextsReadAsTheirTextOnRtfPages)
+{
+    const char* const texts[] = {
+        "Becken {Nord}\\Süd",
+        "\\par }{\\b fett",
+        "Kläranlage € 5 – Ω 😀",
+    };
+    for (const char* text : texts) {
+        test::TReportTables tables;
+        tables.AddGeneral(1, text, 1200, EncodeDate(2024, 3, 5));
+        TReport report;
+        report.Tables = {&tables.General};
+        report.Init("");
+        const std::string page = TOLVAR_FIXTURES "/report/seite.rtf";
+        TMemoryStream input(ReadFileBytes(page).value());
+        TMemoryStream output;
+        report.Execute(input, output, page);
+        const TRtfReadResult read = ReadRtf(output.Data());
+        EXPECT_EQ(read.Status, TRtfStatus::Complete) << text;
+        ASSERT_EQ(read.Document.Paragraphs.size(), 2u) << output.Data();
+        EXPECT_EQ(read.Document.Paragraphs[0].Text(), std::string("Projekt: ") + text);
+        EXPECT_EQ(read.Document.Paragraphs[1].Text(), "Einwohner: 1200");
+        for (const TRtfParagraph& paragraph : read.Document.Paragraphs)
+            for (const TRtfRun& run : paragraph.Runs) EXPECT_FALSE(run.Bold) << text;
+    }
+}
 
 namespace {
 
@@ -375,8 +406,9 @@ TEST(Report, Includes)
     EXPECT_EQ(f.Expand("${kopf.htm:"), "");
 }
 
-// A field text is text on an HTML page, not markup, also where an included file writes it; a
-// text page takes it as it is. Which page it is follows the template the page is made from.
+// A field text is text on an HTML or RTF page, not markup, also where an included file writes
+// it; a text page takes it as it is. Which page it is follows the template the page is made
+// from.
 TEST(Report, FieldTextsAreEscapedOnHtmlPages)
 {
     test::TReportTables tables;
@@ -402,7 +434,8 @@ TEST(Report, FieldTextsAreEscapedOnHtmlPages)
         {"seite.htm", "${name.txt:", escaped},
         {"seite.txt", "|Bez:0:0|", plain},
         {"seite.csv", "|Bez:0:0|", plain},
-        {"seite.rtf", "|Bez:0:0|", plain},
+        {"seite.rtf", "|Bez:0:0|", "<Abt. 3> & \"S\\'fcd\"\r\n"},
+        {"seite.RTF", "|Bez:0:0|", plain},
         {"seite.HTM", "|Bez:0:0|", plain},  // shown as nothing, not as HTML
         {"", "|Bez:0:0|", plain},
         // cut to its characters first, so that no reference is cut in half

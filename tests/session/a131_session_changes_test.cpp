@@ -100,6 +100,9 @@ TEST_F(A131SessionChanges, EachOperationTellsOnceWhatItChanged)
         {"data sets", [](TA131Session& s) { s.SetToData(); }, {C::RecordEdited}},
         {"push", [&](TA131Session& s) { s.PushData(stream); }, {}},
         {"pop", [&](TA131Session& s) { s.PopData(stream); }, {C::RecordReplaced}},
+        {"snapshot", [](TA131Session& s) { (void)s.TakeSnapshot(); }, {}},
+        {"put back", [](TA131Session& s) { s.PutBack(*s.TakeSnapshot()); },
+         {C::RecordReplaced}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run([&] { c.operation(session); }), c.expected) << c.what;

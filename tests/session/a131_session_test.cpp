@@ -18,6 +18,7 @@
 #include "common/a131_session_access.h"
 #include "session/a131_session.h"
 #include "data/compressor_tables.h"
+#include "data/journal_result.h"
 #include "data/rtf.h"
 #include "session/aerator_catalogue.h"
 
@@ -194,6 +195,8 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
         {".gdx", false, SomeNotes.substr(0, 20), "unvollständig"},
         {".gdd", false, "{not json", "Betriebstagebuch"},
         {".gdd", true, "", "Betriebstagebuch"},
+        {".gdd", false, "[{\"Id\":1,\"Qd\":1e300}]", "Datensatz 1: 1E300 ist kein gültiger Wert für Feld 'Qd'"},
+        {".gdd", false, std::string(JournalResultLimit + 1, ' '), "ist größer als 2 MB"},
     };
     TA131Session writer{dir.Folder().string()};
     writer.InitData();
@@ -574,6 +577,31 @@ TEST_F(A131Session, JournalResultReplacesTheDailyValues)
         EXPECT_FALSE(session.ReadJournalResult(file)) << failure.what;
         EXPECT_EQ(Rows(dD), kept) << failure.what;
     }
+
+    // 100 MB of rows took 3 GB; a number no plant reaches went into the load case's inputs.
+    const struct {
+        std::string bytes;
+        std::string said;
+    } refused[] = {
+        {std::string(JournalResultLimit, ' ') + "[{\"Id\":5}]", "' ist größer als 2 MB und wird nicht gelesen"},
+        {"[{\"Id\":5},{\"Id\":6,\"Qd\":1.2e18}]\r\n",
+         "' wurde nicht übernommen (Zeile 1, Datensatz 2: 1,2E18 ist kein gültiger Wert für Feld 'Qd'"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.said);
+        ASSERT_TRUE(WriteFileAtomically(result, r.bytes));
+        try {
+            (void)session.ReadJournalResult(result);
+            ADD_FAILURE() << "read";
+        } catch (const EUserError& e) {
+            EXPECT_NE(std::string(e.what()).find(result + r.said), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Rows(dD), kept);
+    }
+    // A result of the largest size is still read.
+    ASSERT_TRUE(WriteFileAtomically(result, R"([{"Id":5}])" + std::string(JournalResultLimit - 10, ' ')));
+    ASSERT_TRUE(session.ReadJournalResult(result));
+    EXPECT_EQ(dD.RecordCount(), 1u);
 }
 
 TEST_F(A131Session, ParametersAsDefaultsRewriteTheDefaultsFile)
@@ -623,6 +651,28 @@ TEST_F(A131Session, ImportFindsTheFieldsWithoutAMapOfItsOwn)
     ASSERT_TRUE(WriteFileAtomically(file, "QD#x;1\r\n"));
     EXPECT_THROW((void)session.Import(file), EUserError);
     EXPECT_FALSE(session.Import(dir.File("fehlt.txt")));
+}
+
+// Taken, such a number stayed in the record, and the save refused the work of the session.
+TEST_F(A131Session, AnImportedNumberThatNoPlantReachesIsRefusedAtItsLine)
+{
+    const std::string file = dir.File("werte.txt");
+    test::ModuleOf(session).DataToSet();
+    const TData before = session.Record();
+    for (const char* line : {"QD;1e300", "QD;1,2e18"}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(WriteFileAtomically(file, std::string("T;11\r\n") + line + "\r\n"));
+        try {
+            (void)session.Import(file);
+            ADD_FAILURE() << "imported";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Zeile 2 der Importdatei '" + file + "' wurde nicht übernommen (Feld 'QD')", 0), 0u)
+                << e.what();
+        }
+        EXPECT_TRUE(SameRecord(session.Record(), before));
+        EXPECT_FALSE(session.DataChanges());
+    }
+    EXPECT_NO_THROW(session.SaveData(dir.File("anlage.gde")));
 }
 
 // The selected compressors are no part of the working copy: a change of a compressor's
@@ -743,6 +793,99 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
         EXPECT_EQ(s.GetData("VCount"), std::to_string(c.rows)) << "what the templates read";
         EXPECT_EQ(s.DataChanges(), c.unsaved);
     }
+}
+
+// A calculation read with other compressors than those its record was balanced with (its
+// compressor file missing or replaced) shows the air of those read, never of those gone.
+TEST_F(A131Session, TheAirBalanceIsThatOfTheCompressorsRead)
+{
+    fs::copy_file(fs::path(TOLVAR_TEMPLATES) / "comp1.dat", dir.File("comp1.dat"));
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("anlage.gde");
+    const auto place = [&](const char* vda) {
+        fs::copy_file(example, file, fs::copy_options::overwrite_existing);
+        fs::remove(fs::path(file).replace_extension(".vda"));
+        if (vda)
+            fs::copy_file(fs::path(TOLVAR_EXAMPLES) / vda,
+                          fs::path(file).replace_extension(".vda"));
+    };
+    const std::string stored = Bytes(example.string());
+    struct Case {
+        const char* vda;  // beside the record, none for a missing one
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {"Beispiel_20000_Denitrifikation.vda", 3},
+        {nullptr, 0},
+        {"Beispiel_Schlammstabilisierung.vda", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vda ? c.vda : "no compressor file");
+        TA131Session s{dir.Folder().string()};
+        s.InitData();
+        // The calculation before has compressors of its own.
+        s.ReadData(example.string());
+        ASSERT_GT(s.Record().A.QLmax, 0);
+        place(c.vda);
+        s.ReadData(file);
+
+        TDataSet& selected = test::SelectedOf(s);
+        ASSERT_EQ(selected.RecordCount(), c.rows);
+        double air = 0;
+        for (selected.First(); !selected.Eof(); selected.Next())
+            air += selected.FieldByName("QLV").AsFloat();
+        EXPECT_NEAR(s.Record().A.QLmax, air, 1e-6 * (1 + air));
+        EXPECT_EQ(s.DataModul().dX.FieldByName("QLmax").AsFloat(), s.Record().A.QLmax)
+            << "the data sets show it";
+        EXPECT_EQ(s.Record().A.SOTRmax > 0, c.rows > 0);
+        EXPECT_TRUE(SameRecord(s.DlgData(), s.Record()));
+        EXPECT_FALSE(s.DataChanges()) << "reading is no edit";
+        if (c.rows == 3) {
+            EXPECT_EQ(std::string(RecordBytes(s.Record())), stored) << "its own compressors";
+        }
+    }
+}
+
+// A new calculation begun and abandoned leaves the one held before whole, whatever was changed
+// meanwhile: saving it then writes its notes and compressors as they were read.
+TEST_F(A131Session, PutBackRestoresTheCalculationKept)
+{
+    const std::string file = SaveWithCompanions(session, "anlage");
+    session.ReadData(file);
+    session.SetShownLoadCase(2);
+    session.BeginEdit();
+    session.EditDlgData().L[0].QD = 3456;
+    session.CommitEdit();
+    session.BeginEdit();
+    session.EditDlgData().L[1].QD = 789;  // typed, not yet ended with OK
+    const TOpenState before = StateOf(session);
+    ASSERT_TRUE(session.DataChanges());
+    ASSERT_EQ(before.Daily.size(), 2u);
+    const auto kept = session.TakeSnapshot();
+
+    session.InitData();
+    session.BeginEdit();
+    session.EditDlgData().F.Projekt.Set("Neue Anlage");
+    session.AddCompressor();
+    session.SetNotes(OtherNotes);
+    session.SetShownLoadCase(5);
+    session.CommitEdit();
+    session.SaveData(dir.File("neu.gde"));
+    ASSERT_NE(StateOf(session), before);
+
+    session.PutBack(*kept);
+    EXPECT_EQ(StateOf(session), before);
+    EXPECT_TRUE(session.DataChanges());
+    EXPECT_EQ(session.ShownLoadCase(), 2);
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "the data sets show the record";
+    EXPECT_EQ(session.Record().A.VCount, 1.0);
+
+    // What is saved now is the calculation kept.
+    session.SaveData(dir.File("again.gde"));
+    for (const char* ext : {".gdx", ".vda"})
+        EXPECT_EQ(Bytes(dir.File(std::string("again") + ext)),
+                  Bytes(dir.File(std::string("anlage") + ext)))
+            << ext;
 }
 
 }  // namespace

@@ -117,12 +117,12 @@ TEST(CompressorList, AirVolumeAtThePlantsConditionsAsStandardDryAir)
 {
     Tables t;
     t.catalogue.SetRecNo(2);
-    TAData a{};
-    a.Ta = 18;
-    a.Pa = 990;
-    a.rF = 60;
-    a.dP = 600;
-    RefreshCompressorList(t.catalogue, ListConditions(a));
+    TData d{};
+    d.A.Ta = 18;
+    d.A.Pa = 990;
+    d.A.rF = 60;
+    d.A.dP = 600;
+    RefreshCompressorList(t.catalogue, ListConditions(d));
     EXPECT_EQ(t.catalogue.RecNo(), 2U);
     for (std::size_t row = 0; row < 2; ++row) {
         const double Q = 60 * BlowerFlow(t.catalogue.FieldByName("Q0").AsFloatAt(row), 0.3, 610,
@@ -131,6 +131,50 @@ TEST(CompressorList, AirVolumeAtThePlantsConditionsAsStandardDryAir)
         const double factor = (18 + 273.15) / 273.15 * 1013.25 / (990 - VapourPressure(18) * 0.6);
         EXPECT_NEAR(t.catalogue.FieldByName("Q").AsFloatAt(row), Q / factor, 1e-9 * Q);
     }
+}
+
+// The list computes at the air pressure the air balance takes: that of the active aeration
+// case with the highest requirement, 1013.25 hPa where it is missing, which the list says.
+TEST(CompressorList, AMissingAirPressureIsTheStandardOneAndTheListSaysSo)
+{
+    const struct {
+        const char* What;
+        double Pa;                   // as the last balance left it
+        double PambMax, PambMean;    // of the highest and a lower requirement
+        bool MeanActive;
+        double Expected;
+        bool Missing;
+    } cases[] = {
+        {"given", 990, 990, 990, true, 990, false},
+        {"the highest case's missing, replaced by the balance", 1013.25, 0, 990, true, 1013.25, true},
+        {"not balanced yet", 0, 990, 990, true, 1013.25, true},
+        {"a lower case's missing only", 990, 990, 0, true, 990, false},
+        {"missing in an inactive case only", 990, 990, 0, false, 990, false},
+    };
+    for (const auto& c : cases) {
+        TData d{};
+        d.A.Pa = c.Pa;
+        TLoadCase& highest = d.L[loadcase::MaxOxygenDemand];
+        TLoadCase& lower = d.L[loadcase::MeanOxygenDemand];
+        highest.Flags = lcflags::Active;
+        highest.SOTR_ = 300;
+        highest.Pamb = c.PambMax;
+        lower.Flags = c.MeanActive ? lcflags::Active : 0;
+        lower.SOTR_ = c.MeanActive ? 200 : 400;
+        lower.Pamb = c.PambMean;
+        const TListConditions conditions = ListConditions(d);
+        EXPECT_EQ(conditions.Pa, c.Expected) << c.What;
+        EXPECT_EQ(conditions.PressureMissing, c.Missing) << c.What;
+        EXPECT_EQ(ListConditionsHint(conditions).empty(), !c.Missing) << c.What;
+    }
+    TData none{};
+    const std::string hint = ListConditionsHint(ListConditions(none));
+    EXPECT_EQ(hint, "Der atmosphärische Luftdruck fehlt (Seite 24, Zeile „Atm. Luftdruck“). Die "
+                    "Luftmengen gelten für 1013,25 hPa.");
+    // Computed for the standard pressure rather than failing on none.
+    Tables t;
+    RefreshCompressorList(t.catalogue, ListConditions(none));
+    EXPECT_GT(t.catalogue.FieldByName("Q").AsFloatAt(0), 0);
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
 // The example calculations that come with the program (made by tools/make_examples), opened in
-// the main window as a user opens them: the result page and the message page.
+// the main window as a user opens them: the result page, the message page and the input
+// dialog ended with OK.
+#include <filesystem>
+#include <regex>
+#include <string>
+
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
+
+#include "module/a131_dlg.h"
+#include "platform/file_io.h"
 
 #include "report/report.h"
 #include "shell/main_form_fixture.h"
@@ -34,6 +44,52 @@ TEST_F(ExampleCalculations, OpenWithTheirResultsAndMessages)
         EXPECT_EQ(messages.indexOf("#ff0000", 0, Qt::CaseInsensitive), -1)
             << messages.toStdString();
         EXPECT_TRUE(errors.empty()) << errors.front();
+        form.reset();
+    }
+}
+
+// The JSON copy names the template folder of the program that wrote it.
+std::string WithoutTemplateFolder(const std::string& file)
+{
+    static const std::regex folder(R"("dPATH":"[^"]*")");
+    return std::regex_replace(file, folder, R"("dPATH":"")");
+}
+
+// An example opened, "Bearbeiten" and OK without a change: the dialog keeps the record as the
+// example holds it, so nothing is to be saved, and a save writes the example's bytes again.
+TEST_F(ExampleCalculations, StayAsSavedThroughTheInputDialog)
+{
+    namespace fs = std::filesystem;
+    editor = [](TMainDlg& module, const std::string&, int mode, int page) {
+        auto& dlg = static_cast<TA131Dlg&>(module);
+        EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
+        dlg.show();
+        QTest::mouseClick(dlg.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+        return dlg.EditFinish(dlg.result() == QDialog::Accepted);
+    };
+    const char* const companions[] = {".gde", ".gdx", ".gdj", ".vda"};
+    for (const char* file : Examples) {
+        SCOPED_TRACE(file);
+        const fs::path shipped = fs::path(TOLVAR_EXAMPLES) / file;
+        const fs::path copy = dir.File(std::string("data/") + file);
+        for (const char* ext : companions)
+            fs::copy_file(fs::path(shipped).replace_extension(ext), fs::path(copy).replace_extension(ext),
+                          fs::copy_options::overwrite_existing);
+        TMainForm& w = Start({QString::fromStdString(copy.string())});
+        w.EditMain->trigger();
+        ASSERT_EQ(edits.size(), 1u);
+        EXPECT_FALSE(w.MainDlg->DataChanges) << "nothing to save";
+        saveName = dir.File(std::string("data/saved_") + file);
+        w.FileSaveAs->trigger();
+        for (const char* ext : companions) {
+            const auto saved = ReadFileBytes(fs::path(saveName).replace_extension(ext).string());
+            const auto example = ReadFileBytes(fs::path(shipped).replace_extension(ext).string());
+            ASSERT_TRUE(saved && example) << ext;
+            EXPECT_TRUE(WithoutTemplateFolder(*saved) == WithoutTemplateFolder(*example))
+                << ext << " differs from the example's";
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        edits.clear();
         form.reset();
     }
 }

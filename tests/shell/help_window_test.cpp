@@ -10,10 +10,13 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
+#include <QWindow>
 
 #include "common/click_link.h"
 #include "data/temp_dir.h"
 #include "module/help_request.h"
+#include "module/a131_par.h"
 #include "module/info_window.h"
 #include "module/module_dialog.h"
 #include "module/qt_string.h"
@@ -22,6 +25,7 @@
 #include "shell/folders_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_form_fixture.h"
+#include "shell/template_catalogue_dialog.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
@@ -183,4 +187,68 @@ TEST_F(MainFormHelp, WithoutTheHelpPagesTheUserIsTold)
     RunGuarded(&w, [&] { w.ShowHelp("index.html"); });
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("index.html"), std::string::npos);
+}
+
+// Qt blocks every window but a modal dialog's own. The help asked for from a modal dialog
+// opens beside it, takes clicks through the window system while the dialog stays open, and
+// outlives the dialog.
+TEST_F(MainFormHelp, HelpFromAModalDialogOpensBesideItAndTakesClicks)
+{
+    TMainForm& w = Start();
+    const QRect screen = w.screen()->availableGeometry();
+    // The dialog at the left: the help has room at its right where the dialog is narrow.
+    const auto showModal = [&](QDialog& dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setGeometry(screen.x() + 10, screen.y() + 40, 320, 300);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    };
+    const auto expectUsableBeside = [&](QDialog& dialog) {
+        THelpWindow* help = w.HelpWindow;
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(help->isVisible());
+        const QRect beside = dialog.frameGeometry();
+        if (std::max(screen.right() - beside.right(), beside.left() - screen.left()) >=
+            THelpWindow::NarrowestBeside) {
+            EXPECT_FALSE(help->frameGeometry().intersects(beside)) << "help over the dialog";
+            EXPECT_TRUE(screen.contains(help->frameGeometry()));
+        }
+        // "Inhalt" clicked as the window system delivers it, which a blocked window ignores.
+        QToolButton* home = nullptr;
+        for (auto* button : help->findChildren<QToolButton*>())
+            if (button->defaultAction() == help->Home) home = button;
+        ASSERT_NE(home, nullptr);
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          home->mapTo(help, home->rect().center()));
+        EXPECT_EQ(HelpShown(), "index.html") << "the click reached the help";
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog stays modal";
+    };
+
+    {
+        TA131Par params(&w);
+        showModal(params);
+        QTest::keyClick(&params, Qt::Key_F1);
+        EXPECT_EQ(HelpShown(), "eingabedialog.html");
+        expectUsableBeside(params);
+    }
+    ASSERT_NE(w.HelpWindow, nullptr);
+    EXPECT_TRUE(w.HelpWindow->isVisible()) << "the help outlives the dialog it was asked from";
+    w.HelpWindow->close();
+
+    modal = [&](QDialog& dialog) {
+        showModal(dialog);
+        auto* button = dialog.findChild<QPushButton*>("btnHelp");
+        EXPECT_NE(button, nullptr);
+        if (button) QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(HelpShown(), "kataloge.html");
+        expectUsableBeside(dialog);
+        dialog.close();
+        return false;
+    };
+    w.SetTemplates->trigger();
+    ASSERT_NE(w.HelpWindow, nullptr);
+    EXPECT_TRUE(w.HelpWindow->isVisible());
+    EXPECT_EQ(w.HelpWindow->parentWidget(), &w) << "back with the main window";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }

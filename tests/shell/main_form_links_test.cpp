@@ -90,7 +90,7 @@ TEST_F(MainFormLinks, CommandLinksRunTheirCommandsInEitherCase)
 {
     EXPECT_EQ(Click("filenew"), "");
     EXPECT_EQ(Edits, (std::vector<EditCall>{{0, 1}}));  // New starts the dialog as a wizard
-    EXPECT_TRUE(form->pcResult->isHidden());
+    EXPECT_FALSE(form->pcResult->isHidden()) << "the new calculation shows its results";
 
     EXPECT_EQ(Click("EDITDLG 3"), "");
     EXPECT_EQ(Click("tolvar:editdlg 12"), "");
@@ -133,7 +133,7 @@ TEST_F(MainFormLinks, AnImportTakesGoodFilesAndNamesTheLineItStoppedAt)
     const std::string bad = dir.File("schlecht.txt");
     ASSERT_TRUE(WriteFileAtomically(bad, "T;13\r\nQD#x;1\r\nT;14\r\n"));
     const std::string said = Click("FILEIMPORT " + bad);
-    EXPECT_EQ(said.rfind("Zeile 2 der Datei '" + bad + "' wurde nicht übernommen: In 'QD#x' muss nach '#'", 0), 0u)
+    EXPECT_EQ(said.rfind("Zeile 2 der Importdatei '" + bad + "' wurde nicht übernommen: In 'QD#x' muss nach '#'", 0), 0u)
         << said;
     EXPECT_FALSE(form->MainDlg->DataChanges);
 

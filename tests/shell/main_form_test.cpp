@@ -31,6 +31,7 @@
 #include "resources/texts.h"
 #include "shell/main_form_fixture.h"
 #include "shell/template_catalogue_dialog.h"
+#include "shell_core/mru.h"
 
 using namespace tolvar;
 
@@ -114,12 +115,13 @@ TEST_F(MainForm, AUserOpensEditsSavesAndReopensACalculation)
     EXPECT_NE(saved.L[0].TTS, stored.L[0].TTS) << "recalculated on OK";
     EXPECT_NE(edited.find(Trimmed(FormatNumber(8, 2, saved.L[0].TTS))), std::string::npos);
 
+    // A new calculation cancelled leaves the one open.
     editor = {};
     w.FileNew->trigger();
     EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin");
-    EXPECT_FALSE(w.FileFlag);
-    EXPECT_TRUE(w.FileSave->isEnabled()) << "enabled once, enabled for the run";
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(ResultText(), edited);
 
     openName = file;
     w.FileOpen->trigger();
@@ -152,30 +154,98 @@ TEST_F(MainForm, AStartWithoutFileShowsOnlyTheSideBar)
     EXPECT_FALSE(w.pcResult->isHidden());
 }
 
+// A file that is no calculation is named when it is refused, and only what was opened
+// becomes a recent file.
 TEST_F(MainForm, AFileThatIsNoCalculationChangesNothing)
 {
     const std::string good = MakeCalc("plant.gde", Plant());
-    TMainForm& w = Start({QString::fromStdString(good)});
+    TMainForm& w = Start();
+    openName = good;
+    w.FileOpen->trigger();
     const std::string page = ResultText();
     struct TCase {
         const char* Name;
         char FirstByte;
-        bool Refused;
+        bool Refused;  // for its first byte; otherwise ignored, or refused by the module
+        bool ModuleRefuses;
     };
-    for (const TCase& c : {TCase{"zero.gde", 0, true}, TCase{"three.GDE", 3, true},
-                           TCase{"note.txt", 1, false}}) {
+    for (const TCase& c : {TCase{"zero.gde", 0, true, false}, TCase{"three.GDE", 3, true, false},
+                           TCase{"note.txt", 1, false, false}, TCase{"short.gde", 1, false, true}}) {
         refused.clear();
+        errors.clear();
         const std::string file = dir.File(c.Name);
         ASSERT_TRUE(WriteFileAtomically(file, std::string(1, c.FirstByte) + "rest"));
-        w.OpenCalcFile(file);
-        EXPECT_EQ(refused, c.Refused ? std::vector<std::string>{std::string(T::NotACalcFile)}
+        openName = file;
+        w.FileOpen->trigger();
+        EXPECT_EQ(refused, c.Refused ? std::vector<std::string>{std::string(T::NotACalcFile) + "\n" + file}
                                      : std::vector<std::string>{})
             << c.Name;
+        EXPECT_EQ(errors.size(), c.ModuleRefuses ? 1u : 0u) << c.Name;
         EXPECT_EQ(w.FileId(), good) << c.Name;
         EXPECT_EQ(ResultText(), page) << c.Name;
+        EXPECT_EQ(MruEntries(TIniFile(ProgramFolders.IniFileName)), std::vector<std::string>{good}) << c.Name;
+        EXPECT_EQ(w.RecentFiles->actions().size(), 1) << c.Name;
     }
     EXPECT_THROW(w.OpenCalcFile(dir.File("missing.gde")), EUserError);
     EXPECT_EQ(w.FileId(), good);
+}
+
+// A template that fails is told once per open, over a calculation that is open all the same.
+TEST_F(MainForm, ATemplateFaultIsToldOnce)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string screen = dir.File("templates/Ergebnis.htm");
+    ASSERT_TRUE(WriteFileAtomically(screen, "<p>|QD:10:0|</p>\r\n<p>|QD#x:10:0|</p>\r\n"));
+    const auto toldOnce = [&](const char* road) {
+        ASSERT_EQ(errors.size(), 1u) << road;
+        EXPECT_NE(errors[0].find(screen), std::string::npos) << road << ": " << errors[0];
+        EXPECT_NE(errors[0].find("Zeile 2"), std::string::npos) << road << ": " << errors[0];
+        EXPECT_EQ(form->FileId(), file) << road;
+        errors.clear();
+    };
+    Start({QString::fromStdString(file)});
+    toldOnce("command line");
+    form.reset();
+
+    TMainForm& w = Start();
+    EXPECT_TRUE(errors.empty()) << "no page is built before a calculation is open";
+    openName = file;
+    w.FileOpen->trigger();
+    toldOnce("open dialog");
+    EXPECT_EQ(MruEntries(TIniFile(ProgramFolders.IniFileName)), std::vector<std::string>{file});
+}
+
+// A page larger than the HTML view lays out is not laid out: the view tells its size and the
+// way to it, and the export writes the whole page.
+TEST_F(MainForm, APageTooLargeForTheHtmlViewIsOfferedForExport)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    // Template and page alike: lines without placeholders, `size` bytes.
+    const auto page = [](std::size_t size) {
+        std::string text;
+        for (int line = 1; text.size() + 200 < size; ++line) text += "<p>Zeile " + std::to_string(line) + "</p>\r\n";
+        return text + "<p>" + std::string(size - text.size() - 9, 'x') + "</p>\r\n";
+    };
+    const std::size_t limit = TMainForm::HtmlViewLimit;
+    for (const std::size_t size : {limit, limit + 1, std::size_t{3} << 20}) {
+        SCOPED_TRACE(size);
+        const std::string content = page(size);
+        ASSERT_TRUE(WriteFileAtomically(dir.File("templates/Ergebnis.htm"), content));
+        TMainForm& w = Start({QString::fromStdString(file)});
+        EXPECT_EQ(w.pcResult->currentWidget(), w.tsHTM);
+        const QString shown = w.ResultPage->toPlainText();
+        if (size <= limit) {
+            EXPECT_TRUE(shown.startsWith("Zeile 1") && shown.trimmed().endsWith(QString(100, 'x')))
+                << shown.right(120).toStdString();
+        } else {
+            EXPECT_EQ(shown, ToQString(T::PageTooLarge).arg(size / 1024).arg(limit / 1024));
+        }
+        exportName = dir.File("data/page.htm");
+        w.FileExport->trigger();
+        EXPECT_TRUE(ReadFileBytes(exportName) == content) << "the whole page, as the template made it";
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        form.reset();
+    }
 }
 
 // The save question with every answer, with and without a file to save to.
@@ -323,6 +393,27 @@ TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
     const TData stored = ReadCalc(file);
     EXPECT_NE(w.TextPage->toPlainText().toStdString().find(Trimmed(FormatNumber(10, 0, stored.F.VBB))),
               std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The catalogue dialog moved the text template to the top: a start with a file shows the
+// results on the text page, not on the HTML page that the text template never fills.
+TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string catalogue = dir.File("templates/Templates.csv");
+    const std::string rows = ReadFileBytes(catalogue).value_or("");
+    const std::size_t html = rows.find('\n') + 1;
+    const std::size_t text = rows.find('\n', html) + 1;
+    const std::size_t end = rows.find('\n', text) + 1;
+    const std::string textFirst = rows.substr(0, html) + rows.substr(text, end - text) +
+                                  rows.substr(html, text - html) + rows.substr(end);
+    ASSERT_TRUE(WriteFileAtomically(catalogue, textFirst));
+    TMainForm& w = Start({QString::fromStdString(file)});
+    ASSERT_EQ(w.cbxScreenTpl->currentText().toStdString(), "Ergebnisse als Text");
+    EXPECT_EQ(w.pcResult->currentWidget(), w.tsTEXT);
+    const std::string volume = Trimmed(FormatNumber(10, 0, ReadCalc(file).F.VBB));
+    EXPECT_NE(w.TextPage->toPlainText().toStdString().find(volume), std::string::npos);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +31,8 @@
 #include "module/var_frame.h"
 #include "report/report.h"
 #include "data/aeration.h"
+#include "data/calculation.h"
+#include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
 
 using namespace tolvar;
@@ -195,7 +203,7 @@ const TCaseRow EnteredCases[] = {
     {"TKN im Zulauf [mg/l]", &TLoadCase::CTKNzb, 1, {55.0, 55.0, 55.0, 55.0, 55.0, 55.0, 55.0}},
     {"Vorhandenes Schlammalter [d]", &TLoadCase::TTS, 2, {15.438515125160318, 15.022439566299484, 13.825909525751722, 16.090713733878832, 18.21287821525962, 20.65308421492693, 17.71234910771923}},
     {"Aerobes Schlammalter [d]", &TLoadCase::TTSa, 2, {9.26310907509619, 9.764585718094665, 8.295545715451032, 9.654428240327299, 10.927726929155773, 12.391850528956159, 10.627409464631539}},
-    {"Sicherheitsfaktor [-]", &TLoadCase::PF, 2, {2.027720612538179, 1.756928692127572, 3.9783262784415507, 2.835988295596144, 3.2100197854395076, 3.300186847580119, 4.189207057201824}},
+    {"Vorhandener Prozessfaktor [-]", &TLoadCase::PF, 2, {2.027720612538179, 1.756928692127572, 3.9783262784415507, 2.835988295596144, 3.2100197854395076, 3.300186847580119, 4.189207057201824}},
     {"TS Belebungsbecken [kg/m³]", &TLoadCase::TSBB, 2, {3.5, 3.5, 3.5, 3.5, 3.5, 3.5, 3.5}},
     {"Überschussschlamm [kg/d]", &TLoadCase::Uesd, 0, {2470.6957555988547, 2548.79932100253, 2800.494310468987, 2387.383826186783, 2104.26191168246, 1851.1859111640288, 2165.9769552794787}},
     {"Ammoniumstickstoff im Ablauf [mg/l]", &TLoadCase::SNH4an, 1, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
@@ -205,8 +213,12 @@ const TCaseRow EnteredCases[] = {
     {"Sauerstoffbedarf für C-Abbau [kg/d]", &TLoadCase::OVc, 0, {3204.8643203603806, 3114.6317947921943, 4117.423166649552, 3336.913568624799, 3054.860460879239, 2734.875903088467, 3299.95732190382}},
     {"Sauerstoffbedarf für Nitrifikation [kg/d]", &TLoadCase::OVn, 0, {1785.975526203971, 1754.9355374085146, 2236.596209327445, 1831.4004676069308, 1666.023978542458, 1487.5990706624327, 1784.512408734914}},
     {"Sauerstoffgewinn durch Denitrifikation [kg/d]", &TLoadCase::OVd, 0, {-972.4951223236083, -1183.561176391789, -1230.0020946626958, -1090.1305479209534, -914.7975669239835, -817.6644895165244, -983.1083686816861}},
-    {"Max. stündlicher Sauerstoffbedarf [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
     {"Säurekapazität im Ablauf [mmol/l]", &TLoadCase::SKSan, 2, {4.99, 5.55, 4.99, 5.199999999999999, 4.99, 4.99, 4.99}},
+};
+// The hourly oxygen demand: the largest hour's in every case but the minimum oxygen demand's,
+// which is its smallest hour's, in a row of its own.
+const TCaseRow EnteredHourlyDemand[] = {
+    {"Max. stündlicher Sauerstoffbedarf [kg/h]", &TLoadCase::OVh, 1, {226.96354771683, 212.08144107232215, 306.69222877673946, 230.97099426651343, 158.58695302073806, 127.68039315878907, 230.3738037060408}},
 };
 // Only the aeration cases 2, 4, 5 and 6 have one: on the result page and in columns 1 to 4 of
 // the transfer grid on the oxygen-transfer page.
@@ -351,6 +363,21 @@ void ExpectTransferGrid(TA131Dlg& dlg)
         }
 }
 
+// The nitrogen page comes before the volume page: it shows the recirculation and the nitrogen
+// bound in the sludge that the volume the design asks for gives.
+void ExpectNitrogenOfTheDesignVolume(TA131Dlg& dlg)
+{
+    TData designVolume = dlg.DlgData();
+    ASSERT_EQ(designVolume.F.VBB, 0) << "no volume yet";
+    designVolume.F.VBB = designVolume.F.VBB_;
+    CalcLoadCase(designVolume, loadcase::Design);
+    const TLoadCase& lc = designVolume.L[0];
+    ASSERT_GT(lc.RF_, 0);
+    QWidget* page = dlg.Page(dlg.ActivePage());
+    EXPECT_EQ(page->findChild<QLabel*>("st_RF")->text().trimmed().toStdString(), Shown(0, lc.RF_ * 100));
+    EXPECT_EQ(page->findChild<QLabel*>("stNBM2")->text().trimmed().toStdString(), Shown(1, lc.XNBM));
+}
+
 // Fills every page in the order Next leads through them and finishes on the last one.
 bool EnterPlant(TMainDlg& module, int mode, int page)
 {
@@ -364,6 +391,7 @@ bool EnterPlant(TMainDlg& module, int mode, int page)
         visited.push_back(shown);
         for (const TStep& step : Plant)
             if (step.Page == shown) Enter(dlg, step);
+        if (shown == 7) ExpectNitrogenOfTheDesignVolume(dlg);
         if (shown == 23) ExpectTransferGrid(dlg);
         auto* next = dlg.findChild<QPushButton*>("BtnNext");
         if (!next->isEnabled() || visited.size() > 27) break;
@@ -439,6 +467,18 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
         for (std::size_t i = 0; i < row.Values.size(); ++i)
             EXPECT_EQ(cells[i], Shown(row.Decimals, row.Values[i])) << "load case " << i;
     }
+    for (const TCaseRow& row : EnteredHourlyDemand) {
+        const std::vector<std::string>& largest = rows[row.Row];
+        const std::vector<std::string>& smallest = rows["Min. stündlicher Sauerstoffbedarf [kg/h]"];
+        ASSERT_GE(largest.size(), row.Values.size()) << row.Row;
+        ASSERT_GE(smallest.size(), row.Values.size()) << row.Row;
+        for (std::size_t i = 0; i < row.Values.size(); ++i) {
+            const std::string value = Shown(row.Decimals, row.Values[i]);
+            const bool minimum = i == loadcase::MinOxygenDemand;
+            EXPECT_EQ(largest[i], minimum ? "-" : value) << row.Row << ", load case " << i;
+            EXPECT_EQ(smallest[i], minimum ? value : "-") << "smallest hour, load case " << i;
+        }
+    }
     for (const TCaseRow& row : EnteredTransfer) {
         const std::vector<std::string>& cells = rows[row.Row];
         ASSERT_GE(cells.size(), row.Values.size()) << row.Row;
@@ -470,6 +510,224 @@ TEST_F(NewCalculation, EnteredThroughEveryPageSavedAndReopenedShowsTheReferenceN
         }
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// ---- Beginning a new calculation and ending the wizard
+
+// The wizard as a user meets it: a project name typed on its first page, then Cancel, or every
+// page with Next and then "Fertigstellen".
+bool RunWizard(TMainDlg& module, int mode, int page, bool finish, const char* project)
+{
+    auto& dlg = static_cast<TA131Dlg&>(module);
+    EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
+    dlg.show();
+    TypeOver(Find(dlg.Page(dlg.ActivePage()), "edBez"), QString::fromUtf8(project));
+    for (auto* next = dlg.findChild<QPushButton*>("BtnNext"); finish && next->isEnabled();)
+        QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(dlg.findChild<QPushButton*>(finish ? "BtnOK" : "BtnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    return dlg.EditFinish(dlg.result() == QDialog::Accepted);
+}
+
+// What the main window shows of the calculation it holds.
+struct TShown {
+    bool Open;
+    std::string FileId;
+    std::string Caption;
+    bool ResultsHidden;
+    QWidget* Page;
+    std::string Result;
+    std::string Messages;
+    std::string SideBar;
+    std::string Project;  // as the module's data sets hold it
+    std::size_t Compressors;
+    std::size_t DailyValues;
+    bool operator==(const TShown&) const = default;
+};
+
+void PrintTo(const TShown& s, std::ostream* out)
+{
+    *out << "open " << s.Open << ", file '" << s.FileId << "', caption '" << s.Caption
+         << "', results " << (s.ResultsHidden ? "hidden" : "shown") << ", page "
+         << (s.Page ? s.Page->objectName().toStdString() : "none") << ", project '" << s.Project
+         << "', compressors " << s.Compressors << ", daily values " << s.DailyValues
+         << ", result page of " << s.Result.size() << " characters:\n"
+         << s.Result.substr(0, 300);
+}
+
+TShown ShownBy(TMainForm& w)
+{
+    const auto rows = [&w](const char* name) {
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == name) return set->RecordCount();
+        return std::size_t{0};
+    };
+    return {w.FileFlag,
+            w.FileId(),
+            w.windowTitle().toStdString(),
+            w.pcResult->isHidden(),
+            w.pcResult->currentWidget(),
+            w.ResultPage->toPlainText().toStdString(),
+            w.MsgAll->text().toStdString(),
+            w.SideBar->toPlainText().toStdString(),
+            w.MainDlg->GetData("Projekt"),
+            rows("dG"),
+            rows("dD")};
+}
+
+const char* const CalcExtensions[] = {".gde", ".gdj", ".gdx", ".vda"};
+
+std::string Companion(const std::string& file, const char* extension)
+{
+    return std::filesystem::path(file).replace_extension(extension).string();
+}
+
+// Cancelled, the new calculation leaves everything as it was: the calculation open with its
+// notes, compressors, daily values and unsaved mark, its file, caption and pages; or none open.
+TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
+{
+    namespace fs = std::filesystem;
+    const fs::path example = fs::path(TOLVAR_EXAMPLES) / "Beispiel_20000_Denitrifikation.gde";
+    const std::string file = dir.File("data/anlage.gde");
+    for (const char* ext : CalcExtensions)
+        fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext));
+    ASSERT_TRUE(WriteFileAtomically(Companion(file, ".gdd"), "[{\"Id\":1,\"Temp\":12.5}]"));
+    // Read at the start when nothing is opened.
+    for (const char* ext : {".gde", ".vda"})
+        fs::copy_file(fs::path(example).replace_extension(ext),
+                      dir.File(std::string("templates/tmp") + ext));
+    // The input dialog ends with OK, the wizard of a new calculation with Cancel.
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, mode == 1, mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
+    };
+    struct Case {
+        const char* what;
+        bool opened;
+        bool unsaved;
+        std::function<void(TMainForm&)> begin;
+    };
+    const Case cases[] = {
+        {"menu, calculation open", true, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"side-bar link, calculation open", true, false,
+         [](TMainForm& w) { w.ExecURL("FILENEW"); }},
+        {"menu, unsaved changes kept", true, true, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"menu, none open", false, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMainForm& w = Start(c.opened ? QStringList{QString::fromStdString(file)} : QStringList{});
+        if (c.opened) {
+            // Saved as opened, the files are the example's.
+            w.FileSave->trigger();
+            for (const char* ext : {".gde", ".gdx", ".vda"})
+                ASSERT_EQ(ReadFileBytes(Companion(file, ext)),
+                          ReadFileBytes(Companion(example.string(), ext)))
+                    << ext;
+        }
+        std::map<std::string, std::optional<std::string>> saved;
+        for (const char* ext : CalcExtensions) saved[ext] = ReadFileBytes(Companion(file, ext));
+        if (c.unsaved) {
+            w.EditMain->trigger();
+            answers.push_back(QMessageBox::No);
+        }
+        const TShown before = ShownBy(w);
+        ASSERT_EQ(before.Compressors, 3u);
+        ASSERT_EQ(before.DailyValues, c.opened ? 1u : 0u);
+        edits.clear();
+
+        c.begin(w);
+        ASSERT_EQ(edits, std::vector<int>{1});
+        EXPECT_EQ(ShownBy(w), before);
+
+        // Saved onto its file under the name the user picks.
+        saveName = c.opened ? file : std::string{};
+        w.FileSaveAs->trigger();
+        if (c.unsaved) {
+            EXPECT_EQ(ReadCalc(file).F.Projekt.Get(), "Geänderte Anlage");
+            EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+        } else if (c.opened) {
+            for (const char* ext : CalcExtensions)
+                EXPECT_EQ(ReadFileBytes(Companion(file, ext)), saved[ext]) << ext;
+        }
+        form.reset();
+        // The next case opens the example as shipped.
+        for (const char* ext : {".gde", ".gdx", ".vda"})
+            fs::copy_file(fs::path(example).replace_extension(ext), Companion(file, ext),
+                          fs::copy_options::overwrite_existing);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Ended with OK, the new calculation shows its results at once on the page of the template in
+// use, and keeps them through Save as and the view menu.
+TEST_F(NewCalculation, FinishedShowsItsResultsAtOnce)
+{
+    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
+        return RunWizard(dlg, mode, page, true, "Kläranlage Neuenhain");
+    };
+    struct Case {
+        int Template;
+        const char* Page;
+    };
+    for (const Case& c : {Case{0, "tsHTM"}, Case{1, "tsTEXT"}}) {
+        SCOPED_TRACE(c.Page);
+        TMainForm& w = Start();
+        ASSERT_TRUE(w.pcResult->isHidden());
+        w.cbxScreenTpl->setCurrentIndex(c.Template);
+        w.cbxScreenTplChange();
+        w.FileNew->trigger();
+        ASSERT_TRUE(w.FileFlag);
+
+        double designAge = 0;
+        for (TDataSet* set : w.DataSets)
+            if (set->Name() == "d") designAge = set->FieldByName("_TTS").AsFloat();
+        ASSERT_GT(designAge, 0) << "calculated on OK";
+        const auto expectShown = [&] {
+            EXPECT_FALSE(w.pcResult->isHidden());
+            ASSERT_NE(w.pcResult->currentWidget(), nullptr);
+            EXPECT_EQ(w.pcResult->currentWidget()->objectName().toStdString(), c.Page);
+            const std::string shown = (c.Template == 0 ? w.ResultPage->toPlainText()
+                                                      : w.TextPage->toPlainText())
+                                          .toStdString();
+            EXPECT_NE(shown.find("Kläranlage Neuenhain"), std::string::npos) << shown;
+            EXPECT_NE(shown.find(Shown(2, designAge)), std::string::npos) << shown;
+        };
+        expectShown();
+        saveName = dir.File("data/neuenhain.gde");
+        w.FileSaveAs->trigger();
+        w.ViewMessages->trigger();
+        w.ViewResult->trigger();
+        expectShown();
+        form.reset();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A calculation that fails on OK is told, and the inputs stored are the new calculation, shown
+// as one that calculated.
+TEST_F(NewCalculation, FinishedWithAFailingCalculationIsTheOneHeld)
+{
+    TMainForm& w = Start();
+    editor = [](TMainDlg& module, const std::string& field, int mode, int page) {
+        auto& dlg = static_cast<TA131Dlg&>(module);
+        EXPECT_TRUE(dlg.EditPrepare(field, mode, page));
+        TData& data = dlg.Session().EditDlgData();
+        data.F.Projekt.Set("Kläranlage Neuenhain");
+        data.F.Modus |= modus::Aeration;
+        data.L[loadcase::MaxOxygenDemand].Flags |= lcflags::Active;
+        data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
+        data.L[loadcase::MaxOxygenDemand].T = 10;
+        data.P.fTheta = 0;  // 0 to a negative power
+        return dlg.EditFinish(true);
+    };
+    w.FileNew->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(w.FileFlag);
+    EXPECT_EQ(w.FileId(), "");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin *");
+    EXPECT_TRUE(w.FileSave->isEnabled());
+    EXPECT_FALSE(w.pcResult->isHidden());
+    EXPECT_NE(ResultText().find("Kläranlage Neuenhain"), std::string::npos);
 }
 
 }  // namespace

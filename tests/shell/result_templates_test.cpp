@@ -58,6 +58,22 @@ std::optional<double> RequiredTransfer(const TData& d, int lc)
     return std::nullopt;
 }
 
+// The hourly oxygen demand is the largest hour's, but in the minimum oxygen demand's case the
+// smallest hour's: each has a caption of its own.
+std::optional<double> LargestHourlyDemand(const TData& d, int lc)
+{
+    if (lc == loadcase::MinOxygenDemand) return std::nullopt;
+    return d.L[lc].OVh;
+}
+std::optional<double> SmallestHourlyDemand(const TData& d, int lc)
+{
+    if (lc != loadcase::MinOxygenDemand) return std::nullopt;
+    return d.L[lc].OVh;
+}
+
+// The present process factor, in the input dialog's words.
+const std::string ProcessFactorCaption = std::string(texts::design::PresentProcessFactor) + " [-]";
+
 // A caption of either page and the record value it names, in the unit in its brackets.
 struct TGeneralRow {
     std::string_view Caption;
@@ -100,7 +116,7 @@ const TCaseRow CaseRows[] = {
     {"TKN im Zulauf [mg/l]", Case<&TLoadCase::CTKNzb>},
     {"Vorhandenes Schlammalter [d]", Case<&TLoadCase::TTS>},
     {"Aerobes Schlammalter [d]", Case<&TLoadCase::TTSa>},
-    {"Sicherheitsfaktor [-]", Case<&TLoadCase::PF>},
+    {ProcessFactorCaption, Case<&TLoadCase::PF>},
     {"TS Belebungsbecken [kg/m³]", Case<&TLoadCase::TSBB>},
     {"Überschussschlamm [kg/d]", Case<&TLoadCase::Uesd>},
     {"Ammoniumstickstoff im Ablauf [mg/l]", Case<&TLoadCase::SNH4an>},
@@ -113,8 +129,10 @@ const TCaseRow CaseRows[] = {
     {"Sauerstoffbedarf für C-Abbau [kg/d]", Case<&TLoadCase::OVc>},
     {"Sauerstoffbedarf für Nitrifikation [kg/d]", Case<&TLoadCase::OVn>},
     {"Sauerstoffgewinn durch Denitrifikation [kg/d]", Case<&TLoadCase::OVd>},
-    {"Max. stündlicher Sauerstoffbedarf [kg/h]", Case<&TLoadCase::OVh>},
-    {"Sauerstoffbedarf max. [kg/h]", Case<&TLoadCase::OVh>},
+    {"Max. stündlicher Sauerstoffbedarf [kg/h]", LargestHourlyDemand},
+    {"Min. stündlicher Sauerstoffbedarf [kg/h]", SmallestHourlyDemand},
+    {"Sauerstoffbedarf max. [kg/h]", LargestHourlyDemand},
+    {"Sauerstoffbedarf min. [kg/h]", SmallestHourlyDemand},
     {"Säurekapazität im Ablauf [mmol/l]", Case<&TLoadCase::SKSan>},
     {"Erforderliche Sauerstoffzufuhr SOTR [kg/h]", RequiredTransfer},
 };
