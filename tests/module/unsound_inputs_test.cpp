@@ -72,6 +72,13 @@ TEST_F(UnsoundInputs, TheInflowRefusesWhatTheRecordCannotHold)
     EXPECT_EQ(inflow->text(), "123456789012345678") << "as typed, to be corrected";
     EXPECT_EQ(session->DlgData().L[0].QD, before);
 
+    // Cancelled, the text refused ends with the dialog: the next edit opens.
+    dlg->EditFinish(false);
+    ASSERT_TRUE(dlg->EditPrepare({}, 1, 7));
+    EXPECT_EQ(errors.Shown.size(), 1u);
+    inflow = Edit("edQD");
+    EXPECT_EQ(inflow->Value(), before);
+
     Type(inflow, "-0");
     QTest::keyClick(inflow, Qt::Key_Return);
     EXPECT_EQ(session->DlgData().L[0].QD, 0);
