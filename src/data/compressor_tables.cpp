@@ -150,14 +150,19 @@ std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const st
     return FillTable(catalogue, text, path);
 }
 
-std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)
+std::string CompressorTableText(TDataSet& table)
 {
     // The selected compressors are closed before they are saved.
     const bool wasActive = table.Active();
     table.Open();
-    const std::string text = DataSetToCsv(table);
+    std::string text = DataSetToCsv(table);
     if (!wasActive) table.Close();
-    if (!WriteFileAtomically(path, text))
+    return text;
+}
+
+std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)
+{
+    if (!WriteFileAtomically(path, CompressorTableText(table)))
         return FormatText(texts::aeration::CompressorTableNotSaved, {path});
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "data/record_check.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -25,13 +26,19 @@ std::string WithExtension(const std::string& fileName, const char* extension)
 
 }  // namespace
 
+std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
+{
+    std::vector<TSetFile> files{{fileName, std::string(RecordBytes(Data))}};
+    // A calculation saved under the copy's own name must not be overwritten by the copy.
+    if (const std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
+        files.push_back({jsonFile, JsonCopy()});
+    return files;
+}
+
 bool TDataModul::SaveData(const std::string& fileName)
 {
-    if (!WriteFileAtomically(fileName, RecordBytes(Data))) return false;
+    if (SaveFileSet(SavedFiles(fileName)).Problem) return false;
     DataChanges = false;
-    // A calculation saved under the copy's own name must not be overwritten by the copy.
-    const std::string jsonFile = WithExtension(fileName, ".gdj");
-    if (jsonFile != fileName) DataToJSON(jsonFile);
     return true;
 }
 
@@ -65,6 +72,7 @@ void TDataModul::TakeData(const TData& data)
 
 bool TDataModul::ReadData(const std::string& fileName)
 {
+    if (FinishInterruptedSave(fileName)) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;
@@ -90,9 +98,11 @@ bool TDataModul::SaveDataTpl(const std::string& fileName) const
     return !fileName.empty() && WriteFileAtomically(fileName, RecordBytes(DataTpl));
 }
 
+std::string TDataModul::JsonCopy() const { return DataSetsToJSON(d, dL, dP, dX); }
+
 bool TDataModul::DataToJSON(const std::string& fileName) const
 {
-    return WriteFileAtomically(fileName, DataSetsToJSON(d, dL, dP, dX));
+    return WriteFileAtomically(fileName, JsonCopy());
 }
 
 bool TDataModul::ParseDD(std::string_view text)

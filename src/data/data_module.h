@@ -11,6 +11,7 @@
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
 #include "platform/field_map.h"
+#include "platform/file_set.h"
 
 namespace tolvar {
 
@@ -79,15 +80,17 @@ public:
     // Data with the editable fields of the data sets written in, as SetToData makes it.
     TData DataFromSets() const;
 
-    // Writes Data as the calculation file and, beside it, the JSON copy ".gdj". False when the
-    // calculation file could not be written: DataChanges then stays set and an existing file
-    // keeps its bytes. A JSON copy that cannot be written is not reported.
+    // The calculation file and, beside it, the JSON copy ".gdj", as SaveData writes them.
+    std::vector<TSetFile> SavedFiles(const std::string& fileName) const;
+    // Writes SavedFiles as one set (file_set.h). False when any of them could not be written:
+    // DataChanges then stays set and the files keep their bytes.
     bool SaveData(const std::string& fileName);
     // Makes `data` the current record: refreshes the data sets, empties the daily values and
     // clears DataChanges.
     void TakeData(const TData& data);
-    // ReadRecordFile, then TakeData. False where ReadRecordFile refuses the file: Data and
-    // the data sets then stay as they were.
+    // Finishes a save of the file that did not end, then ReadRecordFile, then TakeData. False
+    // where the save cannot be finished or ReadRecordFile refuses the file: Data and the data
+    // sets then stay as they were.
     bool ReadData(const std::string& fileName);
     // The record at position 0 of the stream; PopData of a short stream takes what is there.
     void PushData(TMemoryStream& stream) const;
@@ -95,6 +98,8 @@ public:
     // Writes DataTpl as a defaults file; false for an empty name or a failed write.
     bool SaveDataTpl(const std::string& fileName) const;
     bool SaveDataTemplate() const { return SaveDataTpl(DataTplFile); }
+    // The text of the JSON copy of d, dL, dP and dX.
+    std::string JsonCopy() const;
     bool DataToJSON(const std::string& fileName) const;
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
     // text that is not valid JSON, and EUserError, adding nothing, for a number that no plant

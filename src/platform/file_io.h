@@ -1,8 +1,11 @@
 #pragma once
 // Whole-file reading and crash-safe writing.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvar {
 
@@ -17,12 +20,33 @@ std::optional<std::string> ReadFileHead(const std::string& path, std::size_t max
 // permission counts as read-only even for root.
 bool MayWrite(const std::string& path);
 
-// Writes to a temporary file beside `path`, then renames it over `path`, so that a failed
-// write leaves an existing file untouched. A link is followed; an existing file keeps its
-// permissions, and one that is read-only or not writable for this user is left alone. False
-// when any step fails.
+// Writes to a hidden temporary file beside the file, then renames it over the file, so that
+// a failed write or a crash leaves the old file or the new one, never a part of either. A
+// link is followed to the file it leads to, also when that does not exist yet, and stays a
+// link. Only regular files are written: a name that leads to a folder, device, pipe or
+// socket, a loop of links, and an existing file that is read-only or not writable for this
+// user are left alone. Nothing when the file was written, else a German message naming it.
+std::optional<std::string> WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// WriteFileSafely for callers that have a message of their own: false when it failed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);
+
+// Changes whenever the content of any of the files changes, or one of them appears or goes.
+std::uint64_t FilesFingerprint(const std::vector<std::string>& paths);
+
+// The steps that change files while writing (writes of single files and of sets alike), each
+// announced to the probe just before it runs.
+enum class TFileOp { Create, Chmod, Write, Sync, Close, Rename, Remove, SyncFolder };
+
+// Answers 0 to let a step run, or an error number (errno) to fail it as the system would.
+// Throwing stops the writing dead where it stands, as a killed program would: nothing is
+// cleaned up on the way out.
+using TFileOpProbe = std::function<int(TFileOp op, const std::string& path)>;
+
+// Installs the probe for all later steps and answers the previous one; an empty one lets
+// every step run. Tests fail or stop writes at each of their steps with it.
+TFileOpProbe SetFileOpProbe(TFileOpProbe probe);
 
 }  // namespace tolvar

@@ -275,6 +275,37 @@ inline constexpr std::string_view RecordShort =
 inline constexpr std::string_view RecordUnsound =
     "Die Berechnungsdatei '%1' ist beschädigt: das Feld %2 enthält einen Wert, den keine "
     "Berechnung haben kann.";
+// Writing files: %1 the file, %2 why it failed.
+inline constexpr std::string_view FileNotWritten = "Die Datei '%1' konnte nicht geschrieben werden: %2.";
+inline constexpr std::string_view DiskFull = "der Datenträger ist voll";
+inline constexpr std::string_view NoWritePermission = "es fehlt die Berechtigung zum Schreiben";
+inline constexpr std::string_view FileReadOnly = "die Datei ist schreibgeschützt";
+inline constexpr std::string_view FolderMissing = "der Ordner existiert nicht";
+inline constexpr std::string_view NameTooLong = "der Name ist zu lang";
+inline constexpr std::string_view InputOutputError = "Ein-/Ausgabefehler";
+inline constexpr std::string_view SystemError = "Systemfehler %1";
+// A name that leads to something else than a file: %1 the name, %2 what it is.
+inline constexpr std::string_view NotAFile =
+    "'%1' ist %2 und keine Datei; es wird nicht überschrieben.";
+inline constexpr std::string_view KindFolder = "ein Ordner";
+inline constexpr std::string_view KindDevice = "ein Gerät";
+inline constexpr std::string_view KindPipe = "eine Pipe (FIFO)";
+inline constexpr std::string_view KindSocket = "ein Socket";
+inline constexpr std::string_view SameFile =
+    "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
+inline constexpr std::string_view LinkLoop =
+    "Die Verknüpfung '%1' führt im Kreis; es wird nichts geschrieben.";
+// A save of several files that ended before all were in place: %1 the first file, %2 the
+// files already new, %3 those still old, %4 the journal of the save.
+inline constexpr std::string_view InterruptedSave =
+    "Das Speichern von '%1' wurde unterbrochen und lässt sich nicht abschließen. Schon neu "
+    "gespeichert: %2. Noch im alten Stand: %3. Die Dateien passen so nicht zusammen. Um sie "
+    "trotzdem zu öffnen, löschen Sie die Datei '%4'.";
+inline constexpr std::string_view NoFiles = "keine";
+inline constexpr std::string_view InterruptedSaveUnknown =
+    "Das Speichern von '%1' wurde unterbrochen. Welche Dateien schon neu sind, lässt sich nicht "
+    "feststellen: die Datei '%2', die es festhält, ist unlesbar. Um die Dateien trotzdem zu "
+    "öffnen, löschen Sie die Datei '%2'.";
 // Errors of the in-memory data sets; %1, %2 ... stand for the values named.
 inline constexpr std::string_view FieldNotFound = "Feld '%1' nicht gefunden";
 inline constexpr std::string_view DuplicateField = "Doppelter Feldname '%1'";
@@ -624,17 +655,19 @@ inline constexpr std::string_view NotOpened =
 inline constexpr std::string_view UnsoundNotSaved =
     "Die Berechnung wurde nicht in der Datei '%1' gespeichert: das Feld %2 enthält einen Wert, "
     "den keine Anlage erreicht. Bitte korrigieren Sie die Eingabe.";
-inline constexpr std::string_view CalculationNotSaved =
-    "Die Berechnungsdatei '%1' konnte nicht gespeichert werden. "
-    "Eine vorhandene Datei bleibt unverändert.";
+// A save of the calculation and its companions: %1 the calculation file, %2 what failed.
+inline constexpr std::string_view SaveFailed =
+    "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die bisher gespeicherten Dateien "
+    "bleiben unverändert.";
+inline constexpr std::string_view SaveUnfinished =
+    "Das Speichern der Berechnung in '%1' wurde nicht abgeschlossen. %2 Die neuen Dateien "
+    "liegen vollständig bereit; beim nächsten Öffnen wird das Speichern abgeschlossen.";
 inline constexpr std::string_view NotesNotRead =
     "Die Notizen in der Datei '%1' konnten nicht gelesen werden.";
 inline constexpr std::string_view NotesNotRtf =
     "Die Datei '%1' enthält keine Notizen im RTF-Format.";
 inline constexpr std::string_view NotesTruncated =
     "Die Notizen in der Datei '%1' sind unvollständig.";
-inline constexpr std::string_view NotesNotSaved =
-    "Die Notizen konnten nicht in der Datei '%1' gespeichert werden.";
 inline constexpr std::string_view JournalResultNotRead =
     "Das Ergebnis der Betriebstagebuch-Auswertung in der Datei '%1' konnte nicht gelesen "
     "werden.";
@@ -1063,6 +1096,10 @@ inline constexpr std::string_view AllFiles = "Alle Dateien";
 inline constexpr std::string_view HtmlFiles = "HTML-Dateien";
 inline constexpr std::string_view TextFiles = "Textdateien";
 inline constexpr std::string_view AskSaveText = "Vorhandene Daten speichern ?";
+// %1 the calculation file.
+inline constexpr std::string_view ChangedOnDisk =
+    "Die Berechnung '%1' wurde seit dem Öffnen oder letzten Speichern außerhalb dieses "
+    "Fensters geändert, etwa von einem zweiten Tolvarin. Soll sie trotzdem überschrieben werden?";
 inline constexpr std::string_view NotACalcFile = "Die gewählte Datei ist keine Tolvarine-Datei";
 inline constexpr std::string_view ExportDone = "Export nach %s erfolgreich durchgeführt";
 inline constexpr std::string_view ExportFailed = "Fehler beim Export";

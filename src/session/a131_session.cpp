@@ -13,6 +13,7 @@
 #include "data/record_data_sets.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 #include "data/aeration.h"
@@ -132,6 +133,7 @@ void TA131Session::InitData()
 void TA131Session::ReadData(const std::string& fileName)
 {
     // Everything is read and checked before anything of the calculation open changes.
+    if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
     TData record;
     try {
         record = ReadRecordFile(fileName);
@@ -148,6 +150,7 @@ void TA131Session::ReadData(const std::string& fileName)
     FSelected.TakeRows(read.Selected);
     BalanceCompressorsRead();
     FFileName = fileName;
+    FSeenOnDisk = FilesOnDisk(fileName);
     FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
@@ -273,27 +276,42 @@ void TA131Session::SaveData(const std::string& fileName)
     // What is written must open again.
     if (const auto field = FirstUnsoundField(FDataModul.Data))
         throw EUserError(FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
-    if (!FDataModul.SaveData(fileName))
-        throw EUserError(FormatText(texts::session::CalculationNotSaved, {fileName}));
+    const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
+    if (result.Problem) {
+        // New files left for the next open are this session's, not another's.
+        if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+        throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
+                                                     : texts::session::SaveFailed,
+                                    {fileName, *result.Problem}));
+    }
+    FDataModul.DataChanges = false;
     FFileName = fileName;
-    const std::vector<std::string> problems = SaveCompanions(fileName);
-    // A calculation whose notes or compressors were not written is not saved yet.
-    FDataChanges = !problems.empty();
+    FSeenOnDisk = FilesOnDisk(fileName);
+    FDataChanges = false;
     Notify(TSessionChange::Saved);
-    RaiseAll(problems);
 }
 
-std::vector<std::string> TA131Session::SaveCompanions(const std::string& fileName)
+bool TA131Session::ChangedOnDisk(const std::string& fileName)
 {
-    std::vector<std::string> problems;
+    return fileName == FFileName && FilesOnDisk(fileName) != FSeenOnDisk;
+}
+
+std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
+{
+    std::vector<TSetFile> files = FDataModul.SavedFiles(fileName);
     // Empty notes too are written as RTF, which other programs can open.
-    const std::string rtf = FNotes.empty() ? WriteRtf(TRtfDocument{}) : FNotes;
-    if (const auto notes = CompanionFile(fileName, companion::Notes);
-        notes && !WriteFileAtomically(*notes, rtf))
-        problems.push_back(FormatText(texts::session::NotesNotSaved, {*notes}));
+    if (const auto notes = CompanionFile(fileName, companion::Notes))
+        files.push_back({*notes, FNotes.empty() ? WriteRtf(TRtfDocument{}) : FNotes});
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
-        if (auto problem = SaveCompressorTable(FSelected, *selected)) problems.push_back(*problem);
-    return problems;
+        files.push_back({*selected, CompressorTableText(FSelected)});
+    return files;
+}
+
+std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
+{
+    std::vector<std::string> names;
+    for (const TSetFile& file : SavedFiles(fileName)) names.push_back(file.Name);
+    return FilesFingerprint(names);
 }
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)

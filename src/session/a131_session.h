@@ -106,11 +106,18 @@ public:
     // their file is missing. DlgData becomes the record read, and DataChanges is cleared. A
     // record that cannot be read, is short or unsound (record_check.h), or a companion that
     // cannot be read or is damaged, is refused with EUserError naming each file and why;
-    // nothing of the calculation held then changes.
+    // nothing of the calculation held then changes. A save of the file that did not end is
+    // finished first; one that cannot be finished is refused, telling which files are new and
+    // which old.
     void ReadData(const std::string& fileName);
-    // The record with its JSON copy, the notes and the selected compressors, which stay
-    // open. DataChanges is cleared only when every file was written.
+    // The record with its JSON copy, the notes and the selected compressors (which stay open),
+    // saved as one set (file_set.h). A file that cannot be written raises EUserError naming it;
+    // DataChanges then stays set, and the files are as they were, or the new ones wait
+    // complete for the next open to put them in place.
     void SaveData(const std::string& fileName);
+    // True when `fileName` is the calculation read or saved last and its files are no longer
+    // those read or saved: another program, or a second instance, saved it meanwhile.
+    bool ChangedOnDisk(const std::string& fileName);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
     // the current one deleted, or its speed and efficiencies set. The rows are no part of the
@@ -231,7 +238,8 @@ private:
     static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
     void KeepCompressorCount();
     void BalanceCompressorsRead();
-    std::vector<std::string> SaveCompanions(const std::string& fileName);
+    std::vector<TSetFile> SavedFiles(const std::string& fileName);
+    std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
     TData FDlgData{};
@@ -248,6 +256,8 @@ private:
     int FNextSubscriber = 0;
     std::string FTemplPath;
     std::string FFileName;
+    // The fingerprint of FFileName's files as read or saved last.
+    std::uint64_t FSeenOnDisk = 0;
     bool FDataChanges = false;
     std::vector<TDataSet*> FDataSets;
     std::vector<std::string> FVarNames;

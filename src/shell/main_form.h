@@ -164,6 +164,9 @@ private:
 
     bool SaveCalc();
     bool SaveCalcAs();
+    // Saves the calculation as `fileName`, after asking when another program changed that
+    // file since it was opened or saved; false when the user keeps the other's file.
+    bool SaveTo(const std::string& fileName);
     std::string ExportText() const;
     void FileNewExecute();
     void FileOpenExecute();

@@ -33,6 +33,11 @@ TMainFormDialogs TMainFormDialogs::Complete(TMainFormDialogs d)
             return QMessageBox::warning(parent, QString(), text,
                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         };
+    if (!d.Confirm)
+        d.Confirm = [](QWidget* parent, const QString& text) {
+            return QMessageBox::warning(parent, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes;
+        };
     const auto open = [](QWidget* p, const QString& t, const QString& f, const QString& fl,
                          const QString& e) { return FileDialog(false, p, t, f, fl, e); };
     const auto save = [](QWidget* p, const QString& t, const QString& f, const QString& fl,

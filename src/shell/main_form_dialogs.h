@@ -22,6 +22,8 @@ class TMainDlg;
 struct TMainFormDialogs {
     // The save question: Yes, No or Cancel.
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text)> Question;
+    // A question whose safe answer, and the default, is No; true for Yes.
+    std::function<bool(QWidget* parent, const QString& text)> Confirm;
     // A file name from the open, save or export dialog; empty when cancelled.
     // (parent, title, folder, filter, default extension)
     using TFileDialog = std::function<QString(QWidget*, const QString&, const QString&,

@@ -85,8 +85,7 @@ bool TMainForm::AskSave()
 bool TMainForm::SaveCalc()
 {
     if (FFileId.empty()) return SaveCalcAs();
-    Run("SaveData", FFileId);
-    return true;
+    return SaveTo(FFileId);
 }
 
 bool TMainForm::SaveCalcAs()
@@ -95,8 +94,20 @@ bool TMainForm::SaveCalcAs()
         this, ToQString(T::SaveTitle), QString::fromStdString(ProgramFolders.AppDataDir),
         Filter(T::CalcFiles, "(*.gde);;") + Filter(T::AllFiles, " (*)"), "gde");
     if (name.isEmpty()) return false;
+    // A save that fails leaves the window on the file it had: the next Save must not go to a
+    // file that holds nothing of this calculation.
+    if (!SaveTo(name.toStdString())) return false;
     SetFileId(name.toStdString());
-    Run("SaveData", FFileId);
+    return true;
+}
+
+bool TMainForm::SaveTo(const std::string& fileName)
+{
+    TA131Session* session = ActiveA131Session();
+    if (session && session->ChangedOnDisk(fileName) &&
+        !Dialogs.Confirm(this, ToQString(T::ChangedOnDisk).arg(QString::fromStdString(fileName))))
+        return false;
+    Run("SaveData", fileName);
     return true;
 }
 

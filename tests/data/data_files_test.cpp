@@ -149,15 +149,17 @@ TEST(DataFiles, AFailedSaveIsReportedAndChangesNothing)
     EXPECT_FALSE(fs::exists(dir.File("folder.gdj")));
     EXPECT_TRUE(fs::is_directory(dir.File("folder.gde")));
 
-    // An existing calculation keeps its bytes when the new one cannot be written beside it
-    // (the temporary file's place is taken by a folder).
+    // The JSON copy belongs to the save: when it cannot be written (its place is taken by a
+    // folder), the calculation keeps its bytes too and the save is not done.
     const std::string existing = dir.File("anlage.gde");
     ASSERT_TRUE(WriteFileAtomically(existing, "old contents"));
-    fs::create_directory(existing + ".tmp" + std::to_string(::getpid()));
+    fs::create_directory(dir.File("anlage.gdj"));
     EXPECT_FALSE(m.SaveData(existing));
-    EXPECT_EQ(*ReadFileBytes(existing), "old contents");
-    EXPECT_FALSE(fs::exists(dir.File("anlage.gdj")));
+    EXPECT_TRUE(*ReadFileBytes(existing) == "old contents");
+    EXPECT_TRUE(fs::is_directory(dir.File("anlage.gdj")));
     EXPECT_TRUE(m.DataChanges);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Folder()), fs::directory_iterator()), 3)
+        << "no temporary file left beside the folders and the calculation";
 
     EXPECT_FALSE(m.SaveDataTpl(""));
     EXPECT_FALSE(m.SaveDataTpl(dir.File("missing/Tolvar4.gdv")));

@@ -272,43 +272,60 @@ TEST_F(A131Session, CompanionNeverOverwritesTheCalculation)
     }
 }
 
-TEST_F(A131Session, FailedSaveRaisesAndKeepsTheChanges)
+// The calculation is saved as a whole: a file that cannot be written leaves every file as it
+// was, and the message names that file.
+TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
 {
-    const std::string file = dir.File("plant.gde");
-    session.SaveData(file);
-    const std::string saved = Bytes(file);
+    const std::string file = SaveWithCompanions(session, "plant");
+    const auto saved = [&] {
+        std::vector<std::string> bytes;
+        for (const char* ext : {".gde", ".gdj", ".gdx", ".vda"})
+            bytes.push_back(Bytes(fs::path(file).replace_extension(ext).string()));
+        return bytes;
+    };
+    const std::vector<std::string> before = saved();
 
     struct Case {
-        const char* blocked;  // made unwritable
-        bool recordWritten;
+        const char* blocked;
+        bool readOnly;  // else a folder takes the file's place
     };
-    for (const Case& c : {Case{".gde", false}, Case{".gdx", true}, Case{".vda", true}}) {
+    for (const Case& c : {Case{".gde", true}, Case{".gdj", false}, Case{".gdx", false}, Case{".vda", false},
+                          Case{".gdj", true}}) {
         SCOPED_TRACE(c.blocked);
         session.BeginEdit();
         session.EditDlgData().F.Projekt.Set(std::string("Umbau ") + c.blocked);
         session.CommitEdit();
+        test::NotesOf(session) = OtherNotes;
         ASSERT_TRUE(session.DataChanges());
 
         const std::string blocked = fs::path(file).replace_extension(c.blocked).string();
-        if (c.recordWritten) {
+        const std::string kept = Bytes(blocked);
+        if (c.readOnly) {
+            fs::permissions(blocked, fs::perms::owner_read);
+        } else {
             fs::remove(blocked);
             fs::create_directory(blocked);
-        } else {
-            fs::permissions(blocked, fs::perms::owner_read);
         }
         try {
             session.SaveData(file);
             ADD_FAILURE() << "no error";
         } catch (const EUserError& e) {
-            EXPECT_NE(std::string(e.what()).find(blocked), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("'" + blocked + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nicht in '" + file + "' gespeichert"), std::string::npos)
+                << e.what();
         }
         EXPECT_TRUE(session.DataChanges());
-        EXPECT_EQ(Bytes(file) == saved, !c.recordWritten);
-        if (c.recordWritten) fs::remove_all(blocked);
-        else fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_write);
+        if (c.readOnly) {
+            fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            fs::remove_all(blocked);
+            ASSERT_TRUE(WriteFileAtomically(blocked, kept));
+        }
+        EXPECT_EQ(saved(), before);
     }
     session.SaveData(file);
     EXPECT_FALSE(session.DataChanges());
+    EXPECT_NE(saved(), before);
 }
 
 TEST_F(A131Session, CommitRecalculatesOnlyAChangedWorkingCopy)

@@ -46,6 +46,10 @@ protected:
             answers.pop_front();
             return answer;
         };
+        dialogs.Confirm = [this](QWidget*, const QString& text) {
+            confirms.push_back(text.toStdString());
+            return confirmAnswer;
+        };
         dialogs.OpenFile = [this](auto&&...) { return QString::fromStdString(openName); };
         dialogs.SaveFile = [this](auto&&...) { return QString::fromStdString(saveName); };
         dialogs.ExportFile = [this](QWidget*, const QString&, const QString&, const QString& filter,
@@ -108,7 +112,8 @@ protected:
     std::unique_ptr<TMainForm> form;
     TErrorPresenter previousPresenter;
     std::deque<QMessageBox::StandardButton> answers;
-    std::vector<std::string> questions, informed, refused, errors;
+    std::vector<std::string> questions, confirms, informed, refused, errors;
+    bool confirmAnswer = false;
     std::vector<int> edits;
     std::string openName, saveName, exportName;
     // What the export dialog offered last.

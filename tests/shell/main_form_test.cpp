@@ -289,6 +289,104 @@ TEST_F(MainForm, AskSaveFollowsTheAnswer)
     }
 }
 
+// Raises the design flow by `step` in the module's input dialog, as a user does.
+bool RaiseFlow(TMainForm& w, double step)
+{
+    auto& a131 = static_cast<TA131Dlg&>(*w.MainDlg);
+    a131.EditPrepare({}, 1, 1);
+    a131.DlgData().L[0].QD += step;
+    return a131.EditFinish(true);
+}
+
+// Save as to a name that cannot be written shows why and leaves the window on its file, where
+// the next Save goes.
+TEST_F(MainForm, AFailedSaveAsKeepsTheCaptionAndTheFile)
+{
+    namespace fs = std::filesystem;
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    editor = [&w](TMainDlg&, const std::string&, int, int) { return RaiseFlow(w, 100); };
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+    const std::string caption = w.windowTitle().toStdString();
+    ASSERT_TRUE(caption.starts_with("Tolvarin - " + file)) << caption;
+
+    fs::create_directory(dir.File("data/ordner.gde"));
+    fs::create_symlink("kreis-b.gde", dir.File("data/kreis-a.gde"));
+    fs::create_symlink("kreis-a.gde", dir.File("data/kreis-b.gde"));
+    const std::pair<const char*, const char*> refused[] = {
+        {"data/ordner.gde", "ist ein Ordner"},
+        {"data/kreis-a.gde", "führt im Kreis"},
+        {"data/fehlt/plant.gde", "der Ordner existiert nicht"},
+    };
+    for (const auto& [name, why] : refused) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        saveName = dir.File(name);
+        w.FileSaveAs->trigger();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(saveName), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(why), std::string::npos) << errors[0];
+        EXPECT_EQ(w.FileId(), file);
+        EXPECT_EQ(w.windowTitle().toStdString(), caption);
+    }
+    EXPECT_TRUE(fs::is_directory(dir.File("data/ordner.gde")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("data/kreis-a.gde")));
+
+    errors.clear();
+    w.FileSave->trigger();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD + 100);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
+}
+
+// A second instance saved the calculation meanwhile: saving over it asks first, and No keeps
+// that instance's files whole.
+TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
+{
+    namespace fs = std::filesystem;
+    const std::string file = MakeCalc("shared.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    editor = [&w](TMainDlg&, const std::string&, int, int) { return RaiseFlow(w, 100); };
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+
+    TA131Session other(dir.File("templates/"));
+    other.InitData();
+    other.ReadData(file);
+    other.SetNotes("{\\rtf1 Notizen der zweiten Instanz}");
+    other.BeginEdit();
+    other.EditDlgData().F.Projekt.Set("Zweite Instanz");
+    other.CommitEdit();
+    other.SaveData(file);
+    const auto files = [&] {
+        std::vector<std::string> bytes;
+        for (const char* ext : {".gde", ".gdj", ".gdx", ".vda"})
+            bytes.push_back(ReadFileBytes(fs::path(file).replace_extension(ext).string()).value_or("-"));
+        return bytes;
+    };
+    const std::vector<std::string> others = files();
+
+    w.FileSave->trigger();
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_NE(confirms[0].find(file), std::string::npos) << confirms[0];
+    EXPECT_EQ(files(), others) << "No keeps the other instance's files";
+    EXPECT_TRUE(w.MainDlg->DataChanges);
+
+    confirmAnswer = true;
+    w.FileSave->trigger();
+    EXPECT_EQ(confirms.size(), 2u);
+    EXPECT_FALSE(w.MainDlg->DataChanges);
+    const TData saved = ReadCalc(file);
+    EXPECT_EQ(saved.L[0].QD, Plant().L[0].QD + 100);
+    EXPECT_NE(saved.F.Projekt.Get(), "Zweite Instanz");
+
+    // Its own save is no one else's: the next one asks nothing.
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+    w.FileSave->trigger();
+    EXPECT_EQ(confirms.size(), 2u);
+    EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD + 200);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
 {
     // The groups as designed, in their order: the topics asked for and the heading.

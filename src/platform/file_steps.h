@@ -1,0 +1,69 @@
+#pragma once
+// The steps of a crash-safe write, shared by the writes of single files and of file sets.
+// Every step that changes a file runs through the probe of file_io.h. A step answers the
+// system's error number, 0 when it succeeded.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace tolvar {
+
+// The regular file that a write replaces or creates.
+struct TWriteTarget {
+    std::string Path;
+    // The permissions of the file replaced; none for a new one.
+    std::optional<mode_t> Mode;
+};
+
+// Follows links from `name` to what they lead to, also to nothing; a loop of links is refused
+// with a German message naming `name`.
+std::optional<std::string> ResolveLinks(const std::string& name, std::string& path);
+// ResolveLinks, and refuses as well what is no regular file, and a file that is read-only or
+// not writable for this user.
+std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTarget& target);
+
+// Keeps the folder of `file` locked against the writes of other programs of ours for as long
+// as it lives, so that two saves of the same files never interleave. A file system without
+// locks does without; a crash releases the lock.
+class TFolderLock {
+public:
+    explicit TFolderLock(const std::string& file);
+    ~TFolderLock();
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+private:
+    int Fd;
+};
+
+std::string ParentFolder(const std::string& path);
+std::string LeafName(const std::string& path);
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// A hidden file beside `target` of at most 64 bytes whatever the target's name, the same for
+// every write of that target: `kind` tells what it holds ("journal").
+std::string HiddenSibling(const std::string& target, std::string_view kind);
+
+// Removes the temporary files that earlier writes of `target` left behind, except those in
+// `keep`; a file that cannot be removed stays until the next write.
+void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& keep);
+
+// A new hidden temporary file beside `target` that has the target's permissions before it
+// gets a byte, holds `bytes` on the disk and is closed. On failure it is removed again.
+int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp);
+
+int RenameFile(const std::string& from, const std::string& to);
+int RemoveFile(const std::string& path);
+// Puts the names in the folder (renames, removals) on the disk.
+int SyncFolder(const std::string& folder);
+
+// "Die Datei '…' konnte nicht geschrieben werden: …" for an error number.
+std::string WriteFailure(const std::string& file, int error);
+
+std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
+
+}  // namespace tolvar

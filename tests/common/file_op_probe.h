@@ -1,0 +1,36 @@
+#pragma once
+// Fails or stops writes at a chosen step, as a full disk or a killed program would.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file_io.h"
+
+namespace tolvar::test {
+
+// Thrown by a probe: the write stops where it stands, nothing is cleaned up.
+struct TKilled {};
+
+// Every step of the writes while it lives is told to `probe`.
+class TProbeScope {
+public:
+    explicit TProbeScope(TFileOpProbe probe) : Previous(SetFileOpProbe(std::move(probe))) {}
+    ~TProbeScope() { SetFileOpProbe(std::move(Previous)); }
+    TProbeScope(const TProbeScope&) = delete;
+    TProbeScope& operator=(const TProbeScope&) = delete;
+
+private:
+    TFileOpProbe Previous;
+};
+
+// The steps of the writes while it lives, in order.
+struct TStepLog {
+    std::vector<std::pair<TFileOp, std::string>> Steps;
+    TProbeScope Scope{[this](TFileOp op, const std::string& path) {
+        Steps.emplace_back(op, path);
+        return 0;
+    }};
+};
+
+}  // namespace tolvar::test
