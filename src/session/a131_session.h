@@ -169,7 +169,8 @@ public:
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
     // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
-    // calculation is raised after the working copy was stored.
+    // calculation is raised after the working copy was stored, as EArithmetic naming the
+    // step that failed (load cases, oxygen transfer, air balance); so is one of Calculate.
     void CommitEdit();
     // How OK would leave the record: the working copy, where it differs from the record,
     // calculated on a copy as CommitEdit will, then judged as saving judges it. Where saving
