@@ -5,11 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "data/table_quantities.h"
 #include "platform/ascii_case.h"
-#include "platform/codec.h"
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -50,6 +52,9 @@ constexpr TFieldDef CatalogueRequiredFields[] = {
 };
 
 constexpr int FreeTextSize = 255;
+// A compressor row takes about 100 bytes: this is some forty thousand compressors, where a
+// maker's whole range is a few hundred and a plant has a handful.
+constexpr std::size_t SizeLimit = 4 * 1024 * 1024;
 
 const TFieldDef* FindDef(std::span<const TFieldDef> defs, std::string_view name)
 {
@@ -70,12 +75,16 @@ bool NamesAllFields(const TCsvRow& header, std::span<const TFieldDef> required)
 std::optional<std::string> ReadTableFile(const std::string& path,
                                          std::span<const TFieldDef> required, TCsvText& text)
 {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
+    std::optional<std::string> contents;
+    try {
+        contents = ReadTextFile(path, SizeLimit);
+    } catch (const EUserError& refused) {
+        return refused.what();
+    }
+    if (!contents) return FormatText(texts::aeration::CompressorFileUnreadable, {path});
     // Text never holds a zero byte; the binary table files of earlier versions do.
-    if (bytes->find('\0') == std::string::npos) {
-        std::string converted;
-        auto parsed = ParseCsv(DecodeText(*bytes, converted));
+    if (contents->find('\0') == std::string::npos) {
+        auto parsed = ParseCsv(*contents);
         if (!parsed) return FormatText(texts::aeration::DamagedCompressorTable, {path});
         text = std::move(*parsed);
     }
@@ -101,11 +110,25 @@ std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
                       {path, std::to_string(value.Record), value.FieldName, value.Text});
 }
 
+// A number that the aeration could not take into the record: named by the line of its row
+// (the header row comes first).
+std::optional<std::string> UnsoundQuantity(const TDataSet& table, const TCsvText& text,
+                                           const std::string& path)
+{
+    const auto unsound = FirstUnsoundQuantity(table);
+    if (!unsound) return std::nullopt;
+    return FormatText(texts::aeration::UnsoundCompressorValue,
+                      {path, std::to_string(text.Lines.at(unsound->Row + 1)), unsound->FieldName,
+                       FormatCsvNumber(unsound->Value)});
+}
+
 std::optional<std::string> FillTable(TDataSet& table, const TCsvText& text, const std::string& path)
 {
-    if (const auto error = AppendCsvRecords(table, text)) {
+    const auto csvError = AppendCsvRecords(table, text);
+    const auto error = csvError ? ErrorMessage(*csvError, path) : UnsoundQuantity(table, text, path);
+    if (error) {
         table.EmptyDataSet();
-        return ErrorMessage(*error, path);
+        return error;
     }
     table.First();
     return std::nullopt;

@@ -39,10 +39,12 @@ std::span<const TFieldDef> SelectedBlowersFields();
 void CountSelectedCompressors(TAData& a, const TDataSet& selected);
 
 // Replaces the rows of `selected` with those of a ".vda" file and opens the table. A file
-// that is no such table (an old binary table file, text without the header row) or that is
-// damaged (a quote left open, a row with more or fewer values than the header, named with its
-// line; a value that does not fit its field) leaves the table open and empty; the answer is
-// then the German message to show. Nothing is written.
+// that is no such table (an old binary table file, text without the header row, UTF-16
+// without a byte order mark, more than any such table holds) or that is damaged (a quote left
+// open, a row with more or fewer values than the header, named with its line; a value that
+// does not fit its field, or a number the record could not hold, named with its row and
+// field) leaves the table open and empty; the answer is then the German message to show.
+// Nothing is written.
 std::optional<std::string> LoadSelectedCompressors(TDataSet& selected, const std::string& path);
 
 // Replaces structure and rows of `catalogue` with those of a catalogue file and opens it:

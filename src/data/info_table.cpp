@@ -1,5 +1,8 @@
 #include "data/info_table.h"
 
+#include <algorithm>
+
+#include "platform/ascii_case.h"
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"
 #include "platform/error.h"
@@ -19,6 +22,10 @@ constexpr TFieldDef Fields[] = {
 };
 
 constexpr std::string_view ReturnLink = "return";
+// Without these the window has nothing to show.
+constexpr std::string_view RequiredFields[] = {"Key", "Chunk"};
+// Short help texts of a few dialogs: the shipped ones are a few kilobytes.
+constexpr std::size_t SizeLimit = 8 * 1024 * 1024;
 
 std::string Current(const TDataSet& table, std::string_view field)
 {
@@ -40,6 +47,15 @@ char InfoSeparator(std::string_view text)
     return ',';
 }
 
+// The message for a header row without a field that the window needs.
+std::optional<std::string> MissingField(const TCsvRow& header, const std::string& fileName)
+{
+    for (const std::string_view name : RequiredFields)
+        if (std::ranges::none_of(header, [name](const std::string& h) { return SameTextAscii(h, name); }))
+            return FormatText(texts::info::NotAnInfoFile, {fileName, std::string(name)});
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const TFieldDef> InfoFields() { return Fields; }
@@ -48,11 +64,17 @@ void LoadInfoTable(TDataSet& table, const std::string& fileName)
 {
     table.Open();
     table.EmptyDataSet();
-    const std::optional<std::string> text = ReadTextFile(fileName);
+    const std::optional<std::string> text = ReadTextFile(fileName, SizeLimit);
     const std::optional<TCsvText> csv = text ? ParseCsv(*text, InfoSeparator(*text)) : std::nullopt;
-    if (!csv || AppendCsvRecords(table, *csv)) {
+    std::optional<std::string> refusal;
+    if (!csv || AppendCsvRecords(table, *csv))
+        refusal = FormatText(texts::info::FileNotRead, {fileName});
+    else if (!csv->Rows.empty())
+        refusal = MissingField(csv->Rows.front(), fileName);
+    if (!refusal && table.IsEmpty()) refusal = FormatText(texts::info::NoTexts, {fileName});
+    if (refusal) {
         table.EmptyDataSet();
-        throw EUserError(FormatText(texts::info::FileNotRead, {fileName}));
+        throw EUserError(*refusal);
     }
     table.First();
 }

@@ -18,8 +18,9 @@ std::span<const TFieldDef> InfoFields();
 
 // Replaces the rows of `table` (made of InfoFields) by the records of the file, which is in the
 // table files' CSV dialect with a header row of field names, its values separated by "," (or by
-// ";", as earlier versions wrote it). Throws EUserError naming the file when it cannot be read or
-// is damaged; the table is then empty.
+// ";", as earlier versions wrote it). Throws EUserError naming the file when it cannot be read, is
+// damaged, larger than any info file, holds no texts or lacks the fields Key or Chunk; the table
+// is then empty.
 void LoadInfoTable(TDataSet& table, const std::string& fileName);
 
 // Moving through the chunks as their links ask.

@@ -22,10 +22,11 @@ std::string FilterJournalLine(std::string_view line);
 // filtered; each line ended by CR LF.
 std::string FilterJournalText(std::string_view text);
 
-// Writes the filtered copy of the journal `fileName` (UTF-8 or Windows-1252) as Windows-1252
+// Writes the filtered copy of the journal `fileName` (any encoding of ReadTextFile) as Windows-1252
 // beside it, with the extension ".jnl", and answers its name in `fileName`. False, with
 // `fileName` unchanged, when the journal cannot be read, is itself a ".jnl" file (the copy
-// would replace it), or the copy cannot be written.
+// would replace it), or the copy cannot be written. Throws EUserError naming the journal when it
+// is UTF-16 without a byte order mark.
 bool ProcessJournal(std::string& fileName);
 
 }  // namespace tolvar

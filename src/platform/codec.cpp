@@ -1,5 +1,6 @@
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,39 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos)
 }
 
 constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unit = [bytes, bigEndian](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return bigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    for (; pos + 1 < bytes.size(); pos += 2) {
+        char32_t c = unit(pos);
+        if (IsHighSurrogate(c) && pos + 3 < bytes.size() && IsLowSurrogate(unit(pos + 2))) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(pos + 2) - 0xDC00);
+            pos += 2;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            c = kReplacement;
+        }
+        AppendUtf8(out, c);
+    }
+    // A last byte without its partner.
+    if (pos < bytes.size()) AppendUtf8(out, kReplacement);
+    return out;
+}
 
 // True when the eight bytes from `pos` are all there and all ASCII.
 bool IsAsciiWord(std::string_view s, std::size_t pos)
@@ -166,12 +200,34 @@ std::string DecodeText(std::string_view bytes)
 
 std::string_view DecodeText(std::string_view bytes, std::string& converted)
 {
+    for (const bool bigEndian : {false, true}) {
+        const std::string_view mark = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;
+        if (!bytes.starts_with(mark)) continue;
+        converted = Utf16ToUtf8(bytes.substr(mark.size()), bigEndian);
+        return converted;
+    }
+    // Also before bytes that are not UTF-8 after all: the mark is no character of the text.
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     if (!IsValidUtf8(bytes)) {
         converted = Win1252ToUtf8(bytes);
         return converted;
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     return bytes;
+}
+
+bool IsUnmarkedUtf16(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark))
+        return false;
+    // The start of a text tells its encoding; a long file need not be read to its end.
+    constexpr std::size_t sample = 4096;
+    const std::size_t pairs = std::min(bytes.size(), sample) / 2;
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t pos = 0; pos < 2 * pairs; ++pos)
+        if (bytes[pos] == '\0') ++zeros[pos % 2];
+    const std::size_t many = std::max(zeros[0], zeros[1]);
+    const std::size_t few = std::min(zeros[0], zeros[1]);
+    return pairs > 0 && 2 * many >= pairs && 16 * few < many;
 }
 
 std::u32string Utf8ToUtf32(std::string_view utf8)

@@ -16,12 +16,19 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out);
 
 bool IsValidUtf8(std::string_view bytes);
 
-// Text files come in either encoding: UTF-8 when the bytes are valid UTF-8,
-// Windows-1252 otherwise. A leading UTF-8 byte order mark is dropped.
+// Text files come in one of these encodings: UTF-16 (either byte order) when they start with
+// its byte order mark, else UTF-8 when the bytes are valid UTF-8, else Windows-1252. A leading
+// byte order mark is dropped. Code units of UTF-16 that pair with none become U+FFFD.
 std::string DecodeText(std::string_view bytes);
 // The same without a copy of UTF-8 bytes: a view of `bytes`, or of `converted`, which then
-// holds them converted from Windows-1252.
+// holds them converted.
 std::string_view DecodeText(std::string_view bytes, std::string& converted);
+
+// True for bytes without a byte order mark that are UTF-16 all the same: a zero byte in
+// nearly every other place, as Latin letters give in UTF-16, and hardly any in the places
+// between. DecodeText would take them for Windows-1252 with a control character between all
+// letters; their byte order can only be guessed, so they are refused rather than read.
+bool IsUnmarkedUtf16(std::string_view bytes);
 
 // Code points of valid UTF-8 text (invalid bytes count as one character each).
 std::u32string Utf8ToUtf32(std::string_view utf8);

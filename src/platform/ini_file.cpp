@@ -1,16 +1,24 @@
 #include "platform/ini_file.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/ascii_case.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
+#include "platform/text_format.h"
 #include "platform/trim.h"
+#include "resources/texts.h"
 
 namespace tolvar {
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
+
+// No settings file comes near this: two folders, ten recent files and a window's place.
+constexpr std::size_t kSizeLimit = 1024 * 1024;
 
 // Blanks around names and values, and the carriage return a doubled line end leaves behind;
 // other control characters belong to them.
@@ -39,9 +47,28 @@ std::optional<TEntry> Entry(std::string_view line)
 
 }  // namespace
 
-TIniFile::TIniFile(std::string fileName) : Name(std::move(fileName))
+TIniFile::TIniFile(std::string fileName) : Name(std::move(fileName)), FRefusal(ReadFile()) {}
+
+std::optional<std::string> TIniFile::ReadFile()
 {
-    if (const auto text = ReadTextFile(Name)) Text = SplitLines(*text);
+    const auto refused = [](const std::string& reason) {
+        return FormatText(texts::shell::SettingsRefused, {reason});
+    };
+    std::optional<std::string> text;
+    try {
+        text = ReadTextFile(Name, kSizeLimit);
+    } catch (const EUserError& e) {
+        return refused(e.what());
+    }
+    if (!text) {
+        std::error_code ec;
+        if (!std::filesystem::exists(Name, ec)) return std::nullopt;
+        return refused(FormatText(texts::shell::SettingsUnreadable, {Name}));
+    }
+    // Text never holds a zero byte.
+    if (text->find('\0') != npos) return refused(FormatText(texts::shell::SettingsNotText, {Name}));
+    Text = SplitLines(*text);
+    return std::nullopt;
 }
 
 std::size_t TIniFile::FindSection(std::string_view section) const
@@ -123,6 +150,7 @@ void TIniFile::EraseSection(std::string_view section)
 // would read back as other characters.
 bool TIniFile::UpdateFile() const
 {
+    if (FRefusal) return false;
     std::string bytes;
     for (const std::string& line : Text) bytes += line + "\r\n";
     // Reading drops one byte order mark; a text that starts with that character keeps it.

@@ -1,15 +1,58 @@
 #include "platform/text_file.h"
 
 #include "platform/codec.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 
 namespace tolvar {
+namespace {
 
-std::optional<std::string> ReadTextFile(const std::string& path)
+// "4 MB", "64 KB", "100 Bytes": the limits are round numbers of their unit.
+std::string SizeText(std::size_t bytes)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
+    constexpr std::size_t kilo = 1024;
+    if (bytes >= kilo * kilo && bytes % (kilo * kilo) == 0)
+        return FormatText(texts::data::Megabytes, {std::to_string(bytes / (kilo * kilo))});
+    if (bytes >= kilo && bytes % kilo == 0) return std::to_string(bytes / kilo) + " KB";
+    return std::to_string(bytes) + " Bytes";
+}
+
+}  // namespace
+
+void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path)
+{
+    if (size > maxBytes)
+        throw EUserError(FormatText(texts::data::FileTooLarge, {path, SizeText(maxBytes)}));
+}
+
+std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes)
+{
+    if (maxBytes == NoSizeLimit) return ReadFileBytes(path);
+    // One byte more than allowed tells a file that is too large, without reading the rest.
+    std::optional<std::string> bytes = ReadFileHead(path, maxBytes + 1);
+    if (bytes) CheckFileSize(bytes->size(), maxBytes, path);
+    return bytes;
+}
+
+std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
+                                std::string& converted)
+{
+    if (IsUnmarkedUtf16(bytes)) throw EUserError(FormatText(texts::data::UnmarkedUtf16, {path}));
+    return DecodeText(bytes, converted);
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes)
+{
+    std::optional<std::string> bytes = ReadLimitedFile(path, maxBytes);
     if (!bytes) return std::nullopt;
-    return DecodeText(*bytes);
+    std::string converted;
+    const std::string_view text = DecodeFileText(*bytes, path, converted);
+    if (text.data() == converted.data()) return converted;
+    // UTF-8 as it stands: only a byte order mark goes.
+    bytes->erase(0, bytes->size() - text.size());
+    return bytes;
 }
 
 std::vector<std::string_view> SplitLineViews(std::string_view text)

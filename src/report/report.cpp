@@ -26,6 +26,9 @@ namespace {
 constexpr int kMaxIncludeDepth = 3;
 // What each include costs towards IncludeBudget besides its size.
 constexpr std::size_t kIncludeFixedCost = 4 * 1024;
+// A template, an included file or a dictionary: a result page with a picture or two in an RTF
+// template stays far below this; the shipped templates are a few kilobytes.
+constexpr std::size_t kTemplateSizeLimit = 8 * 1024 * 1024;
 
 enum class TComparison { Ne, Le, Ge, Eq, Lt, Gt };
 
@@ -119,7 +122,7 @@ void TReport::Init(const std::string& dictionaryFile)
 
 void TReport::SetTranslation(const std::string& fileName)
 {
-    const std::optional<std::string> contents = ReadTextFile(fileName);
+    const std::optional<std::string> contents = ReadTextFile(fileName, kTemplateSizeLimit);
     if (!contents) return;
     const std::string& text = *contents;
     std::size_t pos = 0;
@@ -137,10 +140,12 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
 {
     for (TDataSet* table : Tables)
         if (table) table->Open();
-    // The template is read in place; only a Windows-1252 one, or one that is also the
-    // output, is copied first.
+    // The template is read in place; only one in another encoding than UTF-8, or one that is
+    // also the output, is copied first.
+    const std::string name(fileName);
+    CheckFileSize(input.Remaining().size(), kTemplateSizeLimit, name);
     std::string converted;
-    std::string_view text = DecodeText(input.Remaining(), converted);
+    std::string_view text = DecodeFileText(input.Remaining(), name, converted);
     if (&input == &output && converted.empty()) {
         converted = text;
         text = converted;
@@ -256,7 +261,7 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     IncludeCost += std::min<std::uintmax_t>(size, IncludeBudget) + kIncludeFixedCost;
     if (IncludeCost > IncludeBudget)
         throw EUserError(std::string(texts::report::TooManyIncludes));
-    const auto text = ReadTextFile(*path);
+    const auto text = ReadTextFile(*path, kTemplateSizeLimit);
     if (!text) return;
     struct TDepthGuard {
         int& Depth;

@@ -36,7 +36,8 @@ public:
     // Rebuilds the field names from Tables, then applies the dictionary (may be empty).
     void Init(const std::string& dictionaryFile);
     // Renames fields after the "old = new" lines of a dictionary file; a missing file or an
-    // unknown name changes nothing.
+    // unknown name changes nothing. A file larger than any template or in UTF-16 without a
+    // byte order mark ends it with an EUserError naming the file.
     void SetTranslation(const std::string& fileName);
 
     // The record index of placeholders that name none.
@@ -45,11 +46,12 @@ public:
 
     // Expands the template from the input's position to its end into the output at its
     // position; the output is UTF-8 with CR LF line ends. `fileName` names the template in
-    // error messages. A record index that is not a digit, an arithmetic overflow and
-    // includes beyond their budget end the expansion with an EUserError that names the file
-    // (an included one for its lines) and the line as an editor counts it; what was written
-    // up to then stays in the output. Field texts are escaped when `fileName` names an HTML
-    // or RTF template, also in the files it includes.
+    // error messages. A template or an included file larger than any real one (8 MB) or in
+    // UTF-16 without a byte order mark is not expanded; a record index that is not a digit,
+    // an arithmetic overflow and includes beyond their budget end the expansion. Each with an
+    // EUserError that names the file (an included one for its lines) and the line as an
+    // editor counts it; what was written up to then stays in the output. Field texts are
+    // escaped when `fileName` names an HTML or RTF template, also in the files it includes.
     void Execute(TMemoryStream& input, TMemoryStream& output, std::string_view fileName = {});
 
 private:

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <iterator>
 
+#include "platform/ascii_case.h"
 #include "platform/codec.h"
 #include "platform/delimited_text.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 #include "platform/text_format.h"
+#include "platform/trim.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -21,6 +23,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeader = R"("ID";"Flags";"Title";"Language";"URL";"URL_Dictionary";"Legend")";
 // ID, Flags, the five fields of an entry; what follows them is ignored.
 constexpr std::size_t kFieldsRead = 7;
+constexpr std::string_view kColumns[kFieldsRead] = {"ID",  "Flags",          "Title", "Language",
+                                                    "URL", "URL_Dictionary", "Legend"};
+// A catalogue lists a few templates in rows of a few hundred bytes; this is thousands of them.
+constexpr std::size_t kSizeLimit = 1024 * 1024;
 constexpr std::size_t kSpareFieldsWritten = 3;
 constexpr char kLegendLineBreak = '|';
 
@@ -62,6 +68,17 @@ void AppendRow(std::string& text, const TTemplateInfo& entry)
     }
 }
 
+// Whether the first line names the columns: otherwise the file is another one, whose rows
+// would be taken for templates.
+bool IsHeader(std::string_view line)
+{
+    const std::vector<std::string> names = SplitDelimitedText(line, kDelimiter, kQuote);
+    if (names.size() < kFieldsRead) return false;
+    for (std::size_t i = 0; i < kFieldsRead; ++i)
+        if (!SameTextAscii(names[i], kColumns[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string LanguageCode(std::string_view text) { return std::string(SubChars(text, 0, 3)); }
@@ -74,14 +91,21 @@ TTemplateInfo NewTemplateEntry(const std::string& path)
     return entry;
 }
 
-TTemplateList ParseTemplateList(std::string_view text)
+TTemplateList ParseTemplateList(std::string_view text, const std::string& fileName)
 {
+    namespace msg = texts::catalogue;
     const std::vector<std::string_view> lines = SplitLineViews(text);
+    if (std::ranges::all_of(lines, [](std::string_view line) { return TrimBlanks(line).empty(); }))
+        throw EUserError(FormatText(msg::Empty, {fileName}));
+    if (!IsHeader(lines.front())) throw EUserError(FormatText(msg::NoHeader, {fileName}));
     TTemplateList entries;
     entries.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> f = SplitDelimitedText(lines[i], kDelimiter, kQuote);
-        if (f.size() < kFieldsRead) continue;
+        if (f.empty()) continue;
+        if (f.size() < kFieldsRead)
+            throw EUserError(FormatText(msg::ShortRow, {fileName, std::to_string(i + 1),
+                                                        std::to_string(f.size())}));
         entries.push_back({std::move(f[2]), LanguageCode(f[3]), std::move(f[4]), std::move(f[5]),
                            LegendFromField(std::move(f[6]))});
     }
@@ -96,15 +120,15 @@ std::string FormatTemplateList(const TTemplateList& entries)
         AppendRow(text, entry);
         text += kLineEnd;
     }
-    return Utf8ToWin1252(text);
+    return text;
 }
 
 TTemplateList ReadTemplateList(const std::string& fileName)
 {
     if (!FileExists(fileName)) throw EUserError(std::string(texts::catalogue::NotFound));
-    const std::optional<std::string> text = ReadTextFile(fileName);
+    const std::optional<std::string> text = ReadTextFile(fileName, kSizeLimit);
     if (!text) throw EUserError(FormatText(texts::catalogue::NotRead, {fileName}));
-    return ParseTemplateList(*text);
+    return ParseTemplateList(*text, fileName);
 }
 
 void WriteTemplateList(const std::string& fileName, const TTemplateList& entries)

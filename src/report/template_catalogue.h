@@ -2,11 +2,13 @@
 // The template catalogue "Templates.csv" in the template folder: one row per template the
 // result pages can be built from, with its title, language, file and dictionary.
 //
-// The file is single-byte text as on Windows: read as UTF-8 when its bytes are valid UTF-8,
-// else as Windows-1252, and written as Windows-1252 with CR LF. A header row comes first; each
-// further row holds the fields ID, Flags, Title, Language, URL, URL_Dictionary, Legend (and
-// three spare ones when we write it), split by the delimited-text rule with ";" and '"'.
-// ID and Flags are written empty and ignored when read.
+// The file is text with CR LF, read as UTF-8 when its bytes are valid UTF-8, else as
+// Windows-1252 (catalogues of earlier versions), and written as UTF-8: Windows-1252 bytes of
+// a title such as "Maß²" happen to be valid UTF-8 and would read back as other characters. A
+// header row naming the columns comes first; each further row holds the fields ID, Flags,
+// Title, Language, URL, URL_Dictionary, Legend (and three spare ones when we write it), split
+// by the delimited-text rule with ";" and '"'. ID and Flags are written empty and ignored when
+// read.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,15 +41,18 @@ std::string LanguageCode(std::string_view text);
 // folder, all other fields but the file empty.
 TTemplateInfo NewTemplateEntry(const std::string& path);
 
-// The entries of a catalogue's text (UTF-8). Rows with fewer than seven fields, empty lines
-// among them, are no entries and are skipped.
-TTemplateList ParseTemplateList(std::string_view text);
+// The entries of the text (UTF-8) of the catalogue file `fileName`; empty lines are skipped.
+// Throws EUserError naming the file when the text is empty, its first line does not name the
+// columns, or a row has fewer than seven fields (naming its line): such a file is another
+// one or was cut short, and its rows would be taken for templates.
+TTemplateList ParseTemplateList(std::string_view text, const std::string& fileName);
 
-// The catalogue file's bytes: Windows-1252, CR LF. Line breaks cannot stand in a row: those of
-// a legend become "|" (read back as line breaks), those of another field a blank.
+// The catalogue file's bytes: UTF-8, CR LF. Line breaks cannot stand in a row: those of a
+// legend become "|" (read back as line breaks), those of another field a blank.
 std::string FormatTemplateList(const TTemplateList& entries);
 
-// The catalogue in file `fileName`. Throws EUserError when the file is missing or unreadable.
+// The catalogue in file `fileName`. Throws EUserError when the file is missing, unreadable,
+// larger than any catalogue or not one (ParseTemplateList).
 TTemplateList ReadTemplateList(const std::string& fileName);
 
 // Writes the catalogue to `fileName` through a temporary file, so a failed save keeps the old

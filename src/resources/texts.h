@@ -259,6 +259,15 @@ inline constexpr std::string_view FroudeNumber = "Densimetrische Froude-Zahl Fr<
 // Data module, data sets and calculation files
 // ---------------------------------------------------------------------------------------
 namespace data {
+// Text files of every kind; %1 the file.
+inline constexpr std::string_view UnmarkedUtf16 =
+    "Die Datei '%1' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht "
+    "gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder "
+    "als UTF-16 mit BOM.";
+// %2 the limit, e.g. "4 MB".
+inline constexpr std::string_view FileTooLarge =
+    "Die Datei '%1' wird nicht gelesen: sie ist größer als %2, und so groß ist keine Datei "
+    "dieser Art.";
 // A field of a record that no calculation can hold: %1 its name, %2 the part of the record.
 inline constexpr std::string_view UnsoundField = "'%1' (%2)";
 inline constexpr std::string_view RecordGeneral = "Allgemeine Daten";
@@ -464,6 +473,10 @@ namespace info {
 inline constexpr std::string_view Caption = "Info";
 inline constexpr std::string_view FileNotRead =
     "Die Info-Datei '%1' kann nicht gelesen werden oder ist beschädigt.";
+inline constexpr std::string_view NoTexts = "Die Info-Datei '%1' enthält keine Infotexte.";
+// %2 the field.
+inline constexpr std::string_view NotAnInfoFile =
+    "Die Datei '%1' ist keine Info-Datei: in ihrer Kopfzeile fehlt das Feld '%2'.";
 }  // namespace info
 
 // ---------------------------------------------------------------------------------------
@@ -472,6 +485,13 @@ inline constexpr std::string_view FileNotRead =
 namespace catalogue {
 inline constexpr std::string_view NotFound = "Die Liste der Vorlagen wurde nicht gefunden.";
 inline constexpr std::string_view NotRead = "Die Liste der Vorlagen „%1“ konnte nicht gelesen werden.";
+inline constexpr std::string_view Empty = "Die Liste der Vorlagen „%1“ ist leer.";
+inline constexpr std::string_view NoHeader =
+    "Die Datei „%1“ ist keine Liste der Vorlagen: ihre erste Zeile nennt nicht die Spalten ID, "
+    "Flags, Title, Language, URL, URL_Dictionary und Legend.";
+// %2 the line, %3 its number of fields.
+inline constexpr std::string_view ShortRow =
+    "Die Liste der Vorlagen „%1“ ist beschädigt: Zeile %2 hat %3 statt mindestens 7 Felder.";
 inline constexpr std::string_view NotWritten =
     "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
 // %1 the catalogue file the dialog was given.
@@ -519,6 +539,10 @@ inline constexpr std::string_view RaggedCompressorTable =
     "statt %4).";
 inline constexpr std::string_view InvalidCompressorValue =
     "Die Datei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert '%4'.";
+// %2 the line, %3 the field, %4 the number.
+inline constexpr std::string_view UnsoundCompressorValue =
+    "Die Datei '%1' enthält in Zeile %2 für das Feld '%3' den Wert %4, den keine Anlage "
+    "erreicht.";
 // After one of the above for the catalogue.
 inline constexpr std::string_view CompressorTableLeftEmpty = "Die Verdichtertabelle bleibt leer.";
 inline constexpr std::string_view CompressorTableNotSaved =
@@ -548,6 +572,18 @@ inline constexpr std::string_view InvalidCatalogueValue =
     "Die Belüfterdatei '%1' enthält im Datensatz %2 für das Feld '%3' den ungültigen Wert "
     "'%4'. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
     "speichern.";
+// %2 the line, %3 the field, %4 the number.
+inline constexpr std::string_view UnsoundCatalogueValue =
+    "Die Belüfterdatei '%1' enthält in Zeile %2 für das Feld '%3' den Wert %4, den keine Anlage "
+    "erreicht. Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie "
+    "speichern.";
+inline constexpr std::string_view UnsoundCatalogueResult =
+    "Die Belüfterdatei '%1' enthält in Zeile %2 Kenndaten, aus denen sich für '%3' der Wert %4 "
+    "ergibt, den keine Anlage erreicht. Die Belüfterliste bleibt leer; die Datei wird erst "
+    "überschrieben, wenn Sie speichern.";
+// %1 why the file is not read.
+inline constexpr std::string_view CatalogueRefused =
+    "%1 Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
 inline constexpr std::string_view CatalogueNotSaved =
     "Die Belüfterdatei '%1' konnte nicht gespeichert werden.";
 // The catalogue window.
@@ -1006,6 +1042,13 @@ inline constexpr std::string_view BrowseButtonHint = "Verzeichnis auswählen";
 inline constexpr std::string_view SettingsNotWritten =
     "Die Einstellungsdatei '%1' konnte nicht geschrieben werden. "
     "Die Verzeichnisse gelten nur bis zum Programmende.";
+// The settings file that exists but is not read; %1 why, the others the file.
+inline constexpr std::string_view SettingsRefused =
+    "%1 Die Einstellungen darin gelten nicht, und die Datei wird nicht verändert.";
+inline constexpr std::string_view SettingsUnreadable =
+    "Die Einstellungsdatei '%1' kann nicht gelesen werden.";
+inline constexpr std::string_view SettingsNotText =
+    "Die Einstellungsdatei '%1' ist beschädigt: sie enthält Nullbytes und ist keine Textdatei.";
 inline constexpr std::string_view ProgramFileUnknown =
     "Das Programmverzeichnis konnte nicht ermittelt werden.";
 inline constexpr std::string_view TemplateFolderUnreadable =

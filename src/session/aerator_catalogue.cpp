@@ -5,13 +5,15 @@
 #include <iterator>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "data/table_quantities.h"
 #include "platform/ascii_case.h"
-#include "platform/codec.h"
 #include "platform/csv.h"
 #include "platform/data_set_csv.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -35,6 +37,9 @@ constexpr TFieldDef Fields[] = {
     {f::e1},                     {f::e2},                       {"e3"},
 };
 constexpr std::size_t StoredFieldCount = 17;
+// A catalogue row takes about 200 bytes: this is some twenty thousand aerators, where real
+// catalogues list a few hundred.
+constexpr std::size_t SizeLimit = 4 * 1024 * 1024;
 
 // A file without these is no aerator catalogue.
 constexpr std::string_view RequiredFields[] = {
@@ -89,22 +94,46 @@ std::string ErrorMessage(const TCsvTableError& error, const std::string& path)
                       {path, std::to_string(value.Record), value.FieldName, value.Text});
 }
 
-std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path)
+bool IsStored(std::string_view name)
 {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return FormatText(t::CatalogueUnreadable, {path});
-    auto text = ParseCsv(DecodeText(*bytes));
+    return std::any_of(Fields, Fields + StoredFieldCount,
+                       [name](const TFieldDef& def) { return SameTextAscii(def.Name, name); });
+}
+
+// Reads the rows into `dB` and the line where each starts into `lines`.
+std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path,
+                                    std::vector<std::size_t>& lines)
+{
+    std::optional<std::string> contents;
+    try {
+        contents = ReadTextFile(path, SizeLimit);
+    } catch (const EUserError& refused) {
+        return FormatText(t::CatalogueRefused, {refused.what()});
+    }
+    if (!contents) return FormatText(t::CatalogueUnreadable, {path});
+    auto text = ParseCsv(*contents);
     if (!text) return FormatText(t::DamagedCatalogue, {path});
     if (text->Rows.empty()) return FormatText(t::NotACatalogue, {path, RequiredFields[0]});
     if (const auto missing = MissingField(text->Rows.front()))
         return FormatText(t::NotACatalogue, {path, *missing});
     // Only the stored fields are read from the file.
-    for (std::string& name : text->Rows.front()) {
-        const auto isStored = [&name](const TFieldDef& def) { return SameTextAscii(def.Name, name); };
-        if (std::none_of(Fields, Fields + StoredFieldCount, isStored)) name.clear();
-    }
+    for (std::string& name : text->Rows.front())
+        if (!IsStored(name)) name.clear();
     if (const auto error = AppendCsvRecords(dB, *text)) return ErrorMessage(*error, path);
+    lines = std::move(text->Lines);
     return std::nullopt;
+}
+
+// A number that the aeration record could not take, read or computed from what was read.
+std::optional<std::string> UnsoundQuantity(const TDataSet& dB, const std::string& path,
+                                           const std::vector<std::size_t>& lines)
+{
+    const auto unsound = FirstUnsoundQuantity(dB);
+    if (!unsound) return std::nullopt;
+    // The header row comes before the first aerator's.
+    const std::string line = std::to_string(lines.at(unsound->Row + 1));
+    return FormatText(IsStored(unsound->FieldName) ? t::UnsoundCatalogueValue : t::UnsoundCatalogueResult,
+                      {path, line, unsound->FieldName, FormatCsvNumber(unsound->Value)});
 }
 
 }  // namespace
@@ -198,11 +227,16 @@ std::optional<std::string> LoadAeratorCatalogue(TDataSet& dB, const std::string&
 {
     dB.Open();
     dB.EmptyDataSet();
-    if (auto error = ReadRows(dB, path)) {
+    std::vector<std::size_t> lines;
+    std::optional<std::string> error = ReadRows(dB, path, lines);
+    if (!error) {
+        CalcAllAeratorFields(dB);
+        error = UnsoundQuantity(dB, path, lines);
+    }
+    if (error) {
         dB.EmptyDataSet();
         return error;
     }
-    CalcAllAeratorFields(dB);
     dB.First();
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ bool TMainForm::ExecCommand(const std::string& command)
         break;
     case TLinkCommand::FileSave:
         if (argument.empty()) FileSaveExecute();
-        else Run("SaveData", argument);
+        else SaveTo(argument);
         break;
     case TLinkCommand::EditDlg: EditModule(1, EditDlgPage(argument), {}); break;
     case TLinkCommand::FilePrint:

@@ -45,7 +45,13 @@ std::optional<std::string> BaseFolder(const std::string& variable, const std::st
 std::optional<std::string> UserDirsDocuments(const std::string& configHome,
                                              const std::string& home)
 {
-    const auto contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+    std::optional<std::string> contents;
+    try {
+        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+    } catch (const EUserError&) {
+        // The desktop's own file; one it cannot read leaves the default documents folder.
+        return std::nullopt;
+    }
     if (!contents) return std::nullopt;
     const std::string& text = *contents;
     const std::string key = "XDG_DOCUMENTS_DIR=\"";
@@ -84,10 +90,19 @@ std::string FolderPart(const std::string& fileName)
 
 constexpr const char* kSettingsName = "tolvarine.ini";
 
-// The folders a settings file names; a key it lacks keeps the value before.
+// What the user is told when the main window shows, after what was to be told before.
+void AddStartNotice(TProgramFolders& folders, const std::string& notice)
+{
+    if (!folders.StartNotice.empty()) folders.StartNotice += "\n\n";
+    folders.StartNotice += notice;
+}
+
+// The folders a settings file names; a key it lacks keeps the value before. A file that
+// cannot be read as settings is told.
 void ReadSettings(const std::string& file, TProgramFolders& folders)
 {
     const TIniFile ini(file);
+    if (ini.Refusal()) AddStartNotice(folders, *ini.Refusal());
     folders.TplPath = ini.ReadString("Templates", "Path", folders.TplPath);
     folders.TplDir = ExcludeTrailingPathDelimiter(folders.TplPath);
     folders.AppDataPath = ini.ReadString("Data", "Path", folders.AppDataPath);
@@ -158,8 +173,8 @@ void SettleTemplateFolder(TProgramFolders& folders, const std::string& shipped,
 {
     FillTemplateFolder(shipped, folders.TplDir);
     if (Readable(folders.TplDir) || folders.TplDir == defaults.TplDir) return;
-    folders.StartNotice =
-        FormatText(texts::shell::TemplateFolderUnreadable, {folders.TplDir, defaults.TplDir});
+    AddStartNotice(folders,
+                   FormatText(texts::shell::TemplateFolderUnreadable, {folders.TplDir, defaults.TplDir}));
     folders.TplDir = defaults.TplDir;
     folders.TplPath = defaults.TplPath;
     FillTemplateFolder(shipped, folders.TplDir);

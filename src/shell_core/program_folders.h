@@ -41,7 +41,9 @@ std::string ExecutableFile();
 // per user, in "<config>/Tolvar4/tolvarine.ini" (XDG_CONFIG_HOME, else ~/.config), made with
 // the folders in effect at a user's first start. A "tolvarine.ini" beside the program or in
 // the installation's "share/tolvar4/" is only read, as the shared defaults of the folders
-// that the user's own file does not name. A template folder that is missing is made from the
+// that the user's own file does not name. A settings file that cannot be read as settings
+// counts as naming nothing, StartNotice tells it, and it is never overwritten (see
+// TIniFile::Refusal). A template folder that is missing is made from the
 // "templates" folder shipped with the program; one that cannot be read gives way to the
 // user's default template folder, and StartNotice says so. The data folder is made when
 // missing, and one that cannot be made or read gives way to the default. Without a config

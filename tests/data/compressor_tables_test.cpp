@@ -59,7 +59,7 @@ TEST_F(CompressorTables, SelectedTableHasItsFieldsInOrder)
 
 TEST_F(CompressorTables, SelectedCompressorsRoundTripExactly)
 {
-    const double awkward[] = {0.1, 1.0 / 3, 1234.5678901234567, 6.02214076e23};
+    const double awkward[] = {0.1, 1.0 / 3, 1234.5678901234567, 6.02214076e14};
     selected.Append();
     selected.FieldByName("ID").SetAsInteger(7);
     selected.FieldByName("Hersteller").SetAsString("Gebläse \"Süd\"");
@@ -211,6 +211,69 @@ TEST_F(CompressorTables, FilesThatAreNotOurTablesLeaveTheTableEmpty)
     const auto missing = LoadSelectedCompressors(selected, (dir / "fehlt.vda").string());
     ASSERT_TRUE(missing.has_value());
     EXPECT_NE(missing->find("konnte nicht gelesen werden"), std::string::npos);
+}
+
+// A number that the record cannot hold is refused where the file holds it, with the whole
+// table: taken, it would only be refused when the calculation is saved.
+TEST_F(CompressorTables, NumbersNoPlantReachesAreRefusedAtTheirLine)
+{
+    const std::string header =
+        "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
+        "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n";
+    const auto row = [](const char* qlv, const char* etaMot) {
+        return "\"1\";\"A\";\"B\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"464.7\";\"\";\"" +
+               std::string(qlv) + "\";\"\";\"" + etaMot + "\";\"1\"\r\n";
+    };
+    const std::string vda = Write("anlage.vda", header + row("300", "0.95") + "\r\n" + row("1e300", "0.95"));
+    EXPECT_EQ(LoadSelectedCompressors(selected, vda),
+              "Die Datei '" + vda + "' enthält in Zeile 4 für das Feld 'QLV' den Wert 1e+300, den "
+              "keine Anlage erreicht.");
+    EXPECT_EQ(selected.RecordCount(), 0u);
+    Write("anlage.vda", header + row("300", "-1e15"));
+    EXPECT_NE(LoadSelectedCompressors(selected, vda).value_or("").find("Zeile 2 für das Feld 'EtaMot' den Wert -1e+15"),
+              std::string::npos);
+    Write("anlage.vda", header + row("300", "0.95") + row("1e14", "-0.5"));
+    EXPECT_EQ(LoadSelectedCompressors(selected, vda), std::nullopt);
+    EXPECT_EQ(selected.RecordCount(), 2u);
+
+    const std::string dat = Write("comp1.dat", "ID;Hersteller;Typ;Q0;Qv100;nmax;Q\r\n"
+                                               "1;Weh;K 1;2.5;0.3;3000;464.7\r\n"
+                                               "2;Weh;K 2;3.1;2e15;5000;810.8\r\n");
+    EXPECT_EQ(LoadCompressorCatalogue(catalogue, dat),
+              "Die Datei '" + dat + "' enthält in Zeile 3 für das Feld 'Qv100' den Wert 2e+15, den "
+              "keine Anlage erreicht.");
+    EXPECT_EQ(catalogue.RecordCount(), 0u);
+}
+
+TEST_F(CompressorTables, Utf16IsReadWithItsByteOrderMarkAndLargeFilesAreRefused)
+{
+    const std::string text = "ID;Hersteller;Typ;Q0;Qv100;nmax;Q\r\n1;Gebläse Süd;K 1;2.5;0.3;3000;464.7\r\n";
+    const auto utf16 = [&text](bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (const char32_t c : Utf8ToUtf32(text)) bytes += {char(c & 0xFF), char(c >> 8)};
+        return bytes;
+    };
+    const std::string path = Write("comp1.dat", utf16(true));
+    ASSERT_EQ(LoadCompressorCatalogue(catalogue, path), std::nullopt);
+    EXPECT_EQ(catalogue.FieldByName("Hersteller").AsString(), "Gebläse Süd");
+    EXPECT_EQ(catalogue.FieldByName("Q0").AsFloat(), 2.5);
+
+    Write("comp1.dat", utf16(false));
+    EXPECT_EQ(LoadCompressorCatalogue(catalogue, path),
+              "Die Datei '" + path + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird "
+              "nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 "
+              "oder als UTF-16 mit BOM.");
+    EXPECT_EQ(catalogue.RecordCount(), 0u);
+
+    std::string large = text;
+    while (large.size() <= (4u << 20)) large += "1;Gebläse Süd;K 1;2.5;0.3;3000;464.7\r\n";
+    Write("comp1.dat", large);
+    const std::string tooLarge = "Die Datei '" + path + "' wird nicht gelesen: sie ist größer als 4 MB, und so "
+                                 "groß ist keine Datei dieser Art.";
+    EXPECT_EQ(LoadCompressorCatalogue(catalogue, path), tooLarge);
+    EXPECT_EQ(catalogue.RecordCount(), 0u);
+    const std::string vda = Write("anlage.vda", large);
+    EXPECT_NE(LoadSelectedCompressors(selected, vda).value_or("").find("größer als 4 MB"), std::string::npos);
 }
 
 TEST_F(CompressorTables, AnEmptySelectionIsTheHeaderAlone)

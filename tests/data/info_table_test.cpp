@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/info_table.h"
@@ -96,15 +98,48 @@ TEST_F(InfoLinks, OtherLinksAreLookupsOrLeaveTheTexts)
     EXPECT_EQ(info.Key(), "RETURN");
 }
 
-TEST(InfoTable, AFileThatCannotBeReadIsReportedAndLeavesNoTexts)
+// Whatever keeps the window from showing texts is told once, naming the file.
+TEST(InfoTable, AFileWithoutTextsIsReportedNamingItAndLeavesNoTexts)
 {
     TempDir dir;
-    TDataSet table("dInfo", InfoFields());
-    EXPECT_THROW(LoadInfoTable(table, dir.File("fehlt.csv")), EUserError);
-    const std::string damaged = dir.File("KVInfo.csv");
-    ASSERT_TRUE(WriteFileAtomically(damaged, "\"ID\";\"Key\"\r\n\"x\";\"Home\"\r\n"));
-    EXPECT_THROW(LoadInfoTable(table, damaged), EUserError);
-    EXPECT_TRUE(table.IsEmpty());
+    const std::string file = dir.File("KVInfo.csv");
+    const std::string header = "\"ID\",\"Key\",\"Group\",\"Label\",\"Chunk\"\r\n";
+    const std::string unreadable = "Die Info-Datei '" + file + "' kann nicht gelesen werden oder ist beschädigt.";
+    const std::string noTexts = "Die Info-Datei '" + file + "' enthält keine Infotexte.";
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;  // nothing: no file
+        std::string message;
+    } cases[] = {
+        {"missing", std::nullopt, unreadable},
+        {"damaged", "\"ID\";\"Key\"\r\n\"x\";\"Home\"\r\n", unreadable},
+        {"empty", "", noTexts},
+        {"the header alone", header, noTexts},
+        {"another table", "\"ID\",\"Name\"\r\n\"1\",\"Home\"\r\n",
+         "Die Datei '" + file + "' ist keine Info-Datei: in ihrer Kopfzeile fehlt das Feld 'Key'."},
+        {"UTF-16 without a byte order mark", std::string("\"\0I\0D\0\"\0,\0", 10),
+         "Die Datei '" + file + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird "
+         "nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 "
+         "oder als UTF-16 mit BOM."},
+        {"larger than any info file", header + std::string(8 << 20, '\n'),
+         "Die Datei '" + file + "' wird nicht gelesen: sie ist größer als 8 MB, und so groß ist "
+         "keine Datei dieser Art."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(file);
+        if (c.bytes) {
+            ASSERT_TRUE(WriteFileAtomically(file, *c.bytes));
+        }
+        TDataSet table("dInfo", InfoFields());
+        LoadInfoTable(table, ShippedFile);
+        try {
+            LoadInfoTable(table, file);
+            ADD_FAILURE() << "no message for " << c.what;
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.what(), c.message) << c.what;
+        }
+        EXPECT_TRUE(table.IsEmpty()) << c.what;
+    }
 }
 
 }  // namespace

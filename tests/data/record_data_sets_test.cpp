@@ -343,6 +343,14 @@ struct TSets {
         return s == "d" ? d : s == "dL" ? dL : s == "dP" ? dP : dX;
     }
     static std::size_t RowOf(const TRowCase& c) { return std::string(c.Set) == "dL" ? CaseRow : 0; }
+    // The data set of `c` on its row, in edit.
+    TDataSet& EditRow(const TRowCase& c)
+    {
+        TDataSet& set = Of(c);
+        set.SetRecNo(RowOf(c) + 1);
+        set.Edit();
+        return set;
+    }
 
     void Fill(const TData& r)
     {
@@ -359,6 +367,18 @@ struct TSets {
         StoreAeration(dX, r);
     }
 };
+
+// The message with which storing `sets` into `r` is refused; a failure when they are taken.
+std::string StoreRefused(TSets& sets, TData& r)
+{
+    try {
+        sets.Store(r);
+    } catch (const EUserError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "taken";
+    return {};
+}
 
 TData ActiveCases()
 {
@@ -544,24 +564,17 @@ TEST(RecordDataSets, WholeNumbersTheRecordCannotTakeAreRefused)
         const TData before = ActiveCases();
         TSets sets;
         sets.Fill(before);
-        TDataSet& set = sets.Of(row);
-        set.SetRecNo(TSets::RowOf(row) + 1);
-        set.Edit();
+        TDataSet& set = sets.EditRow(row);
         set.FieldByName(c.name).SetAsInteger(c.refused);
         // A value of the same row that could be taken is not written either.
         const std::string s = c.set;
         set.FieldByName(s == "d" ? "VBB" : s == "dL" ? "QD" : "nBel").SetAsFloat(1234);
         set.Post();
         TData after = before;
-        try {
-            sets.Store(after);
-            ADD_FAILURE() << "taken";
-        } catch (const EUserError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("'" + std::string(c.name) + "'"), std::string::npos) << message;
-            EXPECT_NE(message.find(std::to_string(c.refused) + " ist kein gültiger Wert"), std::string::npos)
-                << message;
-        }
+        const std::string message = StoreRefused(sets, after);
+        EXPECT_NE(message.find("'" + std::string(c.name) + "'"), std::string::npos) << message;
+        EXPECT_NE(message.find(std::to_string(c.refused) + " ist kein gültiger Wert"), std::string::npos)
+            << message;
         EXPECT_TRUE(SameRecord(after, before));
 
         set.Edit();
@@ -587,21 +600,14 @@ TEST(RecordDataSets, NumbersThatNoPlantReachesAreRefused)
         const TData before = ActiveCases();
         TSets sets;
         sets.Fill(before);
-        TDataSet& set = sets.Of(row);
-        set.SetRecNo(TSets::RowOf(row) + 1);
-        set.Edit();
+        TDataSet& set = sets.EditRow(row);
         set.FieldByName(c.name).SetAsFloat(c.refused);
         set.Post();
         TData after = before;
-        try {
-            sets.Store(after);
-            ADD_FAILURE() << "taken";
-        } catch (const EUserError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("für Feld '" + std::string(c.name) + "': keine Anlage erreicht"),
-                      std::string::npos)
-                << message;
-        }
+        const std::string message = StoreRefused(sets, after);
+        EXPECT_NE(message.find("für Feld '" + std::string(c.name) + "': keine Anlage erreicht"),
+                  std::string::npos)
+            << message;
         EXPECT_TRUE(SameRecord(after, before));
 
         set.Edit();

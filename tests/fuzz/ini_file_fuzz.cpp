@@ -1,11 +1,13 @@
-// The settings file read from any bytes: every entry a section lists is the one its key reads,
-// a value written to it reads back, and the file written reads back to the same lines.
+// The settings file read from any bytes: a file refused is never written; in one that is read,
+// every entry a section lists is the one its key reads, a value written to it reads back, and
+// the file written reads back to the same lines.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz_support.h"
+#include "platform/file_io.h"
 #include "platform/ini_file.h"
 
 using namespace tolvar;
@@ -33,8 +35,16 @@ std::vector<std::string> SectionNames(const TIniFile& ini)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = fuzz::WriteWorkFile("settings.ini", fuzz::AsText(data, size));
+    const std::string_view bytes = fuzz::AsText(data, size);
+    const std::string file = fuzz::WriteWorkFile("settings.ini", bytes);
     TIniFile ini(file);
+    if (ini.Refusal()) {
+        // Read as empty and never overwritten.
+        ini.WriteString("Fuzz", "Schluessel", "Wert");
+        fuzz::Require(ini.Lines().size() == 2 && !ini.UpdateFile());
+        fuzz::Require(ReadFileBytes(file) == bytes);
+        return 0;
+    }
     for (const std::string& section : SectionNames(ini)) {
         auto entries = ini.ReadSection(section);
         entries.resize(std::min(entries.size(), kEntriesChecked));

@@ -1,32 +1,40 @@
-// The template catalogue: whatever a file holds, the entries read from it are written and read
-// back as the same number of entries, and once written they stay as they are.
+// The template catalogue: whatever a file holds, it is refused or the entries read from it are
+// written and read back as the same number of entries, and once written they stay as they are.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz_support.h"
 #include "platform/codec.h"
+#include "platform/error.h"
 #include "report/template_catalogue.h"
 
 using namespace tolvar;
 
 namespace {
 
-// Read back without the encoding guess, which may take a Windows-1252 text for UTF-8.
+const std::string kFile = "Templates.csv";
+
+// What the catalogue writes reads back as it stands.
 TTemplateList ReadBack(const std::string& written)
 {
-    return ParseTemplateList(Win1252ToUtf8(written));
+    fuzz::Require(DecodeText(written) == written);
+    return ParseTemplateList(written, kFile);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const TTemplateList read = ParseTemplateList(DecodeText(fuzz::AsText(data, size)));
+    TTemplateList read;
+    try {
+        read = ParseTemplateList(DecodeText(fuzz::AsText(data, size)), kFile);
+    } catch (const EUserError&) {
+        return 0;  // no catalogue, told as such
+    }
     const TTemplateList written = ReadBack(FormatTemplateList(read));
     fuzz::Require(written.size() == read.size());
     const std::string again = FormatTemplateList(written);
     fuzz::Require(ReadBack(again) == written);
-    fuzz::Require(ParseTemplateList(DecodeText(again)).size() == written.size());
     return 0;
 }

@@ -116,7 +116,7 @@ TEST_F(A131Commands, SavedCalculationOpensAsItWasSaved)
     ASSERT_TRUE(dlg.EditFinish(true));
     EXPECT_TRUE(dlg.DataChanges) << "typed notes are a change";
     Select(test::SelectedOf(session), 3, "Nordwind", 0.1 + 0.2, 1.0 / 3);
-    Select(test::SelectedOf(session), 4, "Ostwind", -0.0, 6.02214076e23);
+    Select(test::SelectedOf(session), 4, "Ostwind", -0.0, 6.02214076e14);
     const std::string file = File("plant.gde");
     ASSERT_TRUE(dlg.Execute("SaveData", file));
     EXPECT_FALSE(dlg.DataChanges);

@@ -71,6 +71,67 @@ TEST(Codec, DecodeTextChoosesTheEncodingByValidity)
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
 }
 
+// UTF-16 code units as bytes in either order, with or without the byte order mark.
+std::string Utf16(std::u16string_view units, bool bigEndian, bool mark = true)
+{
+    std::string bytes;
+    if (mark) bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST(Codec, Utf16WithAByteOrderMarkIsDecodedInEitherOrder)
+{
+    const struct {
+        const char* what;
+        std::u16string units;
+        std::string utf8;
+    } cases[] = {
+        {"letters, umlauts, euro", u"Maß² = 3 €\r\n", "Maß² = 3 €\r\n"},
+        {"a pair of surrogates", u"a\U0001F600b", "a\U0001F600b"},
+        {"a high surrogate alone", u"a\xD83D" u"b", "a\uFFFDb"},
+        {"a low surrogate alone, at the end", u"a\xDE00", "a\uFFFD"},
+        {"the mark alone", u"", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool bigEndian : {false, true}) {
+            EXPECT_EQ(DecodeText(Utf16(c.units, bigEndian)), c.utf8) << c.what << bigEndian;
+            std::string converted;
+            EXPECT_EQ(DecodeText(Utf16(c.units, bigEndian), converted), c.utf8) << c.what;
+        }
+    }
+    // A byte left over at the end of the file.
+    EXPECT_EQ(DecodeText(Utf16(u"ab", false) + "c"), "ab\uFFFD");
+    // A UTF-8 mark goes also before bytes that are no UTF-8.
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "K\xE4se;1"), "Käse;1");
+}
+
+TEST(Codec, Utf16WithoutAByteOrderMarkIsToldFromOtherBytes)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool utf16;
+    } cases[] = {
+        {"little endian", Utf16(u"QD;1234,5\r\nKläranlage\r\n", false, false), true},
+        {"big endian", Utf16(u"QD;1234,5\r\n", true, false), true},
+        {"one letter", Utf16(u"A", false, false), true},
+        {"with a few characters beyond Latin-1",
+         Utf16(u"Preis 5 € – „Becken“ Länge 20 m, Breite 10 m", false, false), true},
+        {"with its mark", Utf16(u"QD;1234,5", false), false},
+        {"empty", "", false},
+        {"UTF-8", "Kläranlage;1\r\n", false},
+        {"Windows-1252 with a stray zero byte", std::string("K\xE4se\0;1\r\n", 10), false},
+        {"a binary table of an earlier version",
+         std::string("\x01\x00\x00\x00SelectedBlowers\x00\x11\x00ID\x00\x04\x00\x00\x00", 29), false},
+        {"zeros in every place", std::string(64, '\0'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUnmarkedUtf16(c.bytes), c.utf16) << c.what;
+}
+
 TEST(Codec, CharacterCounting)
 {
     EXPECT_EQ(Utf8Length("Kläranlage"), 10u);

@@ -146,6 +146,60 @@ TEST_F(IniFileTest, OldWindows1252FileReadsRightAndIsRewrittenWholeInUtf8)
                         "[Templates]\r\nPath=/t/\r\n");
 }
 
+TEST_F(IniFileTest, Utf16WithAByteOrderMarkReadsRightAndIsRewrittenInUtf8)
+{
+    const std::u16string text = u"[Data]\r\nPath=/home/u/Maß²/\r\n[Files]\r\n0=/a.gde\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : text) bytes += {char(c & 0xFF), char(c >> 8)};
+    Store(bytes);
+    TIniFile ini(File);
+    EXPECT_FALSE(ini.Refusal());
+    EXPECT_EQ(ini.ReadString("Data", "Path", ""), "/home/u/Maß²/");
+    ini.WriteString("Templates", "Path", "/t/");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(Stored(), "[Data]\r\nPath=/home/u/Maß²/\r\n[Files]\r\n0=/a.gde\r\n[Templates]\r\nPath=/t/\r\n");
+}
+
+// A file that is not read as settings is told and never overwritten: a save would put the
+// few entries of this run in place of all it holds.
+TEST_F(IniFileTest, AFileThatCannotBeReadAsSettingsIsToldAndKept)
+{
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: a folder stands at the name
+        std::string reason;
+    } cases[] = {
+        {"UTF-16 without a byte order mark", std::string("[\0D\0a\0t\0a\0]\0\r\0\n\0", 16),
+         "ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert"},
+        {"zero bytes", std::string("[Data]\r\nPath=\0\x13\x7F\0\0\xFF", 15), "ist beschädigt"},
+        {"larger than any settings file", "[Data]\r\n" + std::string(1 << 20, ';'),
+         "wird nicht gelesen: sie ist größer als 1 MB"},
+        {"a folder", "", "kann nicht gelesen werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(File);
+        if (c.bytes.empty()) {
+            fs::create_directory(File);
+        } else {
+            Store(c.bytes);
+        }
+        TIniFile ini(File);
+        ASSERT_TRUE(ini.Refusal());
+        EXPECT_NE(ini.Refusal()->find("'" + File + "' " + c.reason), std::string::npos) << *ini.Refusal();
+        EXPECT_NE(ini.Refusal()->find("die Datei wird nicht verändert"), std::string::npos);
+        EXPECT_EQ(ini.ReadString("Data", "Path", "-"), "-");
+        ini.WriteString("Files", "0", "/b.gde");
+        EXPECT_FALSE(ini.UpdateFile());
+        if (!c.bytes.empty()) {
+            EXPECT_EQ(Stored(), c.bytes);
+        }
+        EXPECT_EQ(fs::is_directory(File), c.bytes.empty());
+    }
+    fs::remove_all(File);
+    EXPECT_FALSE(TIniFile(File).Refusal()) << "a missing file is a new one";
+}
+
 TEST_F(IniFileTest, UnwritablePlaceReportsFailure)
 {
     Store("kein Ordner");

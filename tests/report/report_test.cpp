@@ -465,6 +465,71 @@ TEST(Report, HugeIncludeIsRefusedUnread)
     EXPECT_EQ(seen.Written, "vorher\r\n");
 }
 
+std::string Utf16(std::string_view ascii, bool mark)
+{
+    std::string bytes = mark ? "\xFF\xFE" : "";
+    for (const char c : ascii) bytes += {c, '\0'};
+    return bytes;
+}
+
+// Templates in UTF-16 are read with their byte order mark and refused without it; a file above
+// any template's size is refused before it is expanded. Each refusal names the file.
+TEST(Report, TemplatesInUtf16OrTooLarge)
+{
+    TempDir dir;
+    const auto write = [&dir](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir.File(name), std::ios::binary) << bytes;
+        return dir.File(name);
+    };
+    Fixture f;
+    f.Report.IncludeFolder = dir.Folder().string();
+    write("mark.htm", Utf16("Kopf |EW:0:0|\r\n", true));
+    const std::string unmarked = write("ohne.htm", Utf16("Kopf |EW:0:0|\r\n", false));
+    const std::string large = write("gross.htm", "");
+    std::filesystem::resize_file(large, (std::uintmax_t{8} << 20) + 1);  // sparse
+
+    EXPECT_EQ(f.Expand(Utf16("Gr\xFC\xDF" "e |QD:0:0|\r\n", true)), "Grüße 1235\r\n");
+    std::string bigEndian = "\xFE\xFF";
+    for (const char c : std::string_view("|QD:0:0|")) bigEndian += {'\0', c};
+    EXPECT_EQ(f.Expand(bigEndian), "1235\r\n");
+    EXPECT_EQ(f.Expand("A${mark.htm:B"), "Kopf 5000\r\nAB\r\n");
+
+    const std::string utf16Refused = "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert";
+    const std::string sizeRefused = "' wird nicht gelesen: sie ist größer als 8 MB";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string inMessage;
+        std::string file;
+        int line;
+    } refused[] = {
+        {"the template", Utf16("|QD:0:0|\r\n", false), "Die Datei 'seite.htm" + utf16Refused, "", 0},
+        {"the template", std::string((8 << 20) + 1, 'x'), "Die Datei 'seite.htm" + sizeRefused, "", 0},
+        {"an included file", "oben\r\n${ohne.htm:", "Die Datei '" + unmarked + utf16Refused,
+         "seite.htm", 2},
+        {"an included file", "${gross.htm:", "Die Datei '" + large + sizeRefused, "seite.htm", 1},
+    };
+    for (const auto& c : refused) {
+        const TFaultSeen seen = ExpandFault(f, c.text);
+        ASSERT_TRUE(seen.Error) << c.what;
+        EXPECT_EQ(std::string(seen.Error->what()).find(c.inMessage), 0u) << seen.Error->what();
+        EXPECT_EQ(seen.Error->File(), c.file) << c.what;
+        EXPECT_EQ(seen.Error->Line(), c.line) << c.what;
+        EXPECT_EQ(seen.Written, c.line == 2 ? "oben\r\n" : "") << c.what;
+    }
+
+    write("woerter.dic", Utf16("QD=Zulauf\r\n", true));
+    f.Report.Init(dir.File("woerter.dic"));
+    EXPECT_EQ(f.Expand("|Zulauf|"), " 1234,56\r\n");
+    write("woerter.dic", Utf16("QD=Zulauf\r\n", false));
+    try {
+        f.Report.Init(dir.File("woerter.dic"));
+        ADD_FAILURE() << "a dictionary in UTF-16 without its mark is read";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(std::string(e.what()).find("Die Datei '" + dir.File("woerter.dic") + utf16Refused), 0u);
+    }
+}
+
 TEST(Report, DictionaryRenamesFields)
 {
     Fixture f;

@@ -23,7 +23,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 }  // namespace
 
-TEST(TemplateCatalogue, ReadsEntriesByFieldPositionAndSkipsShortRows)
+TEST(TemplateCatalogue, ReadsEntriesByFieldPosition)
 {
     const struct {
         std::string name;
@@ -44,22 +44,70 @@ TEST(TemplateCatalogue, ReadsEntriesByFieldPositionAndSkipsShortRows)
          {{"T", "DE", "f", "", "Zeile 1\nZeile 2"}}},
         {"doubled quotes", R"(;;"Der ""Große"" Bericht";DE;f;d;"")",
          {{R"(Der "Große" Bericht)", "DE", "f", "d", ""}}},
-        {"short, empty and blank rows are no entries",
-         ";;Kurz;DE;f;d\r\n\r\n   \r\n;;Lang;DE;f;d;l;extra\r\n",
+        {"empty and blank rows are no entries", "\r\n;;Lang;DE;f;d;l;extra\r\n   \r\n\r\n",
          {{"Lang", "DE", "f", "d", "l"}}},
+        {"column names in any case", "", {}},
         {"LF line ends", ";;A;DE;a;;\n;;B;DE;b;;\n", {{"A", "DE", "a", "", ""}, {"B", "DE", "b", "", ""}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseTemplateList(kHeader + "\r\n" + c.rows), c.entries) << c.name;
-    EXPECT_TRUE(ParseTemplateList("").empty());
+    for (const auto& c : cases) EXPECT_EQ(ParseTemplateList(kHeader + "\r\n" + c.rows, "T.csv"), c.entries) << c.name;
+    EXPECT_TRUE(ParseTemplateList("id;FLAGS;title;Language;url;Url_Dictionary;legend;x", "T.csv").empty());
 }
 
-TEST(TemplateCatalogue, WritesTheHeaderAndTenQuotedFieldsPerRowInWindows1252)
+// A file that is no catalogue, or only part of one, is told as such, naming it: its rows are
+// never taken for templates whose names then appear in messages of their own.
+TEST(TemplateCatalogue, EmptyCutOrForeignFilesAreRefusedNamingTheFile)
+{
+    const TempDir dir;
+    const std::string file = dir.File("Templates.csv");
+    const std::string row = R"("";"";"Ergebnis";"DE";"Ergebnis.htm";"Ergebnis.dic";"Alle")";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"empty", "", "Die Liste der Vorlagen „" + file + "“ ist leer."},
+        {"blank lines only", " \r\n\r\n", "Die Liste der Vorlagen „" + file + "“ ist leer."},
+        {"cut short in a row", kHeader + "\r\n" + row + "\r\n" + row.substr(0, 24),
+         "Die Liste der Vorlagen „" + file + "“ ist beschädigt: Zeile 3 hat 5 statt mindestens 7 Felder."},
+        {"cut short in the header", kHeader.substr(0, 20),
+         "Die Datei „" + file + "“ ist keine Liste der Vorlagen: ihre erste Zeile nennt nicht die "
+         "Spalten ID, Flags, Title, Language, URL, URL_Dictionary und Legend."},
+        {"another program's table",
+         "\"ID\";\"HID\";\"BEZ\";\"BAUFORM\";\"MATERIAL\";\"Lbel\";\"Bbel\";\"Dbel\"\r\n"
+         "\"1\";\"1\";\"Rohr\";\"Rohr\";\"EPDM\";\"1000\";\"\";\"70\"\r\n",
+         "Die Datei „" + file + "“ ist keine Liste der Vorlagen: ihre erste Zeile nennt nicht die "
+         "Spalten ID, Flags, Title, Language, URL, URL_Dictionary und Legend."},
+        {"UTF-16 without a byte order mark", std::string("\"\0I\0D\0\"\0;\0", 10),
+         "Die Datei '" + file + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird "
+         "nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 "
+         "oder als UTF-16 mit BOM."},
+        {"larger than any catalogue", kHeader + "\r\n" + std::string(1 << 20, ' '),
+         "Die Datei '" + file + "' wird nicht gelesen: sie ist größer als 1 MB, und so groß ist "
+         "keine Datei dieser Art."},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(file, c.bytes);
+        try {
+            ReadTemplateList(file);
+            ADD_FAILURE() << "no error for " << c.what;
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.what(), c.message) << c.what;
+        }
+    }
+    // With its byte order mark, UTF-16 is a catalogue like any other.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : kHeader + "\r\n" + row + "\r\n") utf16 += {c, '\0'};
+    WriteBytes(file, utf16);
+    EXPECT_EQ(ReadTemplateList(file), (TTemplateList{{"Ergebnis", "DE", "Ergebnis.htm", "Ergebnis.dic", "Alle"}}));
+}
+
+TEST(TemplateCatalogue, WritesTheHeaderAndTenQuotedFieldsPerRowInUtf8)
 {
     const TTemplateList entries = {{"Ergebnis", "DEU", "/t/e.html", "", "Zeile 1\nZeile 2"},
                                    {"Größe \"B\"", "", "b.txt", "b.dic", ""}};
     const std::string expected = kHeader + "\r\n" +
                                  R"("";"";"Ergebnis";"DEU";"/t/e.html";"";"Zeile 1|Zeile 2";"";"";"")" + "\r\n" +
-                                 Utf8ToWin1252(R"("";"";"Größe ""B""";"";"b.txt";"b.dic";"";"";"";"")") + "\r\n";
+                                 R"("";"";"Größe ""B""";"";"b.txt";"b.dic";"";"";"";"")" + "\r\n";
     EXPECT_EQ(FormatTemplateList(entries), expected);
     EXPECT_EQ(FormatTemplateList({}), kHeader + "\r\n");
 }
@@ -73,15 +121,13 @@ TEST(TemplateCatalogue, WhatIsWrittenReadsBackUnchanged)
         {" führend und folgend ", "é", "http://example.org/a?b=c;d", "", "€ und ß"},
         {"\"", "\"\"", "a\"\"b", ";", "\""},
     };
-    const std::string bytes = FormatTemplateList(entries);
-    EXPECT_FALSE(IsValidUtf8(bytes)) << "umlauts are single bytes";
-    EXPECT_EQ(ParseTemplateList(DecodeText(bytes)), entries);
+    EXPECT_EQ(ParseTemplateList(DecodeText(FormatTemplateList(entries)), "T.csv"), entries);
 }
 
 TEST(TemplateCatalogue, LineBreaksOutsideTheLegendCannotBreakARow)
 {
     const TTemplateList written = {{"Zwei\r\nZeilen", "DE", "a\nb.html", "c\rd", "x\r\ny\rz"}};
-    const TTemplateList read = ParseTemplateList(DecodeText(FormatTemplateList(written)));
+    const TTemplateList read = ParseTemplateList(DecodeText(FormatTemplateList(written)), "T.csv");
     const TTemplateList expected = {{"Zwei Zeilen", "DE", "a b.html", "c d", "x\ny\nz"}};
     EXPECT_EQ(read, expected);
 }
@@ -95,9 +141,25 @@ TEST(TemplateCatalogue, FileRoundTripInEitherEncoding)
     EXPECT_EQ(ReadFileBytes(file), FormatTemplateList(entries));
     EXPECT_EQ(ReadTemplateList(file), entries);
 
-    // A catalogue saved by an editor as UTF-8 reads the same.
-    WriteBytes(file, Win1252ToUtf8(FormatTemplateList(entries)));
+    // A catalogue of an earlier version, in Windows-1252, reads the same.
+    WriteBytes(file, Utf8ToWin1252(FormatTemplateList(entries)));
     EXPECT_EQ(ReadTemplateList(file), entries);
+}
+
+// Windows-1252 bytes of some texts are valid UTF-8 as well ("ß²" is the character U+07F2), so
+// a catalogue written in Windows-1252 read them back as other characters on every save.
+TEST(TemplateCatalogue, TitlesSurviveSaveLoadSaveByteForByte)
+{
+    const TempDir dir;
+    const std::string file = dir.File("Templates.csv");
+    const TTemplateList entries = {{"Becken Maß²", "DE", "Becken.htm", "", "Volumen in m³\nÃ© Â°"},
+                                   {"Ω und ✓", "", "a.htm", "", ""}};
+    WriteTemplateList(file, entries);
+    const std::string saved = ReadFileBytes(file).value();
+    const TTemplateList loaded = ReadTemplateList(file);
+    EXPECT_EQ(loaded, entries);
+    WriteTemplateList(file, loaded);
+    EXPECT_EQ(ReadFileBytes(file), saved);
 }
 
 TEST(TemplateCatalogue, MissingOrUnwritableFilesAreReported)

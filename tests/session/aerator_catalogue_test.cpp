@@ -11,6 +11,8 @@
 
 #include "data/temp_dir.h"
 #include "platform/error.h"
+#include "platform/codec.h"
+#include "platform/data_set_csv.h"
 #include "platform/file_io.h"
 #include "session/aerator_catalogue.h"
 
@@ -286,6 +288,85 @@ TEST(AeratorCatalogueFile, UnusableFilesLeaveTheTableEmptyWithAMessage)
 }
 
 std::string ShippedCatalogue() { return std::string(TOLVAR_TEMPLATES) + "/diffair.csv"; }
+
+// A value that the aeration record cannot hold, read or computed, is refused at its line with
+// the whole file: taken, it would only be refused when the calculation is saved.
+TEST(AeratorCatalogueFile, NumbersNoPlantReachesAreRefusedAtTheirLine)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    const std::string header =
+        "\"BEZ\";\"BAUFORM\";\"Lbel\";\"Bbel\";\"qMAX\";\"ssotrMAX\";\"dpMAX\";\"qMITTEL\";"
+        "\"ssotrMITTEL\";\"dpMITTEL\";\"qMIN\";\"ssotrMIN\";\"dpMIN\"\r\n";
+    const std::string good = "\"A\";\"Rohr\";\"1000\";\"\";\"8\";\"15\";\"60\";\"4\";\"20\";\"40\";\"1\";\"25\";\"30\"\r\n";
+    const std::string tail = " Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
+    const struct {
+        const char* what;
+        std::string row;
+        std::string message;
+    } cases[] = {
+        {"a transfer of 1e300",
+         "\"B\";\"Rohr\";\"1000\";\"\";\"8\";\"1e300\";\"60\";\"4\";\"20\";\"40\";\"1\";\"25\";\"30\"\r\n",
+         "Die Belüfterdatei '" + path + "' enthält in Zeile 4 für das Feld 'ssotrMAX' den Wert 1e+300, "
+         "den keine Anlage erreicht." + tail},
+        {"a length of -1e15",
+         "\"B\";\"Rohr\";\"-1e15\";\"\";\"8\";\"15\";\"60\";\"4\";\"20\";\"40\";\"1\";\"25\";\"30\"\r\n",
+         "Die Belüfterdatei '" + path + "' enthält in Zeile 4 für das Feld 'Lbel' den Wert -1e+15, den "
+         "keine Anlage erreicht." + tail},
+        {"a panel whose area no plant reaches",
+         "\"B\";\"Fläche\";\"1e14\";\"1e13\";\"8\";\"15\";\"60\";\"4\";\"20\";\"40\";\"1\";\"25\";\"30\"\r\n",
+         "Die Belüfterdatei '" + path + "' enthält in Zeile 4 Kenndaten, aus denen sich für 'fBel' der "
+         "Wert 1e+21 ergibt, den keine Anlage erreicht." + tail},
+    };
+    for (const auto& c : cases) {
+        // An empty line before the row: the line counts as an editor shows it.
+        WriteFile(path, header + good + "\r\n" + c.row + good);
+        TAeratorCatalogue catalogue;
+        EXPECT_EQ(catalogue.Read(path), c.message) << c.what;
+        EXPECT_TRUE(catalogue.Table().IsEmpty()) << c.what;
+        EXPECT_FALSE(catalogue.WriteOnClose()) << c.what;
+    }
+    WriteFile(path, header + good + good);
+    TDataSet dB("dB", AeratorCatalogueFields());
+    EXPECT_FALSE(LoadAeratorCatalogue(dB, path));
+    EXPECT_EQ(dB.RecordCount(), 2u);
+}
+
+TEST(AeratorCatalogueFile, Utf16IsReadWithItsByteOrderMarkAndLargeFilesAreRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    TDataSet expected("dB", AeratorCatalogueFields());
+    ASSERT_FALSE(LoadAeratorCatalogue(expected, ShippedCatalogue()));
+    const auto utf16 = [&shipped](bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (const char32_t c : Utf8ToUtf32(shipped)) bytes += {char(c & 0xFF), char(c >> 8)};
+        return bytes;
+    };
+
+    WriteFile(path, utf16(true));
+    TDataSet dB("dB", AeratorCatalogueFields());
+    ASSERT_EQ(LoadAeratorCatalogue(dB, path), std::nullopt);
+    EXPECT_EQ(DataSetToCsv(dB), DataSetToCsv(expected));
+
+    const std::string tail = " Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
+    WriteFile(path, utf16(false));
+    EXPECT_EQ(LoadAeratorCatalogue(dB, path),
+              "Die Datei '" + path + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird "
+              "nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 "
+              "oder als UTF-16 mit BOM." + tail);
+    EXPECT_TRUE(dB.IsEmpty());
+
+    // Rows enough for twenty thousand aerators and then some.
+    std::string large = shipped;
+    while (large.size() <= (4u << 20)) large += shipped.substr(shipped.find('\n') + 1);
+    WriteFile(path, large);
+    EXPECT_EQ(LoadAeratorCatalogue(dB, path),
+              "Die Datei '" + path + "' wird nicht gelesen: sie ist größer als 4 MB, und so groß ist "
+              "keine Datei dieser Art." + tail);
+    EXPECT_TRUE(dB.IsEmpty());
+}
 
 TEST(AeratorCatalogue, ShippedCatalogueCoversEveryTypeWithFittedLaws)
 {

@@ -370,10 +370,14 @@ TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
     EXPECT_NE(confirms[0].find(file), std::string::npos) << confirms[0];
     EXPECT_EQ(files(), others) << "No keeps the other instance's files";
     EXPECT_TRUE(w.MainDlg->DataChanges);
+    // A save link asks as the menu does.
+    w.ExecURL(QString::fromStdString("FILESAVE " + file));
+    ASSERT_EQ(confirms.size(), 2u);
+    EXPECT_EQ(files(), others);
 
     confirmAnswer = true;
     w.FileSave->trigger();
-    EXPECT_EQ(confirms.size(), 2u);
+    EXPECT_EQ(confirms.size(), 3u);
     EXPECT_FALSE(w.MainDlg->DataChanges);
     const TData saved = ReadCalc(file);
     EXPECT_EQ(saved.L[0].QD, Plant().L[0].QD + 100);
@@ -382,7 +386,7 @@ TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
     // Its own save is no one else's: the next one asks nothing.
     ASSERT_TRUE(w.EditModule(1, 1, {}));
     w.FileSave->trigger();
-    EXPECT_EQ(confirms.size(), 2u);
+    EXPECT_EQ(confirms.size(), 3u);
     EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD + 200);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

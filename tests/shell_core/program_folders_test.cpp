@@ -124,6 +124,28 @@ TEST_F(ProgramFoldersTest, StoredFoldersAreUsedExactlyAsStored)
     EXPECT_EQ(f.AppDataDir, Root + "/D");
 }
 
+// A settings file in UTF-16 without a byte order mark cannot be told from other bytes: the
+// defaults hold, the user is told once, and neither the folders dialog nor the recent-files
+// list overwrites it, which would put the few entries of one run in place of all it holds.
+TEST_F(ProgramFoldersTest, SettingsThatCannotBeReadAreToldAndNeverOverwritten)
+{
+    std::string utf16;
+    for (const char c : "[Templates]\r\nPath=/V/\r\n[Files]\r\n0=/a.gde\r\n") utf16 += {c, '\0'};
+    Write(Own, utf16);
+    TProgramFolders f = StartProgramFolders(Program, Env);
+    EXPECT_EQ(f.TplPath, Root + "/home/.local/share/Tolvar4/");
+    EXPECT_NE(f.StartNotice.find("Die Datei '" + Own + "' ist als UTF-16 ohne Byte-Order-Mark"),
+              std::string::npos)
+        << f.StartNotice;
+    EXPECT_EQ(Read(Own), utf16);
+
+    EXPECT_FALSE(StoreFolders(f, "/daten", "/vorlagen")) << "told as a failed save";
+    TIniFile recent(Own);
+    recent.WriteString("Files", "0", "/b.gde");
+    EXPECT_FALSE(recent.UpdateFile());
+    EXPECT_EQ(Read(Own), utf16);
+}
+
 // Files beside the program and in the installation give the folders that the user's own file
 // does not name, and are never written.
 TEST_F(ProgramFoldersTest, SharedSettingsAreOnlyReadAsDefaultsOfTheFolders)
