@@ -6,6 +6,7 @@
 #include "module/a131_dlg.h"
 
 #include "module/aerator_catalogue_window.h"
+#include "module/edit_float.h"
 #include "module/guard.h"
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
@@ -81,9 +82,14 @@ bool TA131Dlg::FocusField(const std::string& field)
 
 bool TA131Dlg::EditFinish(bool ok)
 {
+    // Text typed and not confirmed ends with the dialog; the next edit must not take it,
+    // nor stop at a number that was refused.
+    if (auto* typing = qobject_cast<TEditFloat*>(focusWidget())) typing->SetValue(typing->Value());
     if (ok) {
-        FSession.CommitEdit();
+        // The notes first: a calculation that fails after the record was stored must not
+        // lose them.
         if (FNotesEdit && FNotesEdit->NotesModified()) FSession.SetNotes(FNotesEdit->Notes());
+        FSession.CommitEdit();
     }
     return ok;
 }

@@ -20,6 +20,7 @@
 #include "module/notes_edit.h"
 #include "module/qt_string.h"
 #include "module/var_frame.h"
+#include "platform/error.h"
 #include "resources/texts.h"
 #include "session/a131_pages.h"
 
@@ -245,6 +246,21 @@ void TA131Dlg::RefreshPage()
 {
     const int page = ActivePage();
     if (page >= 0 && page < static_cast<int>(FPages.size())) Page(page)->Refresh();
+}
+
+void TA131Dlg::CheckBeforeOK()
+{
+    const std::optional<TUnsoundPlace> place = FSession.JudgeEdit();
+    if (!place) return;
+    if (place->Input && PageEnabled(place->Page)) {
+        if (auto* field = Page(place->Page)->findChild<QWidget*>(ToQString(place->Name))) {
+            SetActivePage(place->Page);
+            PageChanged();
+            FocusOnPage(field);
+            if (auto* edit = qobject_cast<TEditFloat*>(focusWidget())) edit->selectAll();
+        }
+    }
+    throw EUserError(UnsoundPlaceMessage(*place));
 }
 
 void TA131Dlg::InputChanged()

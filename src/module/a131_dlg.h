@@ -150,6 +150,9 @@ protected:
     void PageChanged() override;
     void ShowPage() override;
     void RefreshPage() override;
+    // The record as saving will judge it: a number it cannot hold keeps the dialog open, on
+    // the input where one is to blame.
+    void CheckBeforeOK() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool RunCommand(TModuleCommand command, const TCommandArgs& args) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

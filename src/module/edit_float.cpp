@@ -13,6 +13,7 @@
 #include <QPalette>
 
 #include "module/guard.h"
+#include "platform/error.h"
 #include "platform/number_format.h"
 
 namespace tolvar {
@@ -96,8 +97,9 @@ void TEditFloat::SetValue(long double value)
 void TEditFloat::SetAsString(const QString& text)
 {
     setText(text);
-    if (const auto number = TryStrToFloat(text.toStdString())) {
-        FValue = *number;
+    if (const TNumberEntry entry = ReadNumberEntry(text.toStdString());
+        entry.Kind == TEntryKind::Number) {
+        FValue = entry.Value;
         UpdateColors();
     }
 }
@@ -190,7 +192,7 @@ void TEditFloat::PasteNumber()
 {
     if (isReadOnly()) return;
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
-    if (!TryStrToFloat(pasted.toStdString())) {
+    if (ReadNumberEntry(pasted.toStdString()).Kind != TEntryKind::Number) {
         QApplication::beep();
         return;
     }
@@ -217,10 +219,23 @@ bool TEditFloat::focusNextPrevChild(bool next)
     return moved;
 }
 
+void TEditFloat::CheckText() const
+{
+    const std::string typed = text().toStdString();
+    if (ReadNumberEntry(typed).Kind == TEntryKind::Refused)
+        throw EUserError(RefusedEntryMessage(typed));
+}
+
+// A number the record cannot hold is not confirmed: the field shows its value again.
 void TEditFloat::ValidateText()
 {
-    if (const auto number = TryStrToFloat(text().toStdString())) FValue = *number;
-    else FValue = FLimits.Missing;
+    const std::string typed = text().toStdString();
+    const TNumberEntry entry = ReadNumberEntry(typed);
+    if (entry.Kind == TEntryKind::Refused) {
+        SetValue(FValue);
+        throw EUserError(RefusedEntryMessage(typed));
+    }
+    FValue = entry.Kind == TEntryKind::Number ? entry.Value : FLimits.Missing;
     UpdateColors();
     emit OnValidate(this);
 }

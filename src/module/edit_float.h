@@ -50,8 +50,12 @@ public:
     bool HideMissing() const { return FHideMissing; }
     void SetHideMissing(bool hide) { FHideMissing = hide; }
 
-    // Confirms the text as if the user had pressed Enter.
+    // Confirms the text as if the user had pressed Enter. A number the record cannot hold
+    // (session/value_range.h) is not taken: the field shows its value again and EUserError
+    // tells why.
     void Validate() { ValidateText(); }
+    // EUserError where confirming the text would be refused; nothing changes.
+    void CheckText() const;
 
     // Ctrl+V and the context menu's paste: the clipboard's text goes in where it reads as a
     // number; anything else is refused with a beep and leaves the field as it was.

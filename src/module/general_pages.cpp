@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "module/a131_dlg.h"
@@ -32,8 +33,6 @@ namespace tolvar {
 namespace {
 
 namespace t = texts::a131;
-
-constexpr int MaxTextLength = 99;
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, std::string_view caption)
 {
@@ -65,11 +64,9 @@ public:
         QWidget* documentation = AddGroup(t::GroupDocumentation);
         edBez = new QLineEdit(documentation);
         edBez->setObjectName("edBez");
-        edBez->setMaxLength(MaxTextLength);
         edBez->setMinimumHeight(2 * edBez->sizeHint().height());
         edBearb = new QLineEdit(documentation);
         edBearb->setObjectName("edBearb");
-        edBearb->setMaxLength(MaxTextLength);
         edDatum = new QDateEdit(QDate::currentDate(), documentation);
         edDatum->setObjectName("edDatum");
         edDatum->setCalendarPopup(true);
@@ -108,20 +105,39 @@ public:
     void Show() override
     {
         const TFData& f = Dlg.DlgData().F;
-        edBez->setText(ToQString(f.Projekt.Get()));
-        edBearb->setText(ToQString(f.Bearbeiter.Get()));
+        for (const auto& [edit, text] :
+             {std::pair{edBez, f.Projekt.Get()}, {edBearb, f.Bearbeiter.Get()}}) {
+            edit->setText(ToQString(text));
+            edit->setToolTip(QString());
+        }
         const QSignalBlocker quiet(edDatum);
         const std::optional<TDateParts> date = ShownDate(Dlg.DlgData());
         edDatum->setDate(date ? QDate(date->Year, date->Month, date->Day) : QDate::currentDate());
     }
 
 private:
+    // The field keeps whole characters, as many as the record holds; a line edit's own
+    // limit would count UTF-16 units and could cut a character in half.
     void ConnectText(QLineEdit* edit, void (*write)(TData&, std::string_view))
     {
-        ConnectGuarded(edit, &QLineEdit::textEdited, this, [this, write](const QString& text) {
-            write(Dlg.DlgData(), text.toStdString());
-            Dlg.InputChanged();
-        });
+        ConnectGuarded(edit, &QLineEdit::textEdited, this,
+                       [this, edit, write](const QString& typed) {
+                           const std::string text = KeptName(typed.toStdString());
+                           if (typed.toStdString() != text) edit->setText(ToQString(text));
+                           ShowNameHint(edit, NameHint(text));
+                           write(Dlg.DlgData(), text);
+                           Dlg.InputChanged();
+                       });
+    }
+
+    // Said once, when it begins to apply, and kept as the field's hint while it does.
+    static void ShowNameHint(QLineEdit* edit, std::string_view hint)
+    {
+        const QString text = ToQString(hint);
+        if (text == edit->toolTip()) return;
+        edit->setToolTip(text);
+        if (!text.isEmpty())
+            QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), text, edit);
     }
 
     QLineEdit* edBez;
@@ -379,7 +395,7 @@ public:
         chkBB->setChecked(data.F.Modus & modus::Tank);
         chkL[0]->setEnabled(LowestTemperatureApplies(data));
         for (int lc = 1; lc <= 3; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
-        chkAS->setChecked((data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration));
+        chkAS->setChecked(AerationBoxTicked(data));
         for (int lc = 4; lc <= 6; ++lc) chkL[lc - 1]->setChecked(IsActive(data.L[lc]));
         rbFracht->setChecked(Dlg.InflowAsLoads);
         rbKonz->setChecked(!Dlg.InflowAsLoads);
@@ -451,6 +467,10 @@ private:
     {
         ConnectGuarded(box, &QCheckBox::toggled, this, [this, bit](bool on) {
             SetScope(Dlg.DlgData(), bit, on);
+            {
+                const QSignalBlocker quiet(chkAS);
+                chkAS->setChecked(AerationBoxTicked(Dlg.DlgData()));
+            }
             Dlg.UpdatePages();
             Dlg.InputChanged();
         });

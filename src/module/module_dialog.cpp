@@ -242,6 +242,8 @@ void TMainDlg::ConfirmFocusedEdit()
 {
     auto* edit = qobject_cast<TEditFloat*>(focusWidget());
     if (!edit || !PageControl1->isAncestorOf(edit)) return;
+    // A number that cannot be taken keeps the user on it, as typed.
+    edit->CheckText();
     if (edit->hasFocus()) PageControl1->setFocus(Qt::OtherFocusReason);  // leaving confirms
     else edit->Validate();
 }
@@ -283,6 +285,7 @@ void TMainDlg::DlgOKExecute()
 {
     ConfirmFocusedEdit();
     PageChanged();
+    CheckBeforeOK();
     accept();
 }
 

@@ -88,6 +88,8 @@ protected:
     virtual void ShowPage();
     // Recalculates the shown page. Base: nothing.
     virtual void RefreshPage();
+    // Before OK closes the dialog: an EUserError keeps it open. Base: nothing.
+    virtual void CheckBeforeOK() {}
 
     int AddPage(QWidget* page);
     int PageCount() const;

@@ -99,7 +99,13 @@ private:
     void CellValidate(QTableWidgetItem* item)
     {
         const std::string text = item->text().trimmed().toStdString();
-        if (EnterOCCell(Dlg.DlgData(), item->row(), item->column(), text)) Dlg.InputChanged();
+        if (!EnterOCCell(Dlg.DlgData(), item->row(), item->column(), text)) return;
+        // The value as the page shows it, which fits the narrow column as typed text may not.
+        {
+            const QSignalBlocker quiet(gridOC);
+            item->setText(ToQString(OCCellText(Dlg.DlgData(), item->row(), item->column())));
+        }
+        Dlg.InputChanged();
     }
 
     TFieldRows* FRows;

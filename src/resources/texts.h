@@ -711,6 +711,24 @@ inline constexpr std::string_view JournalResultRefused =
 inline constexpr std::string_view DefaultsNotSaved =
     "Die Standardwerte konnten nicht in der Datei '%1' gespeichert werden. "
     "Sie gelten nur bis zum Programmende.";
+// A step of the calculation that failed, with the arithmetic fault.
+inline constexpr std::string_view CalculationStepFailed = "Die Berechnung %1 ist fehlgeschlagen: %2";
+inline constexpr std::string_view StepLoadCases = "der Lastfälle";
+inline constexpr std::string_view StepAeration = "des Sauerstoffeintrags";
+inline constexpr std::string_view StepAirBalance = "der Luftbilanz";
+// OK refused for a number that a calculation file cannot hold (%4: the bound).
+inline constexpr std::string_view UnsoundInput =
+    "Die Eingabe '%1' auf Seite %2 (%3) ist zu groß: Die Berechnung nimmt nur Zahlen auf, "
+    "deren Betrag kleiner als %4 ist. Bitte korrigieren Sie die Eingabe.";
+inline constexpr std::string_view UnsoundResult =
+    "Das Ergebnis '%1' auf Seite %2 (%3) erreicht mit diesen Eingaben einen Betrag ab %4, den "
+    "keine Anlage hat; so kann die Berechnung nicht gespeichert werden. Bitte prüfen Sie die "
+    "Eingaben.";
+inline constexpr std::string_view UnsoundSomewhere =
+    "Die Berechnung erreicht mit diesen Eingaben einen Betrag ab %1, den keine Anlage hat; so "
+    "kann sie nicht gespeichert werden. Bitte prüfen Sie die Eingaben.";
+inline constexpr std::string_view EditKeptCalculationFailed =
+    "%1\nDie Eingaben und Notizen wurden übernommen; die Ergebnisse sind unvollständig.";
 }  // namespace session
 
 // ---------------------------------------------------------------------------------------
@@ -730,6 +748,10 @@ inline constexpr std::string_view HelpButtonHint = "Hilfe zu dieser Seite (F1)";
 inline constexpr std::string_view NoMessages = "Keine Meldungen.<br>";
 // Input frames: the caption until a page sets its own.
 inline constexpr std::string_view FrameCaption = "Bezeichnung";
+// A number typed that the calculation cannot hold; the field keeps its value.
+inline constexpr std::string_view NumberNotHeld =
+    "Die Zahl '%1' wird nicht übernommen: Die Berechnung nimmt nur Zahlen auf, deren Betrag "
+    "kleiner als %2 ist. Der bisherige Wert bleibt.";
 }  // namespace module
 
 // ---------------------------------------------------------------------------------------
@@ -924,6 +946,9 @@ inline constexpr std::string_view PageTitles[] = {
 inline constexpr std::string_view GroupDocumentation = " Angaben zur Dokumentation";
 inline constexpr std::string_view ProjectLabel = "Projektbezeichnung";
 inline constexpr std::string_view PersonLabel = "Bearbeiter(in)";
+inline constexpr std::string_view NameCharactersReplaced =
+    "Zeichen, die der Zeichensatz der Berechnungsdatei (Windows-1252) nicht enthält, werden "
+    "als \"?\" gespeichert.";
 inline constexpr std::string_view DateLabel = "Berechnungsdatum";
 inline constexpr std::string_view DatePickerTitle = "Datum wählen";
 inline constexpr std::string_view GroupNotes = " Zugeordnete Dokumente, Verweise und Notizen";

@@ -366,12 +366,31 @@ void TA131Session::Calculate()
     Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
 
-void TA131Session::CalculateWorking()
+namespace {
+
+// Runs one step of the calculation; its arithmetic fault names the step.
+template <typename Step>
+void CalculationStep(std::string_view name, Step&& step)
 {
-    CalcAll(FDlgData);
-    if (!(FDlgData.F.Modus & modus::Aeration)) return;
-    ComputeAerationSOTR(FDlgData);
-    ComputeAirBalance(FDlgData, FSelected, FDataModul.g);
+    try {
+        step();
+    } catch (const EArithmetic& fault) {
+        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
+                                     {std::string(name), fault.what()}));
+    }
+}
+
+}  // namespace
+
+void TA131Session::CalculateWorking() { CalculateRecord(FDlgData, FSelected, FDataModul.g); }
+
+void TA131Session::CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue)
+{
+    namespace t = texts::session;
+    CalculationStep(t::StepLoadCases, [&] { CalcAll(data); });
+    if (!(data.F.Modus & modus::Aeration)) return;
+    CalculationStep(t::StepAeration, [&] { ComputeAerationSOTR(data); });
+    CalculationStep(t::StepAirBalance, [&] { ComputeAirBalance(data, selected, catalogue); });
 }
 
 void TA131Session::RecalculateAirBalance()
@@ -392,18 +411,31 @@ void TA131Session::CommitEdit()
     if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
-    std::exception_ptr fault;
+    std::optional<std::string> fault;
     try {
         CalculateWorking();
-    } catch (const EArithmetic&) {
-        fault = std::current_exception();
+    } catch (const EArithmetic& failed) {
+        fault = failed.what();
     }
     const TData before = FDataModul.Data;
     FDataModul.Data = FDlgData;
     FDataModul.DataToSet();
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
-    if (fault) std::rethrow_exception(fault);
+    if (fault)
+        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
+}
+
+std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
+{
+    if (SameRecord(FDlgData, FDataModul.Data)) return std::nullopt;
+    TData calculated = FDlgData;
+    try {
+        CalculateRecord(calculated, FSelected, FDataModul.g);
+    } catch (const EArithmetic&) {
+        // What the calculation stored before it failed is what CommitEdit stores.
+    }
+    return FirstUnsoundPlace(calculated);
 }
 
 std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const

@@ -20,6 +20,7 @@
 #include "data/compressor_tables.h"
 #include "session/aeration_pages_compressors.h"
 #include "session/aerator_catalogue.h"
+#include "session/unsound_place.h"
 
 namespace tolvar {
 
@@ -168,8 +169,15 @@ public:
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
     // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
-    // calculation is raised after the working copy was stored.
+    // calculation is raised after the working copy was stored, as EArithmetic naming the
+    // step that failed (load cases, oxygen transfer, air balance); so is one of Calculate.
     void CommitEdit();
+    // How OK would leave the record: the working copy, where it differs from the record,
+    // calculated on a copy as CommitEdit will, then judged as saving judges it. Where saving
+    // would refuse it, the place the dialog shows the number; nothing otherwise. A failing
+    // calculation is judged as far as it came, as CommitEdit stores it. The selected
+    // compressors take the air volumes of that calculation.
+    std::optional<TUnsoundPlace> JudgeEdit();
 
     // The calculation held, whole: the record with its data sets, the working copy, the notes,
     // the selected compressors, the daily values, the file name, the unsaved state and the
@@ -228,6 +236,7 @@ private:
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
     void CalculateWorking();
+    static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);

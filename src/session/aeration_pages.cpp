@@ -7,6 +7,7 @@
 #include "data/checked_math.h"
 #include "platform/data_set.h"
 #include "platform/display_format.h"
+#include "platform/error.h"
 #include "platform/number_format.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -14,6 +15,7 @@
 #include "data/compressor_tables.h"
 #include "session/a131_session.h"
 #include "session/aerator_catalogue.h"
+#include "session/value_range.h"
 
 namespace tolvar {
 namespace {
@@ -153,7 +155,9 @@ bool StoreOCCell(TData& data, int row, int column, double value)
 
 bool EnterOCCell(TData& data, int row, int column, std::string_view text)
 {
-    return StoreOCCell(data, row, column, StrToFloat(text));
+    const TNumberEntry entry = ReadNumberEntry(text);
+    if (entry.Kind == TEntryKind::Refused) throw EUserError(RefusedEntryMessage(text));
+    return StoreOCCell(data, row, column, StrToFloat(text) + 0.0);
 }
 
 std::optional<std::string> OCCellUpdate(const TData& data, int row, int column, TGridFill fill)

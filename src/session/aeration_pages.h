@@ -42,7 +42,8 @@ bool OCCellEditable(int row, int column);
 // Stores a number entered in rows 1-3 of columns 1-4; false for any other cell.
 bool StoreOCCell(TData& data, int row, int column, double value);
 // The text typed into a cell, stored as StoreOCCell does. Text that is no number throws
-// std::invalid_argument with the German message naming it, and nothing is stored.
+// std::invalid_argument with the German message naming it, a number the record cannot hold
+// (value_range.h) EUserError; then nothing is stored.
 bool EnterOCCell(TData& data, int row, int column, std::string_view text);
 // Entering the page writes every value cell; a recalculation rewrites only the requirement
 // of the active cases, so a refused entry stays in its cell.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/codec.h"
 #include "resources/texts.h"
 
 namespace tolvar {
@@ -34,8 +35,16 @@ void SetGoal(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.RZ, bit, on
 
 }  // namespace
 
-void SetProjectName(TData& data, std::string_view text) { data.F.Projekt.Set(text); }
-void SetEngineer(TData& data, std::string_view text) { data.F.Bearbeiter.Set(text); }
+void SetProjectName(TData& data, std::string_view text) { data.F.Projekt.Set(KeptName(text)); }
+void SetEngineer(TData& data, std::string_view text) { data.F.Bearbeiter.Set(KeptName(text)); }
+
+std::string KeptName(std::string_view text) { return std::string(SubChars(text, 0, NameLength)); }
+
+std::string_view NameHint(std::string_view text)
+{
+    const bool held = Win1252ToUtf8(Utf8ToWin1252(text)) == text;
+    return held ? std::string_view() : texts::a131::NameCharactersReplaced;
+}
 
 void SetDate(TData& data, std::optional<TDateParts> date)
 {
@@ -54,7 +63,16 @@ std::optional<TDateParts> ShownDate(const TData& data)
 void SetCodLoad(TData& data, long double load) { data.F.BDCCSBZ = static_cast<double>(load); }
 
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.VE, bit, on); }
-void SetScope(TData& data, std::uint8_t bit, bool on) { SetBit(data.F.Modus, bit, on); }
+void SetScope(TData& data, std::uint8_t bit, bool on)
+{
+    SetBit(data.F.Modus, bit, on);
+    if (bit == modus::Tank && !on) SetBit(data.F.Modus, modus::Aeration, false);
+}
+
+bool AerationBoxTicked(const TData& data)
+{
+    return (data.F.Modus & modus::Tank) && (data.F.Modus & modus::Aeration);
+}
 
 void SetPrecipitation(TData& data, bool on)
 {

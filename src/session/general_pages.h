@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/record.h"
@@ -11,10 +12,18 @@
 
 namespace tolvar {
 
-// Documentation: project name and person in charge as typed (the record cuts them to its
-// length), and the date of the calculation; no date (the edit had none) stores today.
+// Documentation: project name and person in charge as their fields keep them, and the date
+// of the calculation; no date (the edit had none) stores today.
 void SetProjectName(TData& data, std::string_view text);
 void SetEngineer(TData& data, std::string_view text);
+// The names hold this many characters.
+inline constexpr std::size_t NameLength = 99;
+// What a name field keeps of a text: its first NameLength characters, whatever their width
+// in bytes or UTF-16 units.
+std::string KeptName(std::string_view text);
+// The hint of a name field for its text: that characters the record's code page lacks are
+// stored as "?"; empty when it has them all.
+std::string_view NameHint(std::string_view text);
 void SetDate(TData& data, std::optional<TDateParts> date);
 // The date as the page shows it; none where the record holds no valid date.
 std::optional<TDateParts> ShownDate(const TData& data);
@@ -22,9 +31,12 @@ std::optional<TDateParts> ShownDate(const TData& data);
 // The COD load of the design inflow that sets the size class, kg/d.
 void SetCodLoad(TData& data, long double load);
 
-// A bit of F.VE or F.Modus set or cleared.
+// A bit of F.VE or F.Modus set or cleared. The aeration is in scope only with the tank:
+// clearing the tank clears it too.
 void SetProcessUnit(TData& data, std::uint8_t bit, bool on);
 void SetScope(TData& data, std::uint8_t bit, bool on);
+// The aeration box is ticked only where the tank is in scope as well.
+bool AerationBoxTicked(const TData& data);
 
 // The goals the page's boxes stand for.
 enum class TGoal : std::uint8_t { Nitrification, Denitrification, Stabilisation, Precipitation };

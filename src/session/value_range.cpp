@@ -1,9 +1,43 @@
 #include "session/value_range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
+#include "data/record_check.h"
+#include "platform/number_format.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
+
 namespace tolvar {
+namespace {
+
+// Written as a number, whatever its size: the same text with every digit 0 reads as one.
+bool NumberShaped(std::string_view text)
+{
+    std::string zeros(text);
+    std::ranges::replace_if(zeros, [](char c) { return c >= '1' && c <= '9'; }, '0');
+    return TryStrToFloat(zeros).has_value();
+}
+
+}  // namespace
+
+TNumberEntry ReadNumberEntry(std::string_view text)
+{
+    if (const auto number = TryStrToFloat(text)) {
+        if (!IsPlantQuantity(*number)) return {TEntryKind::Refused};
+        return {TEntryKind::Number, *number + 0.0};  // -0 + 0 is +0
+    }
+    return {NumberShaped(text) ? TEntryKind::Refused : TEntryKind::NoNumber};
+}
+
+std::string RefusedEntryMessage(std::string_view text)
+{
+    std::string shown(text.substr(0, 40));
+    if (text.size() > shown.size()) shown += "...";
+    return FormatText(texts::module::NumberNotHeld,
+                      {shown, ExtendedToStr(PlantQuantityLimit)});
+}
 
 TValueJudgement JudgeValue(const TValueLimits& limits, long double value)
 {

@@ -1,4 +1,5 @@
 // The edit commands: the module's input dialog, parameters and aerator data.
+#include "module/guard.h"
 #include "module/module_dialog.h"
 #include "shell/folders_dialog.h"
 #include "shell/main_form.h"
@@ -9,7 +10,18 @@ namespace tolvar {
 bool TMainForm::EditModule(int mode, int page, const std::string& field)
 {
     if (!MainDlg) return false;
-    const bool ok = Dialogs.Edit(*MainDlg, field, mode, page);
+    bool ok = false;
+    MainDlg->setResult(QDialog::Rejected);
+    try {
+        ok = Dialogs.Edit(*MainDlg, field, mode, page);
+    } catch (...) {
+        // A calculation that fails on OK raises once the inputs are stored: they are shown,
+        // and the edit counts as ended with OK.
+        RunGuarded(this, [this] { RefreshResult(); });
+        if (MainDlg->result() != QDialog::Accepted) throw;
+        ReportError(this, std::current_exception());
+        return true;
+    }
     if (ok) RefreshResult();
     return ok;
 }

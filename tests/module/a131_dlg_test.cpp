@@ -297,6 +297,28 @@ TEST_F(A131Dlg, ScopeBoxesSwitchCasesAndPages)
     for (const TLoadCase& lc : Data().L) EXPECT_FALSE(lc.Flags & lcflags::DailyLoads);
 }
 
+// The aeration belongs to the tank: unticking the tank takes it out of the scope at once.
+TEST_F(A131Dlg, UntickingTheTankEndsTheAerationAtOnce)
+{
+    Scope(28, 3, {0, 2, 4});
+    ASSERT_TRUE(dlg.OpenPage(2, 1));
+    ASSERT_TRUE(Control("chkAS")->isChecked());
+    ASSERT_TRUE(dlg.PageEnabled(23));
+    Control("chkBB")->click();
+    EXPECT_EQ(Data().F.Modus & modus::Aeration, 0);
+    EXPECT_FALSE(Control("chkAS")->isChecked());
+    EXPECT_FALSE(Control("chkAS")->isEnabled());
+    for (const int page : {23, 24, 25}) EXPECT_FALSE(dlg.PageEnabled(page)) << page;
+
+    // Ticked again, the tank brings the aeration back only when it is ticked again too.
+    Control("chkBB")->click();
+    EXPECT_EQ(Data().F.Modus & modus::Aeration, 0);
+    EXPECT_FALSE(dlg.PageEnabled(23));
+    Control("chkAS")->click();
+    EXPECT_NE(Data().F.Modus & modus::Aeration, 0);
+    EXPECT_TRUE(dlg.PageEnabled(23));
+}
+
 TEST_F(A131Dlg, PageMenuOffersTheTransferOnLoadPagesOnly)
 {
     Scope(28, 3, {2, 3, 4, 5, 6});

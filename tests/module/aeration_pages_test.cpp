@@ -11,6 +11,7 @@
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMap>
 #include <QPushButton>
@@ -116,6 +117,18 @@ TEST_F(AerationPages, TransferGridShowsTheRequirementAndStoresItsInputs)
     EXPECT_NE(shown[0].find("zwei"), std::string::npos);
     EXPECT_EQ(Data().L[loadcase::MeanOxygenDemand].cx, 2);
     EXPECT_EQ(grid->item(2, 2)->text(), "zwei");
+
+    // A value typed into a cell is shown as the page shows it, at once.
+    grid->setCurrentCell(3, 1);
+    grid->editItem(grid->item(3, 1));
+    auto* cellEdit = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(cellEdit, nullptr);
+    cellEdit->selectAll();
+    QTest::keyClicks(cellEdit, "1013,25");
+    QTest::keyClick(cellEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the grid takes the text once the key is handled
+    EXPECT_EQ(Data().L[loadcase::MaxOxygenDemand].Pamb, 1013.25);
+    EXPECT_EQ(grid->item(3, 1)->text().toStdString(), OCCellText(Data(), 3, 1));
 
     Enter("VarSTDS", "3000");
     for (const TLoadCase& lc : Data().L) EXPECT_EQ(lc.TDS, 3000);

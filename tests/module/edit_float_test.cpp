@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -178,6 +179,47 @@ TEST(EditFloatValidate, EnterConfirmsOnceAndTypingAloneChangesNothing)
     EXPECT_EQ(spy.at(0).at(0).value<TEditFloat*>(), &edit);
     QTest::keyClick(&edit, Qt::Key_Enter);
     EXPECT_EQ(spy.count(), 2);
+}
+
+// A number the record cannot hold is refused where it is typed: the field keeps its value
+// and shows it again, and the user is told; a paste of one is refused as any non-number.
+TEST_F(FocusedEdits, NumbersTheRecordCannotHoldAreRefused)
+{
+    test::TShownErrors errors;
+    QSignalSpy spy(First, &TEditFloat::OnValidate);
+    const std::string huge = "1" + std::string(399, '0');
+    const std::pair<const char*, std::function<void()>> confirmations[] = {
+        {"Enter", [this] { QTest::keyClick(First, Qt::Key_Return); }},
+        {"click elsewhere", [this] { Second->setFocus(Qt::MouseFocusReason); }},
+    };
+    for (const auto& [how, confirm] : confirmations) {
+        for (const std::string& typed : {huge, std::string("99999999999999999")}) {
+            First->SetValue(7);
+            First->setFocus();
+            First->selectAll();
+            QTest::keyClicks(First, QString::fromStdString(typed));
+            errors.Shown.clear();
+            confirm();
+            ASSERT_EQ(errors.Shown.size(), 1u) << how;
+            EXPECT_NE(errors.Shown[0].Message.find("1E15"), std::string::npos) << how;
+            EXPECT_EQ(First->Value(), 7) << how;
+            EXPECT_EQ(First->text(), "7") << how;
+        }
+    }
+    EXPECT_EQ(spy.count(), 0);
+
+    First->setFocus();
+    QGuiApplication::clipboard()->setText("9,9E20");
+    First->selectAll();
+    QTest::keyClick(First, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(First->text(), "7");
+
+    // Minus zero is zero.
+    First->selectAll();
+    QTest::keyClicks(First, "-0");
+    QTest::keyClick(First, Qt::Key_Return);
+    EXPECT_EQ(First->Value(), 0);
+    EXPECT_FALSE(std::signbit(First->Value()));
 }
 
 TEST(EditFloatValidate, TextThatDoesNotConvertGivesTheMissingValue)

@@ -13,6 +13,8 @@
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
+#include "resources/texts.h"
 #include "common/a131_session_access.h"
 #include "session/a131_session.h"
 #include "data/compressor_tables.h"
@@ -387,7 +389,15 @@ TEST_F(A131Session, CommitKeepsTheInputsWhenTheAerationFails)
     data.P.fTheta = 0;  // 0 to a negative power
     session.BeginEdit();
     session.EditDlgData().F.Projekt.Set("Neu");
-    EXPECT_THROW(session.CommitEdit(), EArithmetic);
+    try {
+        session.CommitEdit();
+        ADD_FAILURE() << "the fault is reported";
+    } catch (const EArithmetic& fault) {
+        // The step that failed, in German.
+        const std::string expected = FormatText(texts::session::CalculationStepFailed,
+                                                {texts::session::StepAeration, ""});
+        EXPECT_TRUE(std::string(fault.what()).starts_with(expected)) << fault.what();
+    }
     EXPECT_EQ(data.F.Projekt.Get(), "Neu");
     EXPECT_EQ(session.GetData("Projekt"), "Neu");
     EXPECT_TRUE(session.DataChanges());

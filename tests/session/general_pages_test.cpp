@@ -3,6 +3,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "platform/codec.h"
 #include "session/general_pages.h"
 
 using namespace tolvar;
@@ -103,6 +104,29 @@ TEST(GeneralPages, ScopeBoxesEnableOneAnother)
     }
 }
 
+TEST(GeneralPages, AerationOnlyWithTheTank)
+{
+    constexpr std::uint8_t all = modus::Clarifier | modus::Tank | modus::Aeration;
+    const struct {
+        std::uint8_t Before;
+        std::uint8_t Bit;
+        bool On;
+        std::uint8_t After;
+    } cases[] = {
+        {all, modus::Tank, false, modus::Clarifier},
+        {modus::Clarifier, modus::Tank, true, modus::Clarifier | modus::Tank},
+        {all, modus::Clarifier, false, modus::Tank | modus::Aeration},
+        {all, modus::Aeration, false, modus::Clarifier | modus::Tank},
+    };
+    for (const auto& c : cases) {
+        TData data{};
+        data.F.Modus = c.Before;
+        SetScope(data, c.Bit, c.On);
+        EXPECT_EQ(data.F.Modus, c.After) << int(c.Before) << ' ' << int(c.Bit) << ' ' << c.On;
+        EXPECT_EQ(AerationBoxTicked(data), (c.After & modus::Aeration) != 0);
+    }
+}
+
 TEST(GeneralPages, ActiveCasesFromTheBoxes)
 {
     TData data{};
@@ -169,6 +193,33 @@ TEST(GeneralPages, CompletedGoals)
         CompleteGoals(data);
         EXPECT_EQ(data.F.RZ, c.ExpectedRZ) << int(c.RZ);
         for (const TLoadCase& lc : data.L) EXPECT_EQ(lc.PFlag, c.ExpectedPFlag) << int(c.RZ);
+    }
+}
+
+TEST(GeneralPages, NamesKeepWholeCharactersAndTellWhatBecomesAQuestionMark)
+{
+    const std::string emoji = "\U0001F600";
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += emoji;
+    const struct {
+        std::string Text;
+        std::size_t Kept;  // characters
+        bool Hint;
+    } cases[] = {
+        {many, 99, true},
+        {std::string(120, 'a'), 99, false},
+        {"Kläranlage Prüfstadt – Süd €", 28, false},  // all in Windows-1252
+        {"Ниш", 3, true},
+        {"", 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = KeptName(c.Text);
+        EXPECT_EQ(Utf8Length(kept), c.Kept) << c.Text;
+        EXPECT_TRUE(c.Text.starts_with(kept)) << c.Text;
+        EXPECT_EQ(NameHint(c.Text).empty(), !c.Hint) << c.Text;
+        TData data{};
+        SetProjectName(data, c.Text);
+        EXPECT_EQ(Utf8Length(data.F.Projekt.Get()), c.Kept) << c.Text;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "session/value_range.h"
 
 using namespace tolvar;
@@ -60,4 +63,41 @@ TEST(ValueRange, BoundsRoundHalfToEvenAndAsTheRecordHoldsThem)
     for (const auto& c : cases)
         EXPECT_EQ(RoundedBound(c.Bound, c.Decimals), c.Expected)
             << double(c.Bound) << ' ' << c.Decimals;
+}
+
+// A number edit takes what the record can hold; a number beyond it is refused rather than
+// turned into something else, and text that is no number gives the missing value.
+TEST(ValueRange, NumbersTheRecordCanHold)
+{
+    using K = TEntryKind;
+    const struct {
+        std::string Text;
+        K Kind;
+        double Value;
+    } cases[] = {
+        {"12,5", K::Number, 12.5},
+        {" -1,5E-6 ", K::Number, -1.5e-6},
+        {"999999999999999", K::Number, 999999999999999},
+        {"-0", K::Number, 0},
+        {"9,9E20", K::Refused, 0},
+        {"1E15", K::Refused, 0},
+        {"-1E15", K::Refused, 0},
+        {"1" + std::string(399, '0'), K::Refused, 0},  // beyond a double
+        {"1E400", K::Refused, 0},
+        {"1E-400", K::Refused, 0},
+        {"abc", K::NoNumber, 0},
+        {"", K::NoNumber, 0},
+        {"5-", K::NoNumber, 0},
+        {"#", K::NoNumber, 0},
+        {"1.5", K::NoNumber, 0},  // not the German format
+    };
+    for (const auto& c : cases) {
+        const TNumberEntry entry = ReadNumberEntry(c.Text);
+        EXPECT_EQ(entry.Kind, c.Kind) << c.Text;
+        EXPECT_EQ(entry.Value, c.Value) << c.Text;
+        EXPECT_FALSE(std::signbit(entry.Value) && entry.Value == 0) << c.Text;
+    }
+    const std::string message = RefusedEntryMessage("9,9E20");
+    EXPECT_NE(message.find("'9,9E20'"), std::string::npos) << message;
+    EXPECT_NE(message.find("1E15"), std::string::npos) << message;
 }
