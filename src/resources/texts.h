@@ -688,6 +688,9 @@ inline constexpr std::string_view NotOpened =
 inline constexpr std::string_view UnsoundNotSaved =
     "Die Berechnung wurde nicht in der Datei '%1' gespeichert: das Feld %2 enthält einen Wert, "
     "den keine Anlage erreicht. Bitte korrigieren Sie die Eingabe.";
+// %2: where the pages show the number (UnsoundInput, UnsoundResult).
+inline constexpr std::string_view UnsoundPlaceNotSaved =
+    "Die Berechnung wurde nicht in der Datei '%1' gespeichert. %2";
 // A save of the calculation and its companions: %1 the calculation file, %2 what failed.
 inline constexpr std::string_view SaveFailed =
     "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die bisher gespeicherten Dateien "

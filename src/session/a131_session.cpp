@@ -21,6 +21,7 @@
 #include "session/companion_files.h"
 #include "data/compressor_tables.h"
 #include "session/field_query.h"
+#include "session/unsound_place.h"
 #include "data/rtf.h"
 
 namespace tolvar {
@@ -271,8 +272,13 @@ void TA131Session::SetNotes(std::string rtf)
 void TA131Session::SaveData(const std::string& fileName)
 {
     // What is written must open again.
-    if (const auto field = FirstUnsoundField(FDataModul.Data))
-        throw EUserError(FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
+    if (const auto field = FirstUnsoundField(FDataModul.Data)) {
+        // Named as the pages show it where a page does; a code no page offers by its field.
+        const auto place = FirstUnsoundPlace(FDataModul.Data);
+        throw EUserError(place ? FormatText(texts::session::UnsoundPlaceNotSaved,
+                                            {fileName, UnsoundPlaceMessage(*place)})
+                               : FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
+    }
     const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
     if (result.Problem) {
         // New files left for the next open are this session's, not another's.

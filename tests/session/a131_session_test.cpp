@@ -919,7 +919,12 @@ TEST_F(A131Session, UnsoundRecordIsNotSaved)
         session.SaveData(file);
         ADD_FAILURE() << "saved";
     } catch (const EUserError& e) {
-        EXPECT_NE(std::string(e.what()).find("'QD' (Lastfall 1)"), std::string::npos) << e.what();
+        // Named by its caption and page, as OK names it: the user cannot search for 'QD'.
+        const std::string message = e.what();
+        EXPECT_NE(message.find(file), std::string::npos) << message;
+        EXPECT_NE(message.find("Die Eingabe '...bei Trockenwetter"), std::string::npos) << message;
+        EXPECT_NE(message.find("auf Seite "), std::string::npos) << message;
+        EXPECT_EQ(message.find("'QD'"), std::string::npos) << message;
     }
     EXPECT_EQ(Bytes(file), saved);
 }
