@@ -1,5 +1,6 @@
 #pragma once
 // Fails or stops writes at a chosen step, as a full disk or a killed program would.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -32,5 +33,14 @@ struct TStepLog {
         return 0;
     }};
 };
+
+// The names of the hidden files in `folder`: what a write may leave behind.
+inline std::vector<std::string> HiddenFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> hidden;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with('.')) hidden.push_back(entry.path().filename());
+    return hidden;
+}
 
 }  // namespace tolvar::test

@@ -9,12 +9,15 @@
 
 #include "data/data_module.h"
 #include "data/journal_filter.h"
+#include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 
 namespace tolvar {
 namespace {
+
+using test::Refusal;
 
 std::string Utf16(std::string_view latin1, bool mark)
 {
@@ -24,18 +27,6 @@ std::string Utf16(std::string_view latin1, bool mark)
 }
 
 const std::string UnmarkedUtf16 = "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert";
-
-// The message of the EUserError that `run` throws; empty when it throws none.
-template <typename Run>
-std::string Refusal(Run run)
-{
-    try {
-        run();
-    } catch (const EUserError& e) {
-        return e.what();
-    }
-    return {};
-}
 
 TEST(TextEncodings, AnImportInUtf16IsReadWithItsMarkAndRefusedWithoutIt)
 {

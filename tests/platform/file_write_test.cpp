@@ -17,17 +17,10 @@
 #include "platform/ini_file.h"
 
 using namespace tolvar;
+using test::HiddenFiles;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> HiddenFiles(const fs::path& folder)
-{
-    std::vector<std::string> hidden;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with('.')) hidden.push_back(entry.path().filename());
-    return hidden;
-}
 
 mode_t TypeOf(const std::string& path)
 {

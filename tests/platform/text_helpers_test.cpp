@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/codec.h"
 #include "platform/error.h"
@@ -13,6 +14,7 @@
 #include "platform/trim.h"
 
 using namespace tolvar;
+using test::Refusal;
 
 TEST(SplitLines, EndsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
 {
@@ -28,18 +30,6 @@ TEST(SplitLines, EndsLinesAtLineFeedsAndDropsTheCarriageReturnBeforeThem)
         {"\r\n", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
-}
-
-// The message of the EUserError that `read` throws; empty when it throws none.
-template <typename Read>
-std::string Refusal(Read read)
-{
-    try {
-        read();
-    } catch (const EUserError& e) {
-        return e.what();
-    }
-    return {};
 }
 
 TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)

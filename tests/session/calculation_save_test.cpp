@@ -15,6 +15,7 @@
 
 using namespace tolvar;
 namespace fs = std::filesystem;
+using test::HiddenFiles;
 
 namespace {
 
@@ -57,14 +58,6 @@ std::vector<std::string> FilesOf(const std::string& calculation)
     for (const char* ext : Extensions)
         bytes.push_back(ReadFileBytes(fs::path(calculation).replace_extension(ext).string()).value_or("-"));
     return bytes;
-}
-
-std::vector<std::string> HiddenFiles(const fs::path& folder)
-{
-    std::vector<std::string> hidden;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with('.')) hidden.push_back(entry.path().filename());
-    return hidden;
 }
 
 bool HasJournal(const fs::path& folder)
