@@ -183,11 +183,4 @@ std::string CompressorTableText(TDataSet& table)
     return text;
 }
 
-std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path)
-{
-    if (!WriteFileAtomically(path, CompressorTableText(table)))
-        return FormatText(texts::aeration::CompressorTableNotSaved, {path});
-    return std::nullopt;
-}
-
 }  // namespace tolvar

@@ -56,9 +56,4 @@ std::optional<std::string> LoadCompressorCatalogue(TDataSet& catalogue, const st
 // All fields and rows of either table as its file holds them. A closed table stays closed.
 std::string CompressorTableText(TDataSet& table);
 
-// Writes all fields and rows of either table through a temporary file, so that a failed
-// save leaves the old file as it was; the answer is then the German message to show. A
-// closed table is written too and stays closed.
-std::optional<std::string> SaveCompressorTable(TDataSet& table, const std::string& path);
-
 }  // namespace tolvar

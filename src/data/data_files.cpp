@@ -100,11 +100,6 @@ bool TDataModul::SaveDataTpl(const std::string& fileName) const
 
 std::string TDataModul::JsonCopy() const { return DataSetsToJSON(d, dL, dP, dX); }
 
-bool TDataModul::DataToJSON(const std::string& fileName) const
-{
-    return WriteFileAtomically(fileName, JsonCopy());
-}
-
 bool TDataModul::ParseDD(std::string_view text)
 {
     return tolvar::ParseDD(text, dD);

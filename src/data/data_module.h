@@ -100,7 +100,6 @@ public:
     bool SaveDataTemplate() const { return SaveDataTpl(DataTplFile); }
     // The text of the JSON copy of d, dL, dP and dX.
     std::string JsonCopy() const;
-    bool DataToJSON(const std::string& fileName) const;
     // Appends the rows of a journal evaluation's result to dD; false, adding nothing, for a
     // text that is not valid JSON, and EUserError, adding nothing, for a number that no plant
     // reaches (journal_result.h).

@@ -20,7 +20,6 @@ namespace {
 constexpr char kDelimiter = ';';
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeader = R"("ID";"Flags";"Title";"Language";"URL";"URL_Dictionary";"Legend")";
 // ID, Flags, the five fields of an entry; what follows them is ignored.
 constexpr std::size_t kFieldsRead = 7;
 constexpr std::string_view kColumns[kFieldsRead] = {"ID",  "Flags",          "Title", "Language",
@@ -51,6 +50,16 @@ std::string LegendFromField(std::string field)
     return field;
 }
 
+// The fields of a row, each quoted, separated by the delimiter.
+template <typename Fields>
+void AppendFields(std::string& text, const Fields& fields)
+{
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (i > 0) text += kDelimiter;
+        AppendDelimitedField(text, fields[i], kQuote);
+    }
+}
+
 // ID and Flags stay empty, as do the spare fields after the legend.
 void AppendRow(std::string& text, const TTemplateInfo& entry)
 {
@@ -62,10 +71,7 @@ void AppendRow(std::string& text, const TTemplateInfo& entry)
         OneLine(entry.URL_Content, ' '),
         OneLine(entry.URL_Dictionary, ' '),
         OneLine(entry.Legend, kLegendLineBreak)};
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        if (i > 0) text += kDelimiter;
-        AppendDelimitedField(text, fields[i], kQuote);
-    }
+    AppendFields(text, fields);
 }
 
 // Whether the first line names the columns: otherwise the file is another one, whose rows
@@ -114,7 +120,8 @@ TTemplateList ParseTemplateList(std::string_view text, const std::string& fileNa
 
 std::string FormatTemplateList(const TTemplateList& entries)
 {
-    std::string text(kHeader);
+    std::string text;
+    AppendFields(text, kColumns);
     text += kLineEnd;
     for (const TTemplateInfo& entry : entries) {
         AppendRow(text, entry);

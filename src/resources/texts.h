@@ -542,8 +542,6 @@ inline constexpr std::string_view UnsoundCompressorValue =
     "erreicht.";
 // After one of the above for the catalogue.
 inline constexpr std::string_view CompressorTableLeftEmpty = "Die Verdichtertabelle bleibt leer.";
-inline constexpr std::string_view CompressorTableNotSaved =
-    "Die Datei '%1' konnte nicht gespeichert werden.";
 }  // namespace aeration
 
 // ---------------------------------------------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(CompressorTables, SelectedCompressorsRoundTripExactly)
     selected.FieldByName("ID").SetAsInteger(8);
     selected.Post();
     const std::string path = (dir / "anlage.vda").string();
-    ASSERT_EQ(SaveCompressorTable(selected, path), std::nullopt);
+    ASSERT_EQ(WriteFileSafely(path, CompressorTableText(selected)), std::nullopt);
 
     TDataSet back{"dG", SelectedBlowersFields()};
     ASSERT_EQ(LoadSelectedCompressors(back, path), std::nullopt);
@@ -95,7 +95,7 @@ TEST_F(CompressorTables, SelectedCompressorsRoundTripExactly)
     }
     // Saving again gives the same bytes.
     const std::string again = (dir / "again.vda").string();
-    ASSERT_EQ(SaveCompressorTable(back, again), std::nullopt);
+    ASSERT_EQ(WriteFileSafely(again, CompressorTableText(back)), std::nullopt);
     EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
 }
 
@@ -279,7 +279,7 @@ TEST_F(CompressorTables, Utf16IsReadWithItsByteOrderMarkAndLargeFilesAreRefused)
 TEST_F(CompressorTables, AnEmptySelectionIsTheHeaderAlone)
 {
     const std::string path = (dir / "anlage.vda").string();
-    ASSERT_EQ(SaveCompressorTable(selected, path), std::nullopt);
+    ASSERT_EQ(WriteFileSafely(path, CompressorTableText(selected)), std::nullopt);
     EXPECT_EQ(ReadFileBytes(path),
               "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
               "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n");
@@ -297,7 +297,7 @@ TEST_F(CompressorTables, AClosedTableIsSavedAndStaysClosed)
     selected.Post();
     selected.Close();
     const std::string path = (dir / "anlage.vda").string();
-    ASSERT_EQ(SaveCompressorTable(selected, path), std::nullopt);
+    ASSERT_EQ(WriteFileSafely(path, CompressorTableText(selected)), std::nullopt);
     EXPECT_FALSE(selected.Active());
 
     TDataSet back{"dG", SelectedBlowersFields()};
@@ -305,11 +305,4 @@ TEST_F(CompressorTables, AClosedTableIsSavedAndStaysClosed)
     ASSERT_EQ(back.RecordCount(), 1u);
     EXPECT_EQ(back.FieldByName("ID").AsInteger(), 4);
     EXPECT_EQ(back.FieldByName("PkV").AsFloat(), 12.25);
-}
-
-TEST_F(CompressorTables, AFailedSaveIsReported)
-{
-    const auto message = SaveCompressorTable(selected, (dir / "fehlt" / "anlage.vda").string());
-    ASSERT_TRUE(message.has_value());
-    EXPECT_NE(message->find("konnte nicht gespeichert werden"), std::string::npos);
 }

@@ -22,7 +22,7 @@ void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
 {
     if (load(table, file)) return;
     static const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
-    fuzz::Require(!SaveCompressorTable(table, saved));
+    fuzz::Require(!WriteFileSafely(saved, CompressorTableText(table)));
     // The saved file is the table's text; read back rather than formatted a second time.
     const std::optional<std::string> first = ReadFileBytes(saved);
     fuzz::Require(first.has_value());

@@ -46,7 +46,7 @@ protected:
             catalogue.FieldByName(blowers::Q0).SetAsFloat(0);
             catalogue.Post();
         }
-        ASSERT_EQ(SaveCompressorTable(catalogue, file), std::nullopt);
+        ASSERT_EQ(WriteFileSafely(file, CompressorTableText(catalogue)), std::nullopt);
     }
 };
 
