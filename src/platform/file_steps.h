@@ -6,11 +6,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace tolvar {
+
+// A descriptor closed with its owner.
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : Fd(fd) {}
+    ~TFileDescriptor()
+    {
+        if (Fd >= 0) ::close(Fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return Fd; }
+    // The descriptor is closed elsewhere.
+    int Release() { return std::exchange(Fd, -1); }
+
+private:
+    int Fd;
+};
 
 // The regular file that a write replaces or creates.
 struct TWriteTarget {
@@ -32,12 +52,10 @@ std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTar
 class TFolderLock {
 public:
     explicit TFolderLock(const std::string& file);
-    ~TFolderLock();
-    TFolderLock(const TFolderLock&) = delete;
-    TFolderLock& operator=(const TFolderLock&) = delete;
 
 private:
-    int Fd;
+    // Closing the folder releases the lock.
+    TFileDescriptor Folder;
 };
 
 std::string ParentFolder(const std::string& path);
