@@ -15,10 +15,10 @@ bool TMainForm::EditModule(int mode, int page, const std::string& field)
     try {
         ok = Dialogs.Edit(*MainDlg, field, mode, page);
     } catch (...) {
+        if (MainDlg->result() != QDialog::Accepted) throw;
         // A calculation that fails on OK raises once the inputs are stored: they are shown,
         // and the edit counts as ended with OK.
         RunGuarded(this, [this] { RefreshResult(); });
-        if (MainDlg->result() != QDialog::Accepted) throw;
         ReportError(this, std::current_exception());
         return true;
     }

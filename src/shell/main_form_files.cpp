@@ -124,29 +124,26 @@ void TMainForm::FileNewExecute()
     // could be read.
     bool initialised = true;
     RunGuarded(this, [&] { initialised = Run("InitData", std::string(DefaultsFileName)); });
-    // Its results show at once, as those of a calculation opened do.
-    const auto opened = [this] {
-        FileFlag = true;
-        if (!pcResult->isHidden()) return;
-        pcResult->show();
-        RefreshResult();
+    const auto keepBefore = [&] {
+        if (before) session->PutBack(*before);
+        SetFileId(fileId);
     };
     bool finished = false;
     try {
         finished = initialised && EditModule(0, 1, {});
     } catch (...) {
-        // A calculation that fails on OK raises once the inputs are stored: they are the new
-        // calculation all the same, and the actions and caption say so before the error does.
-        RunGuarded(this, opened);
-        UpdateActions();
+        // A wizard that fails before OK leaves the calculation held before, as Cancel does; a
+        // calculation that fails on OK is finished (EditModule).
+        keepBefore();
         throw;
     }
-    if (finished) {
-        opened();
-        return;
-    }
-    if (before) session->PutBack(*before);
-    SetFileId(fileId);
+    if (!finished) return keepBefore();
+    // Its results show at once, as those of a calculation opened do; hidden pages are not
+    // built, so EditModule built none.
+    FileFlag = true;
+    if (!pcResult->isHidden()) return;
+    pcResult->show();
+    RefreshResult();
 }
 
 void TMainForm::FileOpenExecute()

@@ -596,15 +596,21 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
     for (const char* ext : {".gde", ".vda"})
         fs::copy_file(fs::path(example).replace_extension(ext),
                       dir.File(std::string("templates/tmp") + ext));
-    // The input dialog ends with OK, the wizard of a new calculation with Cancel.
-    editor = [](TMainDlg& dlg, const std::string&, int mode, int page) {
-        return RunWizard(dlg, mode, page, mode == 1, mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
+    // The input dialog ends with OK, the wizard of a new calculation with Cancel, or with an
+    // error before OK.
+    bool wizardFails = false;
+    editor = [&wizardFails](TMainDlg& dlg, const std::string&, int mode, int page) {
+        const bool finished = RunWizard(dlg, mode, page, mode == 1,
+                                        mode == 1 ? "Geänderte Anlage" : "Neue Anlage");
+        if (mode != 1 && wizardFails) throw EUserError("Seite defekt");
+        return finished;
     };
     struct Case {
         const char* what;
         bool opened;
         bool unsaved;
         std::function<void(TMainForm&)> begin;
+        bool fails = false;
     };
     const Case cases[] = {
         {"menu, calculation open", true, false, [](TMainForm& w) { w.FileNew->trigger(); }},
@@ -612,9 +618,12 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
          [](TMainForm& w) { w.ExecURL("FILENEW"); }},
         {"menu, unsaved changes kept", true, true, [](TMainForm& w) { w.FileNew->trigger(); }},
         {"menu, none open", false, false, [](TMainForm& w) { w.FileNew->trigger(); }},
+        {"menu, the wizard fails before OK", true, false, [](TMainForm& w) { w.FileNew->trigger(); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        wizardFails = c.fails;
         TMainForm& w = Start(c.opened ? QStringList{QString::fromStdString(file)} : QStringList{});
         if (c.opened) {
             // Saved as opened, the files are the example's.
@@ -638,6 +647,10 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
         c.begin(w);
         ASSERT_EQ(edits, std::vector<int>{1});
         EXPECT_EQ(ShownBy(w), before);
+        if (c.fails) {
+            ASSERT_EQ(errors.size(), 1u);
+            errors.clear();
+        }
 
         // Saved onto its file under the name the user picks.
         saveName = c.opened ? file : std::string{};
@@ -718,6 +731,7 @@ TEST_F(NewCalculation, FinishedWithAFailingCalculationIsTheOneHeld)
         data.L[loadcase::MaxOxygenDemand].Alpha = 0.6;
         data.L[loadcase::MaxOxygenDemand].T = 10;
         data.P.fTheta = 0;  // 0 to a negative power
+        dlg.setResult(QDialog::Accepted);  // as OK ends the dialog's loop
         return dlg.EditFinish(true);
     };
     w.FileNew->trigger();
