@@ -1,5 +1,6 @@
 #include "data/aeration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -51,6 +52,20 @@ void SolveRequirement(const TAData& a, double SOTR, double S, double& QL, double
     Store(SSOTR, SpecificTransfer(SOTR, a.hE, QL));
 }
 
+}  // namespace
+
+const TLoadCase* HighestRequirementCase(const TData& data)
+{
+    const TLoadCase* highest = nullptr;
+    for (const int i : AerationLoadCases) {
+        const TLoadCase& lc = data.L[i];
+        if (IsActive(lc) && lc.SOTR_ > (highest ? highest->SOTR_ : 0)) highest = &lc;
+    }
+    return highest;
+}
+
+namespace {
+
 // Highest, lowest and mean requirement over the active aeration load cases; the water
 // temperature and sea-level pressure of the highest. False when no case is active.
 bool SummariseRequirements(TData& data)
@@ -66,13 +81,13 @@ bool SummariseRequirements(TData& data)
         anyActive = true;
         // A damaged file's non-number is an arithmetic fault, never copied.
         const double SOTR = ToDouble(lc.SOTR_);
-        if (SOTR > a.SOTRmax_) {
-            a.SOTRmax_ = SOTR;
-            Store(a.Tw, lc.T);
-            Store(a.Pa, lc.Pamb);
-        }
+        a.SOTRmax_ = std::max(a.SOTRmax_, SOTR);
         if (SOTR < a.SOTRmin_) a.SOTRmin_ = SOTR;
         if (i == loadcase::MeanOxygenDemand) a.SOTRavg_ = SOTR;
+    }
+    if (const TLoadCase* highest = HighestRequirementCase(data)) {
+        Store(a.Tw, highest->T);
+        Store(a.Pa, highest->Pamb);
     }
     if (!anyActive) {
         a.SOTRmin_ = 0;

@@ -17,6 +17,11 @@ inline constexpr std::array<int, 4> AerationLoadCases = {
     loadcase::MaxOxygenDemand, loadcase::MeanOxygenDemand, loadcase::MinOxygenDemand,
     loadcase::SpecialAeration};
 
+// The active aeration load case with the highest requirement `_SOTR` (the first of equal
+// ones), whose water temperature and air pressure the air balance takes; none where no active
+// case requires anything.
+const TLoadCase* HighestRequirementCase(const TData& data);
+
 // Real power: an integral exponent by repeated multiplication, any exponent of 0 gives 1, a
 // base of 0 with a positive or a non-integral exponent gives 0.
 Real Power(Real base, Real exponent);

@@ -48,24 +48,13 @@ std::string Bound(const TDataSet& selected, std::string_view field)
     return FormatFixed(selected.FieldByName(field).AsFloat(), 5, 0);
 }
 
-// The air balance takes the air pressure of the first active aeration case with the highest
-// requirement.
-bool HighestCaseWithoutPressure(const TData& data)
-{
-    const TLoadCase* highest = nullptr;
-    for (const int i : AerationLoadCases) {
-        const TLoadCase& lc = data.L[i];
-        if (IsActive(lc) && lc.SOTR_ > (highest ? highest->SOTR_ : 0)) highest = &lc;
-    }
-    return highest && highest->Pamb <= 0;
-}
-
 }  // namespace
 
 TListConditions ListConditions(const TData& data)
 {
     const TAData& a = data.A;
-    const bool missing = a.Pa <= 0 || HighestCaseWithoutPressure(data);
+    const TLoadCase* highest = HighestRequirementCase(data);
+    const bool missing = a.Pa <= 0 || (highest && highest->Pamb <= 0);
     return {a.Ta, missing ? StandardPressure : a.Pa, a.rF, a.dP, missing};
 }
 
