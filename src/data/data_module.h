@@ -120,7 +120,8 @@ public:
     bool ImportData(const std::string& fileName);
     // Adds every field of DataSets to LMap under its field name and lists the names in
     // "LMAP.TXT" in the template folder (nothing is written without one); a map file's lines
-    // "name=alias" rename entries.
+    // "name=alias" rename entries. A map file in UTF-16 without a byte order mark throws
+    // EUserError naming it; the entries then keep their field names.
     void InitMapping(const std::string& mapFile);
     // Nothing to export from this module.
     bool ExportData(const std::string&) const { return false; }

@@ -33,7 +33,8 @@ public:
     // so that templates that include each other many times cannot run without end.
     std::size_t IncludeBudget = 16 * 1024 * 1024;
 
-    // Rebuilds the field names from Tables, then applies the dictionary (may be empty).
+    // Rebuilds the field names from Tables, then applies the dictionary (may be empty); throws
+    // EUserError for a dictionary that SetTranslation refuses.
     void Init(const std::string& dictionaryFile);
     // Renames fields after the "old = new" lines of a dictionary file; a missing file or an
     // unknown name changes nothing. A file larger than any template or in UTF-16 without a

@@ -50,9 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // one that renamed fields.
     static bool renamed = true;
     const bool renames = parts.size() > 1;
-    if (renames || renamed) module.InitMapping(renames ? fuzz::WriteWorkFile("import.map", parts[1]) : "");
+    const bool rebuild = renames || renamed;
     renamed = renames;
     try {
+        // A map file refused (too large, UTF-16 without a byte order mark) ends the import
+        // with its message, as any refused file does.
+        if (rebuild) module.InitMapping(renames ? fuzz::WriteWorkFile("import.map", parts[1]) : "");
         // The imported record shown in the data sets; a record the import left as it started
         // would only show the start's rows again.
         if (module.ImportData(fuzz::WriteWorkFile("import.txt", parts[0])) &&
@@ -62,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             module.DataToSet();
         }
     } catch (const EUserError&) {
-        // A value outside its field's range or codes is refused, naming the line.
+        // A value outside its field's range or codes is refused, naming the line; a file
+        // refused as a whole names the file.
     }
     return 0;
 }

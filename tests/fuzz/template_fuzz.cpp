@@ -65,13 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // every include is read and expanded again, and the program's budget would let one input
     // take a second.
     report.IncludeBudget = 16 * 1024;
-    report.Init(dictionary);
     TMemoryStream input{std::string(part(0))};
     TMemoryStream output;
     try {
+        report.Init(dictionary);
         report.Execute(input, output);
     } catch (const EUserError&) {
-        // Overflows, record indices, the include budget: told to the user with file and line.
+        // Overflows, record indices, the include budget: told to the user with file and line;
+        // a dictionary refused (too large, UTF-16 without a byte order mark) names the file.
     }
     fuzz::Require(IsValidUtf8(output.Data()));
     return 0;
