@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -88,9 +89,12 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size)
 }
 
 // A broken promise of a reader (a round trip that changes the data): a finding like a crash.
-inline void Require(bool condition)
+// `broken` says which promise, where the stack would not.
+inline void Require(bool condition, const char* broken = nullptr)
 {
-    if (!condition) std::abort();
+    if (condition) return;
+    if (broken) std::fprintf(stderr, "broken: %s\n", broken);
+    std::abort();
 }
 
 }  // namespace tolvar::fuzz
