@@ -29,7 +29,8 @@ void SetClock(TClock clock);
 // Today's local date without time.
 double Today();
 
-// The date part in the settings' short date format, e.g. "05.03.2024".
+// The date part in the settings' short date format, e.g. "05.03.2024"; std::invalid_argument
+// for a date that DecodeDate refuses.
 std::string DateToStr(double date, const TFormatSettings& fs = FormatSettings);
 
 // Parses a date typed in the order of the settings' short date format: day, month and year

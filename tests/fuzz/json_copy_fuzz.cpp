@@ -65,7 +65,8 @@ void SetOrLeave(Set set)
 {
     try {
         set();
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
+    } catch (const std::range_error&) {
     }
 }
 
