@@ -119,6 +119,7 @@ void TA131Session::InitData()
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
     KeepCompressorCount();
+    FResultFault.reset();
     (void)FAerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
@@ -153,6 +154,7 @@ void TA131Session::ReadData(const std::string& fileName)
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
+    FResultFault.reset();
     Notify(TSessionChange::RecordReplaced);
 }
 
@@ -414,22 +416,34 @@ void TA131Session::BeginEdit()
 void TA131Session::CommitEdit()
 {
     KeepCompressorCount();
-    if (SameRecord(FDlgData, FDataModul.Data)) return;
+    // Results left from other inputs are calculated anew, also when nothing was changed.
+    if (SameRecord(FDlgData, FDataModul.Data) && !FResultFault) return;
+    StoreCalculated();
+}
+
+void TA131Session::Recalculate()
+{
+    BeginEdit();
+    StoreCalculated();
+}
+
+void TA131Session::StoreCalculated()
+{
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
-    std::optional<std::string> fault;
+    FResultFault.reset();
     try {
         CalculateWorking();
     } catch (const EArithmetic& failed) {
-        fault = failed.what();
+        FResultFault = failed.what();
     }
     const TData before = FDataModul.Data;
     FDataModul.Data = FDlgData;
     FDataModul.DataToSet();
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
-    if (fault)
-        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
+    if (FResultFault)
+        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*FResultFault}));
 }
 
 std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
@@ -454,6 +468,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Daily.CopyRows(FDataModul.dD);
     kept->FileName = FFileName;
     kept->DataChanges = FDataChanges;
+    kept->ResultFault = FResultFault;
     kept->ShownLoadCase = FShownLoadCase;
     return kept;
 }
@@ -469,6 +484,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FSelected.CopyRows(snapshot.Selected);
     FFileName = snapshot.FileName;
     FDataChanges = snapshot.DataChanges;
+    FResultFault = snapshot.ResultFault;
     FShownLoadCase = snapshot.ShownLoadCase;
     Notify(TSessionChange::RecordReplaced);
 }
