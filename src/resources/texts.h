@@ -1145,6 +1145,8 @@ inline constexpr std::string_view PrintNotStarted =
     "Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.";
 inline constexpr std::string_view PrintFailed =
     "Fehler beim Drucken auf „%1“. Die Ergebnisse wurden nicht vollständig gedruckt.";
+// The PDF file that printing proposes for a calculation not yet saved.
+inline constexpr std::string_view NewCalculationPdf = "Berechnung.pdf";
 inline constexpr std::string_view PrintFileFailed =
     "Fehler beim Drucken: Die Datei „%1“ konnte nicht geschrieben werden.";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";

@@ -177,6 +177,7 @@ private:
     void FileSaveAsExecute();
     void FileExportExecute();
     void FilePrintExecute();
+    QString PdfFileName() const;
     void FileExitExecute();
     void EditCopyExecute();
     void EditMainExecute();
