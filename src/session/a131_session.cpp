@@ -74,6 +74,30 @@ bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
     }
 }
 
+// Runs one step of the calculation; its arithmetic fault names the step.
+template <typename Step>
+void CalculationStep(std::string_view name, Step&& step)
+{
+    try {
+        step();
+    } catch (const EArithmetic& fault) {
+        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
+                                     {std::string(name), fault.what()}));
+    }
+}
+
+// The fault of calculating the load cases of `data`, on a copy: inputs that cannot be
+// calculated stand beside results of other inputs.
+std::optional<std::string> LoadCasesFault(TData data)
+{
+    try {
+        CalculationStep(texts::session::StepLoadCases, [&] { CalcAll(data); });
+    } catch (const EArithmetic& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TA131Session::TA131Session(std::string templPath)
@@ -154,7 +178,7 @@ void TA131Session::ReadData(const std::string& fileName)
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
-    FResultFault.reset();
+    FResultFault = LoadCasesFault(record);
     Notify(TSessionChange::RecordReplaced);
 }
 
@@ -373,22 +397,6 @@ void TA131Session::Calculate()
 {
     Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
-
-namespace {
-
-// Runs one step of the calculation; its arithmetic fault names the step.
-template <typename Step>
-void CalculationStep(std::string_view name, Step&& step)
-{
-    try {
-        step();
-    } catch (const EArithmetic& fault) {
-        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
-                                     {std::string(name), fault.what()}));
-    }
-}
-
-}  // namespace
 
 void TA131Session::CalculateWorking() { CalculateRecord(FDlgData, FSelected, FDataModul.g); }
 

@@ -90,8 +90,8 @@ public:
     bool DataChanges() const { return FDataChanges; }
     // The step that failed when the record was last calculated, with its fault ("Die
     // Berechnung der Lastfälle ist fehlgeschlagen: ..."): the record's results then belong
-    // partly to earlier inputs. Nothing once a calculation succeeds or another record is
-    // begun or read.
+    // partly to earlier inputs. So too for a record read whose load cases cannot be
+    // calculated. Nothing once a calculation succeeds, nor for a new record.
     const std::optional<std::string>& ResultFault() const { return FResultFault; }
     // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them. The reports and the
     // field look-up move their cursors; their rows change only through the operations.

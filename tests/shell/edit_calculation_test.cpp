@@ -146,8 +146,8 @@ TEST_F(EditCalculation, AFailingCalculationKeepsInputsAndNotesAndShowsThem)
 
 // With no organic share of the inflow solids ("CSB der organischen Trockensubstanz" 0) the
 // load cases cannot be prepared. The inflow COD changed and OK: the step is named, the inputs
-// and notes stay, and the page marks its results, which belong to the COD before, until a
-// corrected parameter and OK calculate them.
+// and notes stay, and the page marks its results, which belong to the COD before, also once
+// saved and opened again, until a corrected parameter and OK calculate them.
 TEST_F(EditCalculation, LoadCasesThatCannotBePreparedAreToldOnOkAndTheirPageMarked)
 {
     const std::string file = CopyExample();
@@ -194,6 +194,13 @@ TEST_F(EditCalculation, LoadCasesThatCannotBePreparedAreToldOnOkAndTheirPageMark
               TrimBlanks(FormatNumber(8, 2, before.L[0].TTS)));
     EXPECT_NE(ResultText().find(ResultsMarked(texts::arithmetic::ZeroDivide)), std::string::npos)
         << ResultText().substr(0, 400);
+
+    // Saved and opened again, the page still says so.
+    w.FileSave->trigger();
+    ASSERT_TRUE(w.OpenCalcFile(file));
+    EXPECT_EQ(ActiveSession().Record().L[0].CCSBzb, 800);
+    EXPECT_NE(ResultText().find(ResultsMarked(texts::arithmetic::ZeroDivide)), std::string::npos);
+    ASSERT_EQ(errors.size(), 1u);
 
     // The parameter corrected, and OK without another change: the record is calculated anew.
     TData expected = kept;
