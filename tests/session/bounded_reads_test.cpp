@@ -94,7 +94,7 @@ TEST(BoundedReads, TwoGigabyteFilesBesideACalculationAreNotReadWhole)
     }
 }
 
-// Notes up to their limit are read, and what is not RTF, NUL bytes among it, is no notes.
+// Notes up to their limit are read; NUL bytes are no notes, neither alone nor after them.
 TEST(BoundedReads, NotesAreReadUpToTheirLimitAndNulBytesAreNoNotes)
 {
     TempDir dir;
@@ -120,6 +120,7 @@ TEST(BoundedReads, NotesAreReadUpToTheirLimitAndNulBytesAreNoNotes)
         const std::string refusal = test::Refusal([&] { s.ReadData(file); });
         if (c.said.empty()) {
             EXPECT_EQ(refusal, "");
+            EXPECT_EQ(s.Notes(), Notes);
         } else {
             EXPECT_NE(refusal.find("'" + notes + "'"), std::string::npos) << refusal;
             EXPECT_NE(refusal.find(c.said), std::string::npos) << refusal;
