@@ -224,7 +224,11 @@ std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std:
     switch (ReadRtf(*bytes).Status) {
     case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
     case TRtfStatus::Truncated: return FormatText(texts::session::NotesTruncated, {file});
-    case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
+    case TRtfStatus::Complete:
+        // NUL bytes after the notes (a writer's end mark, a file padded by a crash) are none of them.
+        bytes->erase(bytes->find_last_not_of('\0') + 1);
+        notes = std::move(*bytes);
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -120,7 +120,7 @@ TEST(BoundedReads, NotesAreReadUpToTheirLimitAndNulBytesAreNoNotes)
         const std::string refusal = test::Refusal([&] { s.ReadData(file); });
         if (c.said.empty()) {
             EXPECT_EQ(refusal, "");
-            EXPECT_EQ(s.Notes(), Notes);
+            EXPECT_TRUE(s.Notes() == Notes) << s.Notes().size() << " bytes";
         } else {
             EXPECT_NE(refusal.find("'" + notes + "'"), std::string::npos) << refusal;
             EXPECT_NE(refusal.find(c.said), std::string::npos) << refusal;
