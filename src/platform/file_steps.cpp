@@ -96,18 +96,18 @@ int FillTemp(int fd, const TWriteTarget& target, std::string_view bytes, const s
     return SystemStep(TFileOp::Sync, temp, [&] { return ::fsync(fd); });
 }
 
-TFolderLockWait& LockWait()
-{
-    static TFolderLockWait wait;
-    return wait;
-}
-
 bool WaitPatiently(std::chrono::steady_clock::duration waited)
 {
     using namespace std::chrono_literals;
     if (waited >= FolderLockPatience) return false;
     std::this_thread::sleep_for(10ms);
     return true;
+}
+
+TFolderLockWait& LockWait()
+{
+    static TFolderLockWait wait = WaitPatiently;
+    return wait;
 }
 
 // The folders whose locks this thread holds.
@@ -162,7 +162,10 @@ std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTar
     return std::nullopt;
 }
 
-TFolderLockWait SetFolderLockWait(TFolderLockWait wait) { return std::exchange(LockWait(), std::move(wait)); }
+TFolderLockWait SetFolderLockWait(TFolderLockWait wait)
+{
+    return std::exchange(LockWait(), wait ? std::move(wait) : WaitPatiently);
+}
 
 TFolderLock::TFolderLock(const std::string& file)
     : FolderName(LockedFolder(file)), Folder(::open(FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
@@ -176,16 +179,14 @@ TFolderLock::TFolderLock(const std::string& file)
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0) {
-            Holds = folder;
+            Held = folder;
             HeldFolders.push_back(folder);
             return;
         }
         if (errno == EINTR) continue;
         // Anything else: the file system knows no locks.
         if (errno != EWOULDBLOCK) return;
-        const auto waited = std::chrono::steady_clock::now() - start;
-        const TFolderLockWait& wait = LockWait();
-        if (!(wait ? wait(waited) : WaitPatiently(waited))) {
+        if (!LockWait()(std::chrono::steady_clock::now() - start)) {
             FRefusal = FormatText(T::FolderBusy, {FolderName});
             return;
         }
@@ -194,7 +195,7 @@ TFolderLock::TFolderLock(const std::string& file)
 
 TFolderLock::~TFolderLock()
 {
-    if (Holds) std::erase(HeldFolders, *Holds);
+    if (Held) std::erase(HeldFolders, *Held);
 }
 
 std::string ParentFolder(const std::string& path)

@@ -55,8 +55,8 @@ using TFolderLockWait = std::function<bool(std::chrono::steady_clock::duration w
 // A save takes milliseconds; one that holds its lock longer has hung.
 inline constexpr std::chrono::seconds FolderLockPatience{5};
 
-// Installs how later locks wait and answers the previous way; an empty one tries every 10 ms
-// for FolderLockPatience.
+// Installs how later locks wait and answers the previous way. The way of an empty one, and the
+// first: try every 10 ms for FolderLockPatience.
 TFolderLockWait SetFolderLockWait(TFolderLockWait wait);
 
 // Keeps the folder of what `file` leads to locked against the saves and opens of other
@@ -80,7 +80,7 @@ private:
     // Closing the folder releases the lock.
     TFileDescriptor Folder;
     // The folder's identity while this lock is the one that holds it.
-    std::optional<std::pair<dev_t, ino_t>> Holds;
+    std::optional<std::pair<dev_t, ino_t>> Held;
     std::optional<std::string> FRefusal;
 };
 
