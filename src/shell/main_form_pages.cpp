@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "report/html_text.h"
+#include "report/report.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
 #include "shell/main_form.h"
@@ -62,7 +63,7 @@ QString ShownHtml(const std::string& page)
 void ReadInto(TMemoryStream& stream, const std::string& fileName)
 {
     TMemoryStream bytes;
-    if (!bytes.LoadFromFile(fileName))
+    if (!bytes.LoadFromFile(fileName, TemplateSizeLimit))
         throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());
     stream = std::move(bytes);
 }
