@@ -231,7 +231,7 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
     EXPECT_EQ(session->Record().A.VCount, 4) << "the stored record counts them at once";
-    EXPECT_TRUE(session->DataChanges()) << "the rows stay even if the edit is cancelled";
+    EXPECT_TRUE(session->DataChanges()) << "unsaved at once";
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);
