@@ -227,6 +227,10 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_TRUE(list.isVisible()) << "the list stays open for more";
     ASSERT_EQ(grid->model()->rowCount(), 4);
+    // Esc where the user is, in the list's grid, closes it as its close button would.
+    QTest::keyClick(list.findChild<QTableView*>("DBGrid1"), Qt::Key_Escape);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(list.OnPostSelection) << "closed, the list adds nothing";
     const TDataSet& dG = session->SelectedCompressors();
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
