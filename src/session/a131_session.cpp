@@ -427,6 +427,7 @@ void TA131Session::CancelEdit()
 
 void TA131Session::CommitEdit()
 {
+    FEditStart.reset();
     KeepCompressorCount();
     if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault

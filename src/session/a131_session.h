@@ -168,7 +168,8 @@ public:
     void BeginEdit();
     // An edit ended without OK: the selected compressors, with the air volumes the record's
     // balance gave them, and the unsaved state are again those BeginEdit kept, so that the
-    // record's air total still sums the listed compressors. Nothing without a BeginEdit.
+    // record's air total still sums the listed compressors. Nothing without a BeginEdit, nor
+    // after CommitEdit.
     void CancelEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An

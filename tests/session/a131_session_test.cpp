@@ -783,6 +783,15 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
              s.CancelEdit();
          },
          3, false},
+        {"compressor added, OK; a cancel after it takes nothing back",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+             s.CommitEdit();
+             s.CancelEdit();
+         },
+         4, true},
         {"compressor added without aerators, OK",
          [&](TA131Session& s) {
              open(s);
