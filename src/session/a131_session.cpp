@@ -469,7 +469,8 @@ void TA131Session::CommitEdit()
 
 void TA131Session::Recalculate()
 {
-    BeginEdit();
+    // No edit begins: nothing is kept for a Cancel.
+    FDlgData = FDataModul.Data;
     StoreCalculated();
 }
 
