@@ -240,7 +240,8 @@ private:
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
-    std::uint64_t FilesOnDisk(const std::string& fileName);
+    // The fingerprint of the files that a save writes.
+    static std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
     TData FDlgData{};
