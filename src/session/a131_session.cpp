@@ -462,8 +462,7 @@ void TA131Session::CommitEdit()
 {
     FEditStart.reset();
     KeepCompressorCount();
-    // Results left from other inputs are calculated anew, also when nothing was changed.
-    if (SameRecord(FDlgData, FDataModul.Data) && !FResultFault) return;
+    if (!EditCalculates()) return;
     StoreCalculated();
 }
 
@@ -493,9 +492,15 @@ void TA131Session::StoreCalculated()
         throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*FResultFault}));
 }
 
+// Results left from other inputs are calculated anew, also when nothing was changed.
+bool TA131Session::EditCalculates() const
+{
+    return FResultFault || !SameRecord(FDlgData, FDataModul.Data);
+}
+
 std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
 {
-    if (SameRecord(FDlgData, FDataModul.Data)) return std::nullopt;
+    if (!EditCalculates()) return std::nullopt;
     TData calculated = FDlgData;
     try {
         CalculateRecord(calculated, FSelected, FDataModul.g);

@@ -187,8 +187,8 @@ public:
     // The stored record calculated as CommitEdit calculates an edit, after its inputs were
     // changed without the dialog (an import); its fault is raised as CommitEdit raises it.
     void Recalculate();
-    // How OK would leave the record: the working copy, where it differs from the record,
-    // calculated on a copy as CommitEdit will, then judged as saving judges it. Where saving
+    // How OK would leave the record: the working copy, where CommitEdit calculates it,
+    // calculated on a copy as CommitEdit will and then judged as saving judges it. Where saving
     // would refuse it, the place the dialog shows the number; nothing otherwise. A failing
     // calculation is judged as far as it came, as CommitEdit stores it. The selected
     // compressors take the air volumes of that calculation.
@@ -252,6 +252,8 @@ private:
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
     void CalculateWorking();
+    // Whether CommitEdit calculates the working copy.
+    bool EditCalculates() const;
     // The working copy calculated and stored as the record, fault or not.
     void StoreCalculated();
     static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
