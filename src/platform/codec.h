@@ -17,8 +17,11 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out);
 bool IsValidUtf8(std::string_view bytes);
 
 // Text files come in one of these encodings: UTF-16 (either byte order) when they start with
-// its byte order mark, else UTF-8 when the bytes are valid UTF-8, else Windows-1252. A leading
-// byte order mark is dropped. Code units of UTF-16 that pair with none become U+FFFD.
+// its byte order mark, else UTF-8 when the bytes are valid UTF-8 and, without the UTF-8 byte
+// order mark, hold none of the characters that Windows-1252 text makes when read as UTF-8
+// (C1 controls, Hebrew, Syriac, NKo: "Maß²" in Windows-1252 is "Ma" and U+07F2 in UTF-8), else
+// Windows-1252. A leading byte order mark is dropped. Code units of UTF-16 that pair with none
+// become U+FFFD.
 std::string DecodeText(std::string_view bytes);
 // The same without a copy of UTF-8 bytes: a view of `bytes`, or of `converted`, which then
 // holds them converted.
@@ -29,6 +32,11 @@ std::string_view DecodeText(std::string_view bytes, std::string& converted);
 // between. DecodeText would take them for Windows-1252 with a control character between all
 // letters; their byte order can only be guessed, so they are refused rather than read.
 bool IsUnmarkedUtf16(std::string_view bytes);
+
+// True for UTF-32 of either byte order, with its byte order mark or without: characters of
+// text in four bytes each, two of them zero. DecodeText would read it as UTF-16 or as text with
+// zero bytes between all letters; no editor needs it, so it is refused rather than read.
+bool IsUtf32(std::string_view bytes);
 
 // Code points of valid UTF-8 text (invalid bytes count as one character each).
 std::u32string Utf8ToUtf32(std::string_view utf8);
