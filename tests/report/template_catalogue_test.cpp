@@ -165,10 +165,9 @@ TEST(TemplateCatalogue, FileRoundTripInEitherEncoding)
     EXPECT_EQ(ReadTemplateList(file), entries);
 
     // Catalogues of an earlier version, in Windows-1252 without a mark, read as written; also
-    // those whose bytes happen to be valid UTF-8 ("ß²" would be U+07F2, "ßµ" U+07F5).
-    for (const TTemplateList& old : {entries, TTemplateList{{"Becken Maß²", "DE", "b.htm", "", "Außenmaßµ"}}}) {
-        const std::string withoutMark = FormatTemplateList(old).substr(3);
-        WriteBytes(file, Utf8ToWin1252(withoutMark));
+    // those whose bytes happen to be valid UTF-8 ("ß²" would be U+07F2, "ß³" U+07F3).
+    for (const TTemplateList& old : {entries, TTemplateList{{"Becken Maß²", "DE", "b.htm", "", "Maß³"}}}) {
+        WriteBytes(file, Utf8ToWin1252(DecodeText(FormatTemplateList(old))));
         EXPECT_EQ(ReadTemplateList(file), old);
     }
 }
