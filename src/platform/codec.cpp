@@ -157,10 +157,11 @@ bool IsUtf8Of(std::string_view bytes, Accept accept)
 
 // Windows-1252 text is valid UTF-8 only where a letter from Â to ô stands before signs from €
 // to ¿. In German text that is Ö, ×, Ü or ß before ², ³, °, µ, „, “ or a no-break space
-// ("Maß²"), which UTF-8 reads as a letter of U+0580 to U+05FF (Armenian, Hebrew) or U+0700 to U+07FF
-// (Syriac, Thaana, NKo), or Â before such a sign, read as a C1 control. No text of this program
-// holds those, so text without a mark that has one is Windows-1252. Every other script stays
-// UTF-8: a rule that took only Latin, Greek and signs would garble a folder named in Chinese.
+// ("Maß²"), which UTF-8 reads as a letter of U+0580 to U+05FF (Armenian, Hebrew) or of U+0700
+// to U+07FF (Syriac, Thaana, NKo), or Â before such a sign, read as a C1 control. No text of
+// this program holds those, so text without a mark that has one is Windows-1252. Every other
+// script stays UTF-8: a rule that took only Latin, Greek and signs would garble a folder named
+// in Chinese.
 bool MayStandInUnmarkedUtf8(char32_t c)
 {
     return c >= 0xA0 && !(c >= 0x580 && c < 0x600) && !(c >= 0x700 && c < 0x800);

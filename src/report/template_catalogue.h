@@ -47,8 +47,9 @@ TTemplateInfo NewTemplateEntry(const std::string& path);
 // such a file is another one or was cut short, and its rows would be taken for templates.
 TTemplateList ParseTemplateList(std::string_view text, const std::string& fileName);
 
-// The catalogue file's bytes: UTF-8 with its byte order mark, CR LF. Line breaks cannot stand in a row: those of a
-// legend become "|" (read back as line breaks), those of another field a blank.
+// The catalogue file's bytes: UTF-8 with its byte order mark, CR LF. Line breaks cannot stand
+// in a row: those of a legend become "|" (read back as line breaks), those of another field a
+// blank.
 std::string FormatTemplateList(const TTemplateList& entries);
 
 // The catalogue in file `fileName`. Throws EUserError when the file is missing, no file,
