@@ -580,6 +580,24 @@ TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A template in UTF-32 once showed an empty page without a word.
+TEST_F(MainForm, ATemplateInUtf32IsToldNamingIt)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string text = dir.File("templates/Ergebnis.txt");
+    std::string utf32("\xFF\xFE\0\0", 4);
+    const std::string ascii = ReadFileBytes(text).value_or("");
+    for (const char c : ascii) utf32 += {c, '\0', '\0', '\0'};
+    ASSERT_TRUE(WriteFileAtomically(text, utf32));
+    TMainForm& w = Start({QString::fromStdString(file)});
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    w.cbxScreenTpl->setFocus();
+    QTest::keyClick(w.cbxScreenTpl, Qt::Key_Down);
+    ASSERT_EQ(w.cbxScreenTpl->currentIndex(), 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"Die Datei '" + text + "' ist als UTF-32 gespeichert "
+                                               "und wird nicht gelesen. Bitte speichern Sie sie als UTF-8."});
+}
+
 TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)
 {
     const std::string file = MakeCalc("plant.gde", Plant());
