@@ -79,7 +79,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos)
 
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::string_view kUtf32LittleEndianMark("\xFF\xFE\0\0", 4);
@@ -159,9 +158,9 @@ bool IsUtf8Of(std::string_view bytes, Accept accept)
 // to ¿. In German text that is Ö, ×, Ü or ß before ², ³, °, µ, „, “ or a no-break space
 // ("Maß²"), which UTF-8 reads as a letter of U+0580 to U+05FF (Armenian, Hebrew) or of U+0700
 // to U+07FF (Syriac, Thaana, NKo), or Â before such a sign, read as a C1 control. No text of
-// this program holds those, so text without a mark that has one is Windows-1252. Every other
-// script stays UTF-8: a rule that took only Latin, Greek and signs would garble a folder named
-// in Chinese.
+// this program holds those, so such text without a mark that has one is Windows-1252. Every
+// other script stays UTF-8: a rule that took only Latin, Greek and signs would garble a folder
+// named in Chinese.
 bool MayStandInUnmarkedUtf8(char32_t c)
 {
     return c >= 0xA0 && !(c >= 0x580 && c < 0x600) && !(c >= 0x700 && c < 0x800);
@@ -215,14 +214,14 @@ bool IsValidUtf8(std::string_view bytes)
     return IsUtf8Of(bytes, [](char32_t) { return true; });
 }
 
-std::string DecodeText(std::string_view bytes)
+std::string DecodeText(std::string_view bytes, TUnmarkedText unmarked)
 {
     std::string converted;
-    const std::string_view text = DecodeText(bytes, converted);
+    const std::string_view text = DecodeText(bytes, converted, unmarked);
     return converted.empty() ? std::string(text) : converted;
 }
 
-std::string_view DecodeText(std::string_view bytes, std::string& converted)
+std::string_view DecodeText(std::string_view bytes, std::string& converted, TUnmarkedText unmarked)
 {
     for (const bool bigEndian : {false, true}) {
         const std::string_view mark = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;
@@ -231,9 +230,10 @@ std::string_view DecodeText(std::string_view bytes, std::string& converted)
         return converted;
     }
     // Also before bytes that are not UTF-8 after all: the mark is no character of the text.
-    const bool marked = bytes.starts_with(kUtf8Mark);
-    if (marked) bytes.remove_prefix(kUtf8Mark.size());
-    if (marked ? IsValidUtf8(bytes) : IsUtf8Of(bytes, MayStandInUnmarkedUtf8)) return bytes;
+    const bool marked = bytes.starts_with(Utf8Mark);
+    if (marked) bytes.remove_prefix(Utf8Mark.size());
+    const bool checked = !marked && unmarked == TUnmarkedText::MaybeWindows1252;
+    if (checked ? IsUtf8Of(bytes, MayStandInUnmarkedUtf8) : IsValidUtf8(bytes)) return bytes;
     converted = Win1252ToUtf8(bytes);
     return converted;
 }

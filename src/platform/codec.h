@@ -16,16 +16,31 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out);
 
 bool IsValidUtf8(std::string_view bytes);
 
+inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// How valid UTF-8 without the UTF-8 byte order mark is taken: Windows-1252 bytes of a name such
+// as "Maß²" happen to be valid UTF-8 ("Ma" and U+07F2).
+enum class TUnmarkedText {
+    // As UTF-8 only when it holds none of the characters that Windows-1252 text makes when read
+    // as UTF-8 (C1 controls, Hebrew, Syriac, NKo), else as Windows-1252: files of the kinds
+    // that editors and earlier versions on Windows wrote and this program never writes in
+    // UTF-8 without the mark (templates, dictionaries, imports, journals, template catalogue).
+    MaybeWindows1252,
+    // As UTF-8: files that this program writes in UTF-8 without the mark and reads back
+    // (settings, aerator catalogue, compressor tables), and the desktop's own files.
+    Utf8,
+};
+
 // Text files come in one of these encodings: UTF-16 (either byte order) when they start with
-// its byte order mark, else UTF-8 when the bytes are valid UTF-8 and, without the UTF-8 byte
-// order mark, hold none of the characters that Windows-1252 text makes when read as UTF-8
-// (C1 controls, Hebrew, Syriac, NKo: "Maß²" in Windows-1252 is "Ma" and U+07F2 in UTF-8), else
-// Windows-1252. A leading byte order mark is dropped. Code units of UTF-16 that pair with none
-// become U+FFFD.
-std::string DecodeText(std::string_view bytes);
+// its byte order mark, else UTF-8 when the bytes are valid UTF-8 (see TUnmarkedText for those
+// without the UTF-8 byte order mark), else Windows-1252. A leading byte order mark is dropped.
+// Code units of UTF-16 that pair with none become U+FFFD.
+std::string DecodeText(std::string_view bytes,
+                       TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 // The same without a copy of UTF-8 bytes: a view of `bytes`, or of `converted`, which then
 // holds them converted.
-std::string_view DecodeText(std::string_view bytes, std::string& converted);
+std::string_view DecodeText(std::string_view bytes, std::string& converted,
+                            TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // True for bytes without a byte order mark that are UTF-16 all the same: a zero byte in
 // nearly every other place, as Latin letters give in UTF-16, and hardly any in the places

@@ -55,21 +55,22 @@ std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t 
 }
 
 std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
-                                std::string& converted)
+                                std::string& converted, TUnmarkedText unmarked)
 {
     if (IsUtf32(bytes)) throw EUserError(FormatText(texts::data::Utf32, {path}));
     if (IsUnmarkedUtf16(bytes)) throw EUserError(FormatText(texts::data::UnmarkedUtf16, {path}));
-    return DecodeText(bytes, converted);
+    return DecodeText(bytes, converted, unmarked);
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes)
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
+                                       TUnmarkedText unmarked)
 {
     if (const auto kind = NoFileKind(path))
         throw EUserError(FormatText(texts::data::NotAFileToRead, {path, *kind}));
     std::optional<std::string> bytes = ReadLimitedFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     std::string converted;
-    const std::string_view text = DecodeFileText(*bytes, path, converted);
+    const std::string_view text = DecodeFileText(*bytes, path, converted, unmarked);
     if (text.data() == converted.data()) return converted;
     // UTF-8 as it stands: only a byte order mark goes.
     bytes->erase(0, bytes->size() - text.size());

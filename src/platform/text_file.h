@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codec.h"
+
 namespace tolvar {
 
 // For readers of files whose size is bounded by something else.
@@ -26,12 +28,14 @@ std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t 
 // DecodeText). Throws EUserError naming the file for UTF-32 and for UTF-16 without a byte order
 // mark.
 std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
-                                std::string& converted);
+                                std::string& converted,
+                                TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // The whole file as UTF-8, or nothing when it cannot be read. Throws EUserError as
 // ReadLimitedFile and DecodeFileText do, and naming it for a folder, pipe, device or socket,
 // which is not opened.
-std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes = NoSizeLimit);
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes = NoSizeLimit,
+                                       TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // Lines ended by LF; a CR before the LF is dropped. A last line without LF counts; a text ending
 // in LF has no empty line after it.

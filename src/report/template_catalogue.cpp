@@ -20,9 +20,6 @@ namespace {
 constexpr char kDelimiter = ';';
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
-// Marks the file as UTF-8, so that every text we write reads back as written; without it,
-// text that Windows-1252 could have made is read as Windows-1252 (DecodeText).
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // ID, Flags, the five fields of an entry; what follows them is ignored.
 constexpr std::size_t kFieldsRead = 7;
 constexpr std::string_view kColumns[kFieldsRead] = {"ID",  "Flags",          "Title", "Language",
@@ -127,7 +124,7 @@ TTemplateList ParseTemplateList(std::string_view text, const std::string& fileNa
 
 std::string FormatTemplateList(const TTemplateList& entries)
 {
-    std::string text(kUtf8Mark);
+    std::string text(Utf8Mark);
     AppendFields(text, kColumns);
     text += kLineEnd;
     for (const TTemplateInfo& entry : entries) {

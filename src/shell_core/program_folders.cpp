@@ -55,7 +55,8 @@ std::optional<std::string> UserDirsDocuments(const std::string& configHome,
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs",
+                                NoSizeLimit, TUnmarkedText::Utf8);
     } catch (const EUserError&) {
         // The desktop's own file; one it cannot read leaves the default documents folder.
         return std::nullopt;

@@ -67,6 +67,11 @@ TEST(Codec, DecodeTextChoosesTheEncodingByValidity)
     EXPECT_EQ(DecodeText("K\xE4se"), "Käse");
     EXPECT_EQ(DecodeText("Käse"), "Käse");
     EXPECT_EQ(DecodeText("\xEF\xBB\xBFKäse"), "Käse");
+    // Windows-1252 that is valid UTF-8 as well: where this program writes UTF-8 itself without
+    // the mark, UTF-8; elsewhere told by its characters.
+    EXPECT_EQ(DecodeText("Ma\xDF\xB2"), "Maß²");
+    EXPECT_EQ(DecodeText("Ma\xDF\xB2", TUnmarkedText::Utf8), "Ma\u07F2");
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBFMa\xDF\xB2"), "Ma\u07F2");
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));       // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
 }

@@ -110,7 +110,7 @@ TEST_F(IniFileTest, NamesComeBackAsWrittenInUtf8)
 {
     // The Windows-1252 bytes of "Maß²" are valid UTF-8 and would read back as "Ma߲".
     const std::string names[] = {"/home/u/Maß²/", "/home/Müller/", "C:\\Büro\\€ 5‰",
-                                 "/home/Иван/", "/home/u/ß"};
+                                 "/home/Иван/", "/home/u/ß", "/home/שלום/", "/a/\u0081\u07F2"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TIniFile ini(File);
