@@ -158,6 +158,7 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
                 return {FormatText(T::SameFile, {files[i].Name, files[j].Name}), false};
     }
     const TFolderLock lock(targets.front().Path);
+    if (lock.Refusal()) return {lock.Refusal(), false};
     const bool journaled = files.size() > 1;
     const std::string journal = JournalOf(targets.front().Path);
     // An earlier save that did not end still needs its files until this one's journal
@@ -207,7 +208,6 @@ std::optional<std::string> FinishInterruptedSave(const std::string& firstFile)
     if (ResolveLinks(firstFile, first)) return std::nullopt;
     const std::string journal = JournalOf(first);
     if (!Exists(journal)) return std::nullopt;
-    const TFolderLock lock(first);
     const auto text = ReadFileBytes(journal);
     const auto entries = text ? ParseJournal(*text) : std::nullopt;
     if (!entries) return FormatText(T::InterruptedSaveUnknown, {firstFile, journal});

@@ -30,6 +30,7 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
 // Finishes a save of the files whose first one is `firstFile` that did not end: the new files
 // not yet in place replace the old ones. Nothing when there was none or it is finished now;
 // else a German report of which files are new and which old, with the files left as they are.
+// The caller holds the TFolderLock of `firstFile`, under which it then reads the files.
 std::optional<std::string> FinishInterruptedSave(const std::string& firstFile);
 
 }  // namespace tolvar

@@ -310,6 +310,10 @@ inline constexpr std::string_view SameFile =
     "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
 inline constexpr std::string_view LinkLoop =
     "Die Verknüpfung '%1' führt im Kreis; es wird nichts geschrieben.";
+// Another program of ours holds the lock of the folder longer than a save takes: %1 the folder.
+inline constexpr std::string_view FolderBusy =
+    "Im Ordner '%1' speichert gerade ein anderes Programm. Bitte versuchen Sie es gleich noch "
+    "einmal.";
 // A save of several files that ended before all were in place: %1 the first file, %2 the
 // files already new, %3 those still old, %4 the journal of the save.
 inline constexpr std::string_view InterruptedSave =
@@ -414,6 +418,13 @@ inline constexpr std::string_view OpenFilter = "Journal-Dateien (*.csv);;Alle Da
 inline constexpr std::string_view Overwrite =
     "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
 inline constexpr std::string_view Failed = "Bei der Journal-Auswertung ist ein Fehler aufgetreten.";
+// The evaluation program: %1 its file name, %2 the folder where it was looked for.
+inline constexpr std::string_view ProgramMissing =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' fehlt. "
+    "Es wurde im Ordner '%2' gesucht.";
+inline constexpr std::string_view ProgramNotStarted =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' im "
+    "Ordner '%2' lässt sich nicht starten. Es muss eine ausführbare Datei sein.";
 inline constexpr std::string_view Running = "Das Betriebsjournal wird ausgewertet...";
 inline constexpr std::string_view Cancel = "Abbrechen";
 // The evaluation program's messages.

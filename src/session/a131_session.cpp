@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/file_steps.h"
 #include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -130,17 +131,24 @@ void TA131Session::InitData()
 
 void TA131Session::ReadData(const std::string& fileName)
 {
-    // Everything is read and checked before anything of the calculation open changes.
-    if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
+    // Everything is read and checked before anything of the calculation open changes, under the
+    // folder's lock: a save of another program is read whole, before it or after it.
     TData record;
-    try {
-        record = ReadRecordFile(fileName);
-    } catch (const EUserError& e) {
-        RefuseOpening({e.what()});
-    }
     TCompanions read;
-    if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
-        RefuseOpening(problems);
+    std::uint64_t seen = 0;
+    {
+        const TFolderLock lock(fileName);
+        if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
+        if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
+        try {
+            record = ReadRecordFile(fileName);
+        } catch (const EUserError& e) {
+            RefuseOpening({e.what()});
+        }
+        if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
+            RefuseOpening(problems);
+        seen = FilesOnDisk(fileName);
+    }
     FDataModul.TakeData(record);
     FDataModul.dD.TakeRows(read.Daily);
     FNotes = std::move(read.Notes);
@@ -148,7 +156,7 @@ void TA131Session::ReadData(const std::string& fileName)
     FSelected.TakeRows(read.Selected);
     BalanceCompressorsRead();
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
+    FSeenOnDisk = seen;
     FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
@@ -205,13 +213,22 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
 
 std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std::string& notes)
 {
-    auto bytes = ReadFileBytes(file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadLimitedFile(file, NotesLimit);
+    } catch (const EUserError& refused) {
+        return refused.what();
+    }
     if (!bytes) return FormatText(texts::session::NotesNotRead, {file});
     if (bytes->empty()) return std::nullopt;
     switch (ReadRtf(*bytes).Status) {
     case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
     case TRtfStatus::Truncated: return FormatText(texts::session::NotesTruncated, {file});
-    case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
+    case TRtfStatus::Complete:
+        // NUL bytes after the notes (a writer's end mark, a file padded by a crash) are none of them.
+        bytes->erase(bytes->find_last_not_of('\0') + 1);
+        notes = std::move(*bytes);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -279,17 +296,22 @@ void TA131Session::SaveData(const std::string& fileName)
                                             {fileName, UnsoundPlaceMessage(*place)})
                                : FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
     }
-    const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
-    if (result.Problem) {
-        // New files left for the next open are this session's, not another's.
-        if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
-        throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
-                                                     : texts::session::SaveFailed,
-                                    {fileName, *result.Problem}));
+    {
+        // The files seen afterwards are this save's: no other program's save comes between.
+        const TFolderLock lock(fileName);
+        const TSetSaveResult result =
+            lock.Refusal() ? TSetSaveResult{lock.Refusal(), false} : SaveFileSet(SavedFiles(fileName));
+        if (result.Problem) {
+            // New files left for the next open are this session's, not another's.
+            if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+            throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
+                                                         : texts::session::SaveFailed,
+                                        {fileName, *result.Problem}));
+        }
+        FSeenOnDisk = FilesOnDisk(fileName);
     }
     FDataModul.DataChanges = false;
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
     FDataChanges = false;
     Notify(TSessionChange::Saved);
 }
@@ -312,8 +334,9 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
 
 std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
 {
-    std::vector<std::string> names;
-    for (const TSetFile& file : SavedFiles(fileName)) names.push_back(file.Name);
+    std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
+    for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
+        if (auto companion = CompanionFile(fileName, extension)) names.push_back(std::move(*companion));
     return FilesFingerprint(names);
 }
 
@@ -408,11 +431,26 @@ void TA131Session::RecalculateAirBalance()
 void TA131Session::BeginEdit()
 {
     FDlgData = FDataModul.Data;
+    FEditStart = std::make_unique<TEditStart>();
+    FEditStart->Selected.CopyRows(FSelected);
+    FEditStart->DataChanges = FDataChanges;
     Notify(TSessionChange::WorkingCopy);
+}
+
+void TA131Session::CancelEdit()
+{
+    if (!FEditStart) return;
+    const std::unique_ptr<TEditStart> start = std::move(FEditStart);
+    FSelected.Open();
+    FSelected.CopyRows(start->Selected);
+    KeepCompressorCount();
+    FDataChanges = start->DataChanges;
+    Notify(TSessionChange::SelectedCompressors);
 }
 
 void TA131Session::CommitEdit()
 {
+    FEditStart.reset();
     KeepCompressorCount();
     if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault
