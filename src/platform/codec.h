@@ -16,7 +16,7 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out);
 
 bool IsValidUtf8(std::string_view bytes);
 
-// The UTF-8 byte order mark: a file that starts with it is read as UTF-8 whatever it holds.
+// The UTF-8 byte order mark: valid UTF-8 after it is UTF-8, whatever characters it holds.
 inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 // How valid UTF-8 without the UTF-8 byte order mark is taken: Windows-1252 bytes of a name such
