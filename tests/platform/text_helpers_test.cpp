@@ -41,6 +41,7 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
 {
     const TempDir dir;
     const std::string file = dir.File("Import.txt");
+    constexpr std::size_t limit = 1024;  // above every case
     const std::string unmarkedUtf16 =
         "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht gelesen, weil ihre "
         "Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder als UTF-16 mit BOM.";
@@ -71,12 +72,13 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileAtomically(file, c.bytes));
         if (c.text) {
-            EXPECT_EQ(ReadTextFile(file), c.text) << c.what;
+            EXPECT_EQ(ReadTextFile(file, limit), c.text) << c.what;
         } else {
-            EXPECT_EQ(Refusal([&] { ReadTextFile(file); }), "Die Datei '" + file + c.refusal) << c.what;
+            EXPECT_EQ(Refusal([&] { ReadTextFile(file, limit); }), "Die Datei '" + file + c.refusal)
+                << c.what;
         }
     }
-    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt"), limit), std::nullopt);
 }
 
 // A folder, pipe or device in a text file's place is told, naming it, and never opened: a pipe
@@ -95,11 +97,11 @@ TEST(ReadTextFile, WhatIsNoFileIsRefusedNamingIt)
         cases.emplace_back("geraet", "ein Gerät");
     for (const auto& [name, kind] : cases) {
         const std::string path = dir.File(name);
-        EXPECT_EQ(Refusal([&] { ReadTextFile(path); }),
+        EXPECT_EQ(Refusal([&] { ReadTextFile(path, 1024); }),
                   "'" + path + "' ist " + kind + " und keine Datei; es wird nicht gelesen.");
     }
     fs::create_symlink("fehlt", dir.File("link-ins-leere"));
-    EXPECT_EQ(ReadTextFile(dir.File("link-ins-leere")), std::nullopt) << "as a missing file";
+    EXPECT_EQ(ReadTextFile(dir.File("link-ins-leere"), 1024), std::nullopt) << "as a missing file";
 }
 
 TEST(ReadTextFile, AFileAboveItsKindsLimitIsRefusedNamingFileAndLimit)
