@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codec.h"
+
 namespace tolvar {
 
 // Throws EUserError naming the file `path` and the limit when `size` is above `maxBytes`.
@@ -19,13 +21,17 @@ void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& pa
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes);
 
 // The bytes of the file `path` as UTF-8 text: a view of `bytes`, or of `converted` (see
-// DecodeText). Throws EUserError naming the file for UTF-16 without a byte order mark.
+// DecodeText). Throws EUserError naming the file for UTF-32 and for UTF-16 without a byte order
+// mark.
 std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
-                                std::string& converted);
+                                std::string& converted,
+                                TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // The whole file as UTF-8, or nothing when it cannot be read. Throws EUserError as
-// ReadLimitedFile and DecodeFileText do. Every reader names the limit of its kind of file.
-std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes);
+// ReadLimitedFile and DecodeFileText do, and naming it for a folder, pipe, device or socket,
+// which is not opened. Every reader names the limit of its kind of file.
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
+                                       TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // Lines ended by LF; a CR before the LF is dropped. A last line without LF counts; a text ending
 // in LF has no empty line after it.

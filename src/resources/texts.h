@@ -264,6 +264,12 @@ inline constexpr std::string_view UnmarkedUtf16 =
     "Die Datei '%1' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht "
     "gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder "
     "als UTF-16 mit BOM.";
+inline constexpr std::string_view Utf32 =
+    "Die Datei '%1' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte speichern Sie sie "
+    "als UTF-8.";
+// %2 what it is (KindFolder ...).
+inline constexpr std::string_view NotAFileToRead =
+    "'%1' ist %2 und keine Datei; es wird nicht gelesen.";
 // %2 the limit, e.g. "4 MB".
 inline constexpr std::string_view FileTooLarge =
     "Die Datei '%1' wird nicht gelesen: sie ist größer als %2, und so groß ist keine Datei "
@@ -500,6 +506,9 @@ inline constexpr std::string_view NoHeader =
 // %2 the line, %3 its number of fields.
 inline constexpr std::string_view ShortRow =
     "Die Liste der Vorlagen „%1“ ist beschädigt: Zeile %2 hat %3 statt mindestens 7 Felder.";
+inline constexpr std::string_view OpenQuote =
+    "Die Liste der Vorlagen „%1“ ist beschädigt: in Zeile %2 fehlt ein schließendes "
+    "Anführungszeichen.";
 inline constexpr std::string_view NotWritten =
     "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
 // %1 the catalogue file the dialog was given.

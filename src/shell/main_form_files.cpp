@@ -173,8 +173,9 @@ void TMainForm::FileExportExecute()
         this, ToQString(T::ExportTitle), QString::fromStdString(ProgramFolders.AppDataDir),
         filter + Filter(T::AllFiles, " (*)"), text ? "txt" : QString::fromStdString(ExpFileExt));
     if (name.isEmpty()) return;
-    if (!WriteFileAtomically(name.toStdString(), ExportText())) {
-        Dialogs.Refuse(this, ToQString(T::ExportFailed));
+    // Told as a failed save is: which file, and why.
+    if (const auto problem = WriteFileSafely(name.toStdString(), ExportText())) {
+        Dialogs.Refuse(this, ToQString(T::ExportFailed) + '\n' + QString::fromStdString(*problem));
         return;
     }
     Dialogs.Inform(this, ToQString(T::ExportDone).replace("%s", name));
