@@ -26,12 +26,20 @@ std::string WithExtension(const std::string& fileName, const char* extension)
 
 }  // namespace
 
+std::vector<std::string> TDataModul::SavedFileNames(const std::string& fileName)
+{
+    std::vector<std::string> names{fileName};
+    // A calculation saved under the copy's own name must not be overwritten by the copy.
+    if (std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
+        names.push_back(std::move(jsonFile));
+    return names;
+}
+
 std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 {
-    std::vector<TSetFile> files{{fileName, std::string(RecordBytes(Data))}};
-    // A calculation saved under the copy's own name must not be overwritten by the copy.
-    if (const std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
-        files.push_back({jsonFile, JsonCopy()});
+    const std::vector<std::string> names = SavedFileNames(fileName);
+    std::vector<TSetFile> files{{names.front(), std::string(RecordBytes(Data))}};
+    if (names.size() > 1) files.push_back({names[1], JsonCopy()});
     return files;
 }
 
@@ -72,7 +80,8 @@ void TDataModul::TakeData(const TData& data)
 
 bool TDataModul::ReadData(const std::string& fileName)
 {
-    if (FinishInterruptedSave(fileName)) return false;
+    const std::vector<std::string> names = SavedFileNames(fileName);
+    if (FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

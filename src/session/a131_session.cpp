@@ -131,7 +131,7 @@ void TA131Session::InitData()
 void TA131Session::ReadData(const std::string& fileName)
 {
     // Everything is read and checked before anything of the calculation open changes.
-    if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
+    if (auto report = FinishInterruptedSave(fileName, CompanionNames(fileName))) RefuseOpening({*report});
     TData record;
     try {
         record = ReadRecordFile(fileName);
@@ -283,9 +283,11 @@ void TA131Session::SaveData(const std::string& fileName)
     if (result.Problem) {
         // New files left for the next open are this session's, not another's.
         if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
-        throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
-                                                     : texts::session::SaveFailed,
-                                    {fileName, *result.Problem}));
+        // A new file that could not be made cannot be opened to finish the save.
+        const std::string_view told = !result.Committed   ? texts::session::SaveFailed
+                                      : FileExists(fileName) ? texts::session::SaveUnfinished
+                                                             : texts::session::SaveNotCreated;
+        throw EUserError(FormatText(told, {fileName, *result.Problem}));
     }
     FDataModul.DataChanges = false;
     FFileName = fileName;
@@ -308,6 +310,15 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
     if (const auto selected = CompanionFile(fileName, companion::SelectedCompressors))
         files.push_back({*selected, CompressorTableText(FSelected)});
     return files;
+}
+
+std::vector<std::string> TA131Session::CompanionNames(const std::string& fileName)
+{
+    std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
+    names.erase(names.begin());
+    for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
+        if (auto file = CompanionFile(fileName, extension)) names.push_back(std::move(*file));
+    return names;
 }
 
 std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)

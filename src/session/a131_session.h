@@ -240,6 +240,8 @@ private:
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
+    // The names SavedFiles gives after the calculation file itself.
+    static std::vector<std::string> CompanionNames(const std::string& fileName);
     std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
