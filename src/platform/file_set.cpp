@@ -295,17 +295,18 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
     for (const TWriteTarget& target : targets) RemoveStaleTemps(target.Path, earlier);
 
     std::vector<std::string> temps;
-    const auto fail = [&temps](const std::string& file, int error) {
+    const auto fail = [&temps](const TStepFault& fault) {
         for (const std::string& temp : temps) (void)RemoveFile(temp);
-        return TSetSaveResult{WriteFailure(file, error), false};
+        return TSetSaveResult{FaultMessage(fault), false};
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string temp;
-        if (int e = WriteTemp(targets[i], files[i].Bytes, temp)) return fail(files[i].Name, e);
+        if (int e = WriteTemp(targets[i], files[i].Bytes, temp)) return fail({files[i].Name, {}, e});
         temps.push_back(temp);
     }
     if (!journaled) {
-        if (int e = RenameFile(temps.front(), targets.front().Path)) return fail(files.front().Name, e);
+        if (int e = RenameFile(temps.front(), targets.front().Path))
+            return fail({files.front().Name, temps.front(), e});
         // The file is old or new, whenever its name reaches the disk.
         (void)SyncFolder(ParentFolder(targets.front().Path));
         return {};
@@ -317,10 +318,10 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
                            ContentHash(files[i].Bytes)});
     RemoveStaleTemps(journal, {});
     std::string journalTemp;
-    if (int e = WriteTemp({journal, std::nullopt}, JournalText(entries), journalTemp)) return fail(journal, e);
+    if (int e = WriteTemp({journal, std::nullopt}, JournalText(entries), journalTemp)) return fail({journal, {}, e});
     if (int e = RenameFile(journalTemp, journal)) {
         temps.push_back(journalTemp);
-        return fail(journal, e);
+        return fail({journal, journalTemp, e});
     }
 
     // From here on the new files count; a step that fails leaves them to the next open, which
