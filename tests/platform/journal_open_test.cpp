@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,21 +23,6 @@ namespace {
 const char* const Extensions[] = {".gde", ".gdj", ".gdx", ".vda"};
 constexpr const char* ByLeafName = "Tolvarin-Speichervorgang 2\n";
 constexpr const char* ByPath = "Tolvarin-Speichervorgang 1\n";
-
-// Everything under `root` as it stands: the bytes of each file, where each link leads, and
-// which names are folders or other nodes.
-std::map<std::string, std::string> Tree(const fs::path& root)
-{
-    std::map<std::string, std::string> tree;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
-        std::string& what = tree[fs::relative(e.path(), root).string()];
-        if (e.is_symlink()) what = "-> " + fs::read_symlink(e.path()).string();
-        else if (e.is_directory()) what = "<Ordner>";
-        else if (e.is_regular_file()) what = ReadFileBytes(e.path().string()).value_or("<unlesbar>");
-        else what = "<Knoten>";
-    }
-    return tree;
-}
 
 // The name a temporary file of a write of `target` may have.
 std::string TempOf(const std::string& target)
@@ -195,7 +179,7 @@ TEST(JournalOpen, AJournalThatNamesOtherFilesIsRefusedAndNothingChanges)
         SCOPED_TRACE(c.name);
         const TCalculationFolder f(dir.File("fall" + std::to_string(++n)));
         f.Put(f.Journal(), c.plant(f));
-        const auto before = Tree(f.Root);
+        const auto before = test::FolderTree(f.Root);
         std::optional<std::string> report;
         std::vector<std::pair<TFileOp, std::string>> steps;
         {
@@ -208,7 +192,7 @@ TEST(JournalOpen, AJournalThatNamesOtherFilesIsRefusedAndNothingChanges)
         EXPECT_NE(report->find(c.reason), std::string::npos) << *report;
         EXPECT_NE(report->find("nichts umbenannt oder gelöscht"), std::string::npos) << *report;
         EXPECT_TRUE(steps.empty()) << steps.front().second;
-        EXPECT_EQ(Tree(f.Root), before);
+        EXPECT_EQ(test::FolderTree(f.Root), before);
     }
 }
 
