@@ -149,7 +149,7 @@ TEST(JournalOpen, AJournalThatNamesOtherFilesIsRefusedAndNothingChanges)
          [&](const TCalculationFolder& f) {
              const std::string otherTemp = TempOf(f.Path("anlage/andere.gdx"));
              f.Put(f.Path("anlage/" + otherTemp), evil);
-             return ByLeafName + Line(evil, otherTemp, "anlage.gdx");
+             return ByPath + Line(evil, otherTemp, f.File(".gdx"));
          },
          "keine neue Fassung von"},
         {"beliebige Datei als neue Fassung",
@@ -187,10 +187,10 @@ TEST(JournalOpen, AJournalThatNamesOtherFilesIsRefusedAndNothingChanges)
             report = f.Open();
             steps = log.Steps;
         }
-        ASSERT_TRUE(report) << "finished";
-        EXPECT_NE(report->find("'" + f.File(".gde") + "'"), std::string::npos) << *report;
-        EXPECT_NE(report->find(c.reason), std::string::npos) << *report;
-        EXPECT_NE(report->find("nichts umbenannt oder gelöscht"), std::string::npos) << *report;
+        const std::string said = report.value_or("<abgeschlossen>");
+        for (const std::string& part : {"'" + f.File(".gde") + "'", std::string(c.reason),
+                                        std::string("nichts umbenannt oder gelöscht")})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
         EXPECT_TRUE(steps.empty()) << steps.front().second;
         EXPECT_EQ(test::FolderTree(f.Root), before);
     }
