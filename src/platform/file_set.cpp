@@ -348,7 +348,6 @@ std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
     // A name that leads nowhere is for the reading to report.
     if (ResolveLinks(firstFile, first)) return std::nullopt;
     const std::string journal = JournalOf(first);
-    const TFolderLock lock(first);
     if (!Exists(journal)) {
         RemoveStaleTempsOf(names, journal);
         return std::nullopt;

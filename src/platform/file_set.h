@@ -34,7 +34,8 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
 // touched (where a name is a link, what it leads to now) and their own temporary files; a
 // journal that names anything else is refused. Without such a save, the temporary files that
 // earlier saves of these files left behind go. Nothing when there was none or it is finished
-// now; else a German report naming `firstFile`, with the files left as they are.
+// now; else a German report naming `firstFile`, with the files left as they are. The caller
+// holds the folder lock (TFolderLock) of what `firstFile` leads to, as a save does.
 std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
                                                  const std::vector<std::string>& companions);
 
