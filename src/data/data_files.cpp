@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/data_module.h"
 #include "data/field_name_list.h"
@@ -13,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/file_steps.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -37,9 +39,9 @@ std::vector<std::string> TDataModul::SavedFileNames(const std::string& fileName)
 
 std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 {
-    const std::vector<std::string> names = SavedFileNames(fileName);
-    std::vector<TSetFile> files{{names.front(), std::string(RecordBytes(Data))}};
-    if (names.size() > 1) files.push_back({names[1], JsonCopy()});
+    std::vector<TSetFile> files;
+    for (const std::string& name : SavedFileNames(fileName))
+        files.push_back({name, name == fileName ? std::string(RecordBytes(Data)) : JsonCopy()});
     return files;
 }
 
@@ -80,8 +82,9 @@ void TDataModul::TakeData(const TData& data)
 
 bool TDataModul::ReadData(const std::string& fileName)
 {
+    const TFolderLock lock(fileName);
     const std::vector<std::string> names = SavedFileNames(fileName);
-    if (FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
+    if (lock.Refusal() || FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

@@ -33,7 +33,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);
 
-// Changes whenever the content of any of the files changes, or one of them appears or goes.
+// Changes whenever any of the files is written or replaced, or appears or goes; no file is
+// read for it.
 std::uint64_t FilesFingerprint(const std::vector<std::string>& paths);
 
 // The steps that change files while writing (writes of single files and of sets alike), each

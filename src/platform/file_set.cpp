@@ -287,6 +287,7 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
         names.push_back(files[i].Name);
     }
     const TFolderLock lock(targets.front().Path);
+    if (lock.Refusal()) return {lock.Refusal(), false};
     const bool journaled = files.size() > 1;
     const std::string journal = JournalOf(targets.front().Path);
     // An earlier save that did not end still needs its files until this one's journal

@@ -35,7 +35,7 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
 // journal that names anything else is refused. Without such a save, the temporary files that
 // earlier saves of these files left behind go. Nothing when there was none or it is finished
 // now; else a German report naming `firstFile`, with the files left as they are. The caller
-// holds the folder lock (TFolderLock) of what `firstFile` leads to, as a save does.
+// holds the TFolderLock of `firstFile`, under which it then reads the files.
 std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
                                                  const std::vector<std::string>& companions);
 

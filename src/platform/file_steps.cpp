@@ -113,6 +113,32 @@ int FillTemp(int fd, const TWriteTarget& target, std::string_view bytes, const s
     return SystemStep(TFileOp::Sync, temp, [&] { return ::fsync(fd); });
 }
 
+bool WaitPatiently(std::chrono::steady_clock::duration waited)
+{
+    using namespace std::chrono_literals;
+    if (waited >= FolderLockPatience) return false;
+    std::this_thread::sleep_for(10ms);
+    return true;
+}
+
+TFolderLockWait& LockWait()
+{
+    static TFolderLockWait wait = WaitPatiently;
+    return wait;
+}
+
+// The folders whose locks this thread holds.
+thread_local std::vector<std::pair<dev_t, ino_t>> HeldFolders;
+
+// Where the saves of `file` keep their journal: beside what it leads to. A loop of links is
+// for the save to report.
+std::string LockedFolder(const std::string& file)
+{
+    std::string path;
+    if (ResolveLinks(file, path)) path = file;
+    return ParentFolder(path);
+}
+
 }  // namespace
 
 TFileOpProbe SetFileOpProbe(TFileOpProbe probe) { return std::exchange(Probe(), std::move(probe)); }
@@ -153,16 +179,40 @@ std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTar
     return std::nullopt;
 }
 
-TFolderLock::TFolderLock(const std::string& file)
-    : Folder(::open(ParentFolder(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+TFolderLockWait SetFolderLockWait(TFolderLockWait wait)
 {
-    using namespace std::chrono_literals;
-    // A save takes milliseconds; one that holds the lock much longer has hung, and waiting
-    // for it would hang this program too.
-    for (int attempt = 0; Folder.Get() >= 0 && attempt < 500; ++attempt) {
-        if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-        std::this_thread::sleep_for(10ms);
+    return std::exchange(LockWait(), wait ? std::move(wait) : WaitPatiently);
+}
+
+TFolderLock::TFolderLock(const std::string& file)
+    : FolderName(LockedFolder(file)), Folder(::open(FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    struct stat status {};
+    // A folder that cannot be opened cannot be locked by any program; what is wrong with it is
+    // for the reading or writing to report.
+    if (Folder.Get() < 0 || ::fstat(Folder.Get(), &status) != 0) return;
+    const std::pair folder{status.st_dev, status.st_ino};
+    if (std::ranges::find(HeldFolders, folder) != HeldFolders.end()) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+            Held = folder;
+            HeldFolders.push_back(folder);
+            return;
+        }
+        if (errno == EINTR) continue;
+        // Anything else: the file system knows no locks.
+        if (errno != EWOULDBLOCK) return;
+        if (!LockWait()(std::chrono::steady_clock::now() - start)) {
+            FRefusal = FormatText(T::FolderBusy, {FolderName});
+            return;
+        }
     }
+}
+
+TFolderLock::~TFolderLock()
+{
+    if (Held) std::erase(HeldFolders, *Held);
 }
 
 std::string ParentFolder(const std::string& path)

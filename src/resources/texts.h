@@ -304,6 +304,10 @@ inline constexpr std::string_view SameFile =
     "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
 inline constexpr std::string_view LinkLoop =
     "Die Verknüpfung '%1' führt im Kreis; es wird nichts geschrieben.";
+// Another program of ours holds the lock of the folder longer than a save takes: %1 the folder.
+inline constexpr std::string_view FolderBusy =
+    "Im Ordner '%1' speichert gerade ein anderes Programm. Bitte versuchen Sie es gleich noch "
+    "einmal.";
 // A save of several files that ended before all were in place: %1 the first file, %2 the
 // files already new, %3 those still old, %4 the journal of the save.
 inline constexpr std::string_view InterruptedSave =

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/file_steps.h"
 #include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -130,17 +131,26 @@ void TA131Session::InitData()
 
 void TA131Session::ReadData(const std::string& fileName)
 {
-    // Everything is read and checked before anything of the calculation open changes.
-    if (auto report = FinishInterruptedSave(fileName, CompanionNames(fileName))) RefuseOpening({*report});
+    // Everything is read and checked before anything of the calculation open changes, under the
+    // folder's lock: a save of another program is read whole, before it or after it.
     TData record;
-    try {
-        record = ReadRecordFile(fileName);
-    } catch (const EUserError& e) {
-        RefuseOpening({e.what()});
-    }
     TCompanions read;
-    if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
-        RefuseOpening(problems);
+    std::uint64_t seen = 0;
+    {
+        const TFolderLock lock(fileName);
+        if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
+        const std::vector<std::string> names = SavedFileNames(fileName);
+        if (auto report = FinishInterruptedSave(fileName, {names.begin() + 1, names.end()}))
+            RefuseOpening({*report});
+        try {
+            record = ReadRecordFile(fileName);
+        } catch (const EUserError& e) {
+            RefuseOpening({e.what()});
+        }
+        if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
+            RefuseOpening(problems);
+        seen = FilesOnDisk(fileName);
+    }
     FDataModul.TakeData(record);
     FDataModul.dD.TakeRows(read.Daily);
     FNotes = std::move(read.Notes);
@@ -148,7 +158,7 @@ void TA131Session::ReadData(const std::string& fileName)
     FSelected.TakeRows(read.Selected);
     BalanceCompressorsRead();
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
+    FSeenOnDisk = seen;
     FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
@@ -205,13 +215,22 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
 
 std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std::string& notes)
 {
-    auto bytes = ReadFileBytes(file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadLimitedFile(file, NotesLimit);
+    } catch (const EUserError& refused) {
+        return refused.what();
+    }
     if (!bytes) return FormatText(texts::session::NotesNotRead, {file});
     if (bytes->empty()) return std::nullopt;
     switch (ReadRtf(*bytes).Status) {
     case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
     case TRtfStatus::Truncated: return FormatText(texts::session::NotesTruncated, {file});
-    case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
+    case TRtfStatus::Complete:
+        // NUL bytes after the notes (a writer's end mark, a file padded by a crash) are none of them.
+        bytes->erase(bytes->find_last_not_of('\0') + 1);
+        notes = std::move(*bytes);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -279,19 +298,24 @@ void TA131Session::SaveData(const std::string& fileName)
                                             {fileName, UnsoundPlaceMessage(*place)})
                                : FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
     }
-    const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
-    if (result.Problem) {
-        // New files left for the next open are this session's, not another's.
-        if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
-        // A new file that could not be made cannot be opened to finish the save.
-        const std::string_view told = !result.Committed   ? texts::session::SaveFailed
-                                      : FileExists(fileName) ? texts::session::SaveUnfinished
-                                                             : texts::session::SaveNotCreated;
-        throw EUserError(FormatText(told, {fileName, *result.Problem}));
+    {
+        // The files seen afterwards are this save's: no other program's save comes between.
+        const TFolderLock lock(fileName);
+        const TSetSaveResult result =
+            lock.Refusal() ? TSetSaveResult{lock.Refusal(), false} : SaveFileSet(SavedFiles(fileName));
+        if (result.Problem) {
+            // New files left for the next open are this session's, not another's.
+            if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+            // A new file that could not be made cannot be opened to finish the save.
+            const std::string_view told = !result.Committed     ? texts::session::SaveFailed
+                                          : FileExists(fileName) ? texts::session::SaveUnfinished
+                                                                 : texts::session::SaveNotCreated;
+            throw EUserError(FormatText(told, {fileName, *result.Problem}));
+        }
+        FSeenOnDisk = FilesOnDisk(fileName);
     }
     FDataModul.DataChanges = false;
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
     FDataChanges = false;
     Notify(TSessionChange::Saved);
 }
@@ -312,20 +336,17 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
     return files;
 }
 
-std::vector<std::string> TA131Session::CompanionNames(const std::string& fileName)
+std::vector<std::string> TA131Session::SavedFileNames(const std::string& fileName)
 {
     std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
-    names.erase(names.begin());
     for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
-        if (auto file = CompanionFile(fileName, extension)) names.push_back(std::move(*file));
+        if (auto companion = CompanionFile(fileName, extension)) names.push_back(std::move(*companion));
     return names;
 }
 
 std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
 {
-    std::vector<std::string> names;
-    for (const TSetFile& file : SavedFiles(fileName)) names.push_back(file.Name);
-    return FilesFingerprint(names);
+    return FilesFingerprint(SavedFileNames(fileName));
 }
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)

@@ -240,9 +240,10 @@ private:
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
-    // The names SavedFiles gives after the calculation file itself.
-    static std::vector<std::string> CompanionNames(const std::string& fileName);
-    std::uint64_t FilesOnDisk(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes.
+    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The fingerprint of the files that a save writes.
+    static std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
     TData FDlgData{};

@@ -16,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "report/html_text.h"
+#include "report/report.h"
 #include "resources/texts.h"
 #include "shell/main_form.h"
 #include "shell/template_catalogue_dialog.h"
@@ -59,7 +60,7 @@ QString ShownHtml(const std::string& page)
 void ReadInto(TMemoryStream& stream, const std::string& fileName)
 {
     TMemoryStream bytes;
-    if (!bytes.LoadFromFile(fileName))
+    if (!bytes.LoadFromFile(fileName, TemplateSizeLimit))
         throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());
     stream = std::move(bytes);
 }
