@@ -391,26 +391,38 @@ TEST_F(CalculationSave, FailuresSayWhatHappened)
         EXPECT_FALSE(fs::exists(fresh));
         EXPECT_TRUE(s.DataChanges());
     }
-    {
-        SCOPED_TRACE("Abschluss beim Öffnen");
+    // Each step of the open that finishes a save failed in turn: the open either opens or says
+    // it tries again, and the next open does.
+    for (std::size_t n = 1;; ++n) {
+        const std::string folder = "abschluss" + std::to_string(n);
+        SCOPED_TRACE(folder);
         TA131Session s{dir.Folder().string()};
-        const std::string file = Prepare("abschluss", s);
+        const std::string file = Prepare(folder, s);
         {
             const auto stopped = StopAtRename(3);
             EXPECT_THROW(s.SaveData(file), test::TKilled);
         }
         TA131Session next{dir.Folder().string()};
         next.InitData();
+        std::size_t step = 0;
         std::string said;
         {
-            const test::TProbeScope probe([](TFileOp op, const std::string&) { return op == TFileOp::Rename ? EIO : 0; });
+            const test::TProbeScope probe([&](TFileOp, const std::string& path) {
+                const std::string touched = fs::path(path).lexically_normal().string();
+                EXPECT_TRUE(touched == dir.File(folder) || touched.starts_with(dir.File(folder + "/"))) << path;
+                return ++step == n ? EIO : 0;
+            });
             said = test::Refusal([&] { next.ReadData(file); });
         }
-        for (const char* part : {"konnte jetzt nicht abgeschlossen werden", "Ein-/Ausgabefehler", "erneut versucht"})
-            EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
-        EXPECT_EQ(said.find("löschen Sie"), std::string::npos) << said;
+        if (!said.empty()) {
+            for (const char* part : {"konnte jetzt nicht abgeschlossen werden", "Ein-/Ausgabefehler", "erneut versucht"})
+                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            EXPECT_EQ(said.find("löschen Sie"), std::string::npos) << said;
+        }
         next.ReadData(file);
         EXPECT_TRUE(Holds(next, New));
+        EXPECT_TRUE(HiddenFiles(dir.File(folder)).empty());
+        if (step < n) break;
     }
     {
         SCOPED_TRACE("neue Fassung verschwunden");
