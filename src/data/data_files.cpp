@@ -122,8 +122,9 @@ bool TDataModul::PrintFieldNames() const
     const std::string file = TemplateFile(FieldNameListFile);
     if (file.empty()) return false;
     const std::string list = FieldNameList({&d, &dX, &dL, &dP});
-    // Every start makes the list; a list that is there already is not written again.
-    return ReadFileBytes(file) == list || WriteFileAtomically(file, list);
+    // Every start makes the list; a list that is there already is not written again. A file
+    // longer than the list differs from it by its length, whatever else it holds.
+    return ReadFileHead(file, list.size() + 1) == list || WriteFileAtomically(file, list);
 }
 
 }  // namespace tolvar

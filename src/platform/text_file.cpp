@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -29,8 +32,10 @@ void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& pa
 
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes)
 {
-    if (maxBytes == NoSizeLimit) return ReadFileBytes(path);
-    // One byte more than allowed tells a file that is too large, without reading the rest.
+    std::error_code noSize;
+    const std::uintmax_t size = std::filesystem::file_size(path, noSize);
+    if (!noSize) CheckFileSize(size, maxBytes, path);
+    // One byte more than allowed tells a file that grew meanwhile, without reading the rest.
     std::optional<std::string> bytes = ReadFileHead(path, maxBytes + 1);
     if (bytes) CheckFileSize(bytes->size(), maxBytes, path);
     return bytes;

@@ -431,6 +431,13 @@ inline constexpr std::string_view OpenFilter = "Journal-Dateien (*.csv);;Alle Da
 inline constexpr std::string_view Overwrite =
     "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
 inline constexpr std::string_view Failed = "Bei der Journal-Auswertung ist ein Fehler aufgetreten.";
+// The evaluation program: %1 its file name, %2 the folder where it was looked for.
+inline constexpr std::string_view ProgramMissing =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' fehlt. "
+    "Es wurde im Ordner '%2' gesucht.";
+inline constexpr std::string_view ProgramNotStarted =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' im "
+    "Ordner '%2' lässt sich nicht starten. Es muss eine ausführbare Datei sein.";
 inline constexpr std::string_view Running = "Das Betriebsjournal wird ausgewertet...";
 inline constexpr std::string_view Cancel = "Abbrechen";
 // The evaluation program's messages.

@@ -440,11 +440,26 @@ void TA131Session::RecalculateAirBalance()
 void TA131Session::BeginEdit()
 {
     FDlgData = FDataModul.Data;
+    FEditStart = std::make_unique<TEditStart>();
+    FEditStart->Selected.CopyRows(FSelected);
+    FEditStart->DataChanges = FDataChanges;
     Notify(TSessionChange::WorkingCopy);
+}
+
+void TA131Session::CancelEdit()
+{
+    if (!FEditStart) return;
+    const std::unique_ptr<TEditStart> start = std::move(FEditStart);
+    FSelected.Open();
+    FSelected.CopyRows(start->Selected);
+    KeepCompressorCount();
+    FDataChanges = start->DataChanges;
+    Notify(TSessionChange::SelectedCompressors);
 }
 
 void TA131Session::CommitEdit()
 {
+    FEditStart.reset();
     KeepCompressorCount();
     if (SameRecord(FDlgData, FDataModul.Data)) return;
     // With the aeration, so that its stored results always belong to the stored loads. A fault

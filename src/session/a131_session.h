@@ -120,9 +120,8 @@ public:
     bool ChangedOnDisk(const std::string& fileName);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
-    // the current one deleted, or its speed and efficiencies set. The rows are no part of the
-    // working copy and stay when the edit is cancelled, so each change is an unsaved change
-    // at once.
+    // the current one deleted, or its speed and efficiencies set. Each change is an unsaved
+    // change at once; within an edit, CancelEdit takes it back.
     void AddCompressor();
     void DeleteCompressor();
     void SetCompressor(const TCompressorSettings& settings);
@@ -164,8 +163,14 @@ public:
     // The balance of aerators and selected compressors against the working copy's requirement;
     // the selected compressors take their air volumes, the working copy counts them.
     void RecalculateAirBalance();
-    // The working copy starts as the stored record.
+    // The working copy starts as the stored record; the selected compressors and the unsaved
+    // state are kept for CancelEdit.
     void BeginEdit();
+    // An edit ended without OK: the selected compressors, with the air volumes the record's
+    // balance gave them, and the unsaved state are again those BeginEdit kept, so that the
+    // record's air total still sums the listed compressors. Nothing without a BeginEdit, nor
+    // after CommitEdit.
+    void CancelEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
     // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
@@ -250,6 +255,12 @@ private:
     std::uint8_t FShownLoadCase = 0;
     std::string FNotes;
     TDataSet FSelected;
+    // What an edit may change beside the working copy, as it was when the edit began.
+    struct TEditStart {
+        TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        bool DataChanges = false;
+    };
+    std::unique_ptr<TEditStart> FEditStart;
     TAeratorCatalogue FAerators;
     std::vector<std::string> FHintList;
     struct TSubscriber {

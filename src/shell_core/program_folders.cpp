@@ -41,13 +41,17 @@ std::optional<std::string> BaseFolder(const std::string& variable, const std::st
     return IncludeTrailingPathDelimiter(home) + defaultInHome;
 }
 
+// A dozen lines of folder names; far more is no list of the desktop's folders.
+constexpr std::size_t UserDirsLimit = 64 * 1024;
+
 // XDG_DOCUMENTS_DIR="$HOME/Dokumente" in user-dirs.dirs.
 std::optional<std::string> UserDirsDocuments(const std::string& configHome,
                                              const std::string& home)
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs",
+                                UserDirsLimit);
     } catch (const EUserError&) {
         // The desktop's own file; one it cannot read leaves the default documents folder.
         return std::nullopt;

@@ -36,6 +36,7 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
 {
     const TempDir dir;
     const std::string file = dir.File("Import.txt");
+    constexpr std::size_t limit = 1024;  // above every case
     const struct {
         const char* what;
         std::string bytes;
@@ -51,15 +52,15 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileAtomically(file, c.bytes));
         if (c.text) {
-            EXPECT_EQ(ReadTextFile(file), c.text) << c.what;
+            EXPECT_EQ(ReadTextFile(file, limit), c.text) << c.what;
         } else {
-            EXPECT_EQ(Refusal([&] { ReadTextFile(file); }),
+            EXPECT_EQ(Refusal([&] { ReadTextFile(file, limit); }),
                       "Die Datei '" + file + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und "
                       "wird nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie "
                       "als UTF-8 oder als UTF-16 mit BOM.") << c.what;
         }
     }
-    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt"), limit), std::nullopt);
 }
 
 TEST(ReadTextFile, AFileAboveItsKindsLimitIsRefusedNamingFileAndLimit)

@@ -759,20 +759,39 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
              s.ReadData(file);
          },
          2, false},
-        {"compressor added, edit cancelled",
+        {"compressor added within an edit",
          [&](TA131Session& s) {
              open(s);
              s.BeginEdit();
              s.AddCompressor();
          },
          4, true},
-        {"compressor deleted, edit cancelled",
+        {"compressor deleted within an edit",
          [&](TA131Session& s) {
              open(s);
              s.BeginEdit();
              s.DeleteCompressor();
          },
          2, true},
+        {"compressors added and deleted, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+             s.AddCompressor();
+             s.DeleteCompressor();
+             s.CancelEdit();
+         },
+         3, false},
+        {"compressor added, OK; a cancel after it takes nothing back",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+             s.CommitEdit();
+             s.CancelEdit();
+         },
+         4, true},
         {"compressor added without aerators, OK",
          [&](TA131Session& s) {
              open(s);
