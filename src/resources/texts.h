@@ -1179,11 +1179,17 @@ inline constexpr std::string_view PrintNotStarted =
     "Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.";
 inline constexpr std::string_view PrintFailed =
     "Fehler beim Drucken auf „%1“. Die Ergebnisse wurden nicht vollständig gedruckt.";
+// The PDF file that printing proposes for a calculation not yet saved.
+inline constexpr std::string_view NewCalculationPdf = "Berechnung.pdf";
 inline constexpr std::string_view PrintFileFailed =
     "Fehler beim Drucken: Die Datei „%1“ konnte nicht geschrieben werden.";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+// Above a result page whose calculation failed: %1 the step that failed, with its fault.
+inline constexpr std::string_view ResultsOfOtherInputs =
+    "Achtung: Diese Ergebnisse gehören nicht vollständig zu den Eingaben. %1. Nach einer "
+    "Korrektur der Eingaben oder Parameter berechnet der Eingabedialog sie mit OK neu.";
 // A result page too large for the HTML view: its size and the view's limit, in KB.
 inline constexpr std::string_view PageTooLarge =
     "Die Ergebnisseite ist %1 KB groß und wird hier nicht angezeigt: Die Ansicht zeigt Seiten bis "

@@ -75,6 +75,30 @@ bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
     }
 }
 
+// Runs one step of the calculation; its arithmetic fault names the step.
+template <typename Step>
+void CalculationStep(std::string_view name, Step&& step)
+{
+    try {
+        step();
+    } catch (const EArithmetic& fault) {
+        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
+                                     {std::string(name), fault.what()}));
+    }
+}
+
+// The fault of calculating the load cases of `data`, on a copy: inputs that cannot be
+// calculated stand beside results of other inputs.
+std::optional<std::string> LoadCasesFault(TData data)
+{
+    try {
+        CalculationStep(texts::session::StepLoadCases, [&] { CalcAll(data); });
+    } catch (const EArithmetic& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TA131Session::TA131Session(std::string templPath)
@@ -120,6 +144,7 @@ void TA131Session::InitData()
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
     KeepCompressorCount();
+    FResultFault.reset();
     (void)FAerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
@@ -163,6 +188,7 @@ void TA131Session::ReadData(const std::string& fileName)
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
+    FResultFault = LoadCasesFault(record);
     Notify(TSessionChange::RecordReplaced);
 }
 
@@ -404,22 +430,6 @@ void TA131Session::Calculate()
     Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
 
-namespace {
-
-// Runs one step of the calculation; its arithmetic fault names the step.
-template <typename Step>
-void CalculationStep(std::string_view name, Step&& step)
-{
-    try {
-        step();
-    } catch (const EArithmetic& fault) {
-        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
-                                     {std::string(name), fault.what()}));
-    }
-}
-
-}  // namespace
-
 void TA131Session::CalculateWorking() { CalculateRecord(FDlgData, FSelected, FDataModul.g); }
 
 void TA131Session::CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue)
@@ -461,27 +471,45 @@ void TA131Session::CommitEdit()
 {
     FEditStart.reset();
     KeepCompressorCount();
-    if (SameRecord(FDlgData, FDataModul.Data)) return;
+    if (!EditCalculates()) return;
+    StoreCalculated();
+}
+
+void TA131Session::Recalculate()
+{
+    // No edit begins: nothing is kept for a Cancel.
+    FDlgData = FDataModul.Data;
+    StoreCalculated();
+}
+
+void TA131Session::StoreCalculated()
+{
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
-    std::optional<std::string> fault;
+    FResultFault.reset();
     try {
         CalculateWorking();
     } catch (const EArithmetic& failed) {
-        fault = failed.what();
+        FResultFault = failed.what();
     }
     const TData before = FDataModul.Data;
     FDataModul.Data = FDlgData;
     FDataModul.DataToSet();
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
-    if (fault)
-        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
+    if (FResultFault)
+        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*FResultFault}));
+}
+
+// Results left from other inputs are calculated anew, also when nothing was changed.
+bool TA131Session::EditCalculates() const
+{
+    return FResultFault || !SameRecord(FDlgData, FDataModul.Data);
 }
 
 std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
 {
-    if (SameRecord(FDlgData, FDataModul.Data)) return std::nullopt;
+    if (!EditCalculates()) return std::nullopt;
     TData calculated = FDlgData;
     try {
         CalculateRecord(calculated, FSelected, FDataModul.g);
@@ -501,6 +529,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Daily.CopyRows(FDataModul.dD);
     kept->FileName = FFileName;
     kept->DataChanges = FDataChanges;
+    kept->ResultFault = FResultFault;
     kept->ShownLoadCase = FShownLoadCase;
     return kept;
 }
@@ -516,6 +545,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FSelected.CopyRows(snapshot.Selected);
     FFileName = snapshot.FileName;
     FDataChanges = snapshot.DataChanges;
+    FResultFault = snapshot.ResultFault;
     FShownLoadCase = snapshot.ShownLoadCase;
     Notify(TSessionChange::RecordReplaced);
 }

@@ -1,5 +1,6 @@
 // The file commands: new, open, save, save as, export, print, exit, dropped files.
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -189,10 +190,20 @@ std::string TMainForm::ExportText() const
     return HtmlSource;
 }
 
+// Beside the calculation and named after it; a new one in the data folder.
+QString TMainForm::PdfFileName() const
+{
+    if (FFileId.empty())
+        return ToQString(ProgramFolders.AppDataPath) + ToQString(T::NewCalculationPdf);
+    const QFileInfo calculation(ToQString(FFileId));
+    return calculation.absolutePath() + "/" + calculation.completeBaseName() + ".pdf";
+}
+
 void TMainForm::FilePrintExecute()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
+    ProposePdfFile(printer, PdfFileName());
     const std::unique_ptr<QPrintDialog> dialog = NewPrintDialog(printer, this);
     if (!Dialogs.Print(*dialog)) return;
     PrintDocument(*ResultPage->document(), printer);
