@@ -83,7 +83,8 @@ void TDataModul::TakeData(const TData& data)
 bool TDataModul::ReadData(const std::string& fileName)
 {
     const TFolderLock lock(fileName);
-    if (lock.Refusal() || FinishInterruptedSave(fileName)) return false;
+    const std::vector<std::string> names = SavedFileNames(fileName);
+    if (lock.Refusal() || FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

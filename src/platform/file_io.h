@@ -39,7 +39,7 @@ std::uint64_t FilesFingerprint(const std::vector<std::string>& paths);
 
 // The steps that change files while writing (writes of single files and of sets alike), each
 // announced to the probe just before it runs.
-enum class TFileOp { Create, Chmod, Write, Sync, Close, Rename, Remove, SyncFolder };
+enum class TFileOp { Create, Chmod, Write, Sync, Close, Rename, Remove, SyncFolder, Chown };
 
 // Answers 0 to let a step run, or an error number (errno) to fail it as the system would.
 // Throwing stops the writing dead where it stands, as a killed program would: nothing is

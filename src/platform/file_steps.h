@@ -39,6 +39,9 @@ struct TWriteTarget {
     std::string Path;
     // The permissions of the file replaced; none for a new one.
     std::optional<mode_t> Mode;
+    // Its owner and group, where there is a file replaced.
+    uid_t Owner = 0;
+    gid_t Group = 0;
 };
 
 // Follows links from `name` to what they lead to, also to nothing; a loop of links is refused
@@ -92,12 +95,16 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // every write of that target: `kind` tells what it holds ("journal").
 std::string HiddenSibling(const std::string& target, std::string_view kind);
 
+// True when `leaf` is the name of a temporary file of a write of `target`, which lies beside it.
+bool IsTempOf(const std::string& target, std::string_view leaf);
+
 // Removes the temporary files that earlier writes of `target` left behind, except those in
 // `keep`; a file that cannot be removed stays until the next write.
 void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& keep);
 
-// A new hidden temporary file beside `target` that has the target's permissions before it
-// gets a byte, holds `bytes` on the disk and is closed. On failure it is removed again.
+// A new hidden temporary file beside `target` that has the target's owner, group and
+// permissions before it gets a byte (the owner and group as far as the system lets this user
+// give them), holds `bytes` on the disk and is closed. On failure it is removed again.
 int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp);
 
 int RenameFile(const std::string& from, const std::string& to);

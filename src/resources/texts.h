@@ -321,6 +321,25 @@ inline constexpr std::string_view InterruptedSave =
     "gespeichert: %2. Noch im alten Stand: %3. Die Dateien passen so nicht zusammen. Um sie "
     "trotzdem zu öffnen, löschen Sie die Datei '%4'.";
 inline constexpr std::string_view NoFiles = "keine";
+// An interrupted save whose journal names what is not the calculation's own: %1 the first
+// file, %2 why (a sentence), %3 the journal.
+inline constexpr std::string_view InterruptedSaveRefused =
+    "Das unterbrochene Speichern von '%1' wird nicht abgeschlossen: %2 Es wurde nichts "
+    "umbenannt oder gelöscht. Um die Berechnung trotzdem zu öffnen, löschen Sie die Datei '%3'.";
+inline constexpr std::string_view JournalForeignFile = "'%1' ist keine Datei dieser Berechnung.";
+inline constexpr std::string_view JournalFileTwice = "'%1' wird zweimal genannt.";
+// %1 the temporary file named, %2 the file it should replace.
+inline constexpr std::string_view JournalForeignTemp = "'%1' ist keine neue Fassung von '%2'.";
+inline constexpr std::string_view JournalTempNotAFile =
+    "Die neue Fassung '%1' ist keine gewöhnliche Datei.";
+// A step of finishing that failed, which the next open tries again: %1 the first file, %2 the
+// failure.
+inline constexpr std::string_view InterruptedSaveRetry =
+    "Das Speichern von '%1' wurde unterbrochen und konnte jetzt nicht abgeschlossen werden. %2 "
+    "Die neuen Dateien liegen vollständig bereit; beim nächsten Öffnen wird erneut versucht, "
+    "das Speichern abzuschließen.";
+// The new bytes of a file gone from beside it before they replaced it: %1 the temporary file.
+inline constexpr std::string_view NewVersionMissing = "die neue Fassung '%1' fehlt";
 inline constexpr std::string_view InterruptedSaveUnknown =
     "Das Speichern von '%1' wurde unterbrochen. Welche Dateien schon neu sind, lässt sich nicht "
     "feststellen: die Datei '%2', die es festhält, ist unlesbar. Um die Dateien trotzdem zu "
@@ -716,6 +735,10 @@ inline constexpr std::string_view SaveFailed =
 inline constexpr std::string_view SaveUnfinished =
     "Das Speichern der Berechnung in '%1' wurde nicht abgeschlossen. %2 Die neuen Dateien "
     "liegen vollständig bereit; beim nächsten Öffnen wird das Speichern abgeschlossen.";
+// A save under a new name that failed after its files were complete, whose file could not be
+// made: %1 the file, %2 the failure.
+inline constexpr std::string_view SaveNotCreated =
+    "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die Datei '%1' wurde nicht angelegt.";
 inline constexpr std::string_view NotesNotRead =
     "Die Notizen in der Datei '%1' konnten nicht gelesen werden.";
 inline constexpr std::string_view NotesNotRtf =

@@ -164,7 +164,9 @@ void TA131Session::ReadData(const std::string& fileName)
     {
         const TFolderLock lock(fileName);
         if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
-        if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
+        const std::vector<std::string> names = SavedFileNames(fileName);
+        if (auto report = FinishInterruptedSave(fileName, {names.begin() + 1, names.end()}))
+            RefuseOpening({*report});
         try {
             record = ReadRecordFile(fileName);
         } catch (const EUserError& e) {
@@ -330,9 +332,11 @@ void TA131Session::SaveData(const std::string& fileName)
         if (result.Problem) {
             // New files left for the next open are this session's, not another's.
             if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
-            throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
-                                                         : texts::session::SaveFailed,
-                                        {fileName, *result.Problem}));
+            // A new file that could not be made cannot be opened to finish the save.
+            const std::string_view told = !result.Committed     ? texts::session::SaveFailed
+                                          : FileExists(fileName) ? texts::session::SaveUnfinished
+                                                                 : texts::session::SaveNotCreated;
+            throw EUserError(FormatText(told, {fileName, *result.Problem}));
         }
         FSeenOnDisk = FilesOnDisk(fileName);
     }
@@ -358,12 +362,17 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
     return files;
 }
 
-std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
+std::vector<std::string> TA131Session::SavedFileNames(const std::string& fileName)
 {
     std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
     for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
         if (auto companion = CompanionFile(fileName, extension)) names.push_back(std::move(*companion));
-    return FilesFingerprint(names);
+    return names;
+}
+
+std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
+{
+    return FilesFingerprint(SavedFileNames(fileName));
 }
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)
