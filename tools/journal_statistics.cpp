@@ -21,6 +21,10 @@ namespace t = texts::journal;
 using V = TJournalValue;
 using Days = std::vector<const TJournalDay*>;
 
+// Decades of daily rows take a few megabytes; the program's filter refuses a journal above
+// the same size.
+constexpr std::size_t JournalLimit = std::size_t{64} << 20;
+
 constexpr std::size_t DateColumn = 0;
 constexpr std::size_t CodeColumn = 1;
 constexpr std::size_t FirstValueColumn = 2;
@@ -278,7 +282,7 @@ std::string JournalResultText(const std::vector<TJournalRow>& rows)
 
 void EvaluateJournalFile(const std::string& journalFile, const std::string& resultFile)
 {
-    const std::optional<std::string> text = ReadTextFile(journalFile);
+    const std::optional<std::string> text = ReadTextFile(journalFile, JournalLimit);
     if (!text) throw EUserError(FormatText(t::JournalNotRead, {journalFile}));
     const std::string result = JournalResultText(EvaluateJournalDays(ReadJournalDays(*text)));
     if (!WriteFileAtomically(resultFile, result))

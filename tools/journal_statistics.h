@@ -57,7 +57,8 @@ double Percentile85(std::vector<double> values);
 // The result file's text: the rows as one line of JSON (numbers as JSON numbers), CR LF.
 std::string JournalResultText(const std::vector<TJournalRow>& rows);
 
-// The whole evaluation from file to file; the result is written atomically. Throws EUserError.
+// The whole evaluation from file to file; the result is written atomically. Throws EUserError,
+// also for a journal above 64 MB, which is refused unread.
 void EvaluateJournalFile(const std::string& journalFile, const std::string& resultFile);
 
 }  // namespace tolvar

@@ -15,6 +15,7 @@
 #include "session/a131_pages.h"
 #include "session/a131_session.h"
 #include "session/aerator_catalogue.h"
+#include "session/page_inputs.h"
 #include "data/rtf.h"
 
 using namespace tolvar;
@@ -237,6 +238,10 @@ void Make(TA131Session& session, TDataSet& aerators, const TExample& e,
     }
 
     session.EditDlgData() = data;
+    session.CommitEdit();
+    // The pages show the calculated record; a visit of every page then leaves it as it is.
+    session.EditDlgData() = session.Record();
+    ConfirmPageInputs(session.EditDlgData());
     session.CommitEdit();
 
     TRtfDocument notes;

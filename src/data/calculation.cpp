@@ -78,12 +78,10 @@ void CalcLoadCase(TData& data, int caseIndex)
 void CalcAll(TData& data)
 {
     for (int i = 0; i < LoadCaseCount; ++i) {
-        TLoadCaseRun run(data, i);
-        // Under the case's guard, so that a damaged inflow value ends only its own case.
-        Guarded([&run] {
-            PrepareLoadCase(run.D, run.index);
-            CalcBiology(run);
-        });
+        // Outside the case's guard: a preparation that fails ends the whole calculation, so
+        // that the caller reports it rather than the cases keeping results of other inputs.
+        PrepareLoadCase(data, i);
+        CalcLoadCase(data, i);
     }
     CalcClarifier(data, loadcase::Design);
 }

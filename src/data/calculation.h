@@ -42,8 +42,9 @@ void CalcClarifier(TData& data, std::uint8_t index);
 double FlowShare(double x);
 
 // Recalculates the whole record: every load case, active or not, in case order, then the
-// clarifier of the design case. A fault while a case's inflow is prepared ends that case like
-// any other fault in it; only a fault in the clarifier's common start is raised.
+// clarifier of the design case. A fault while a case's inflow is prepared ends the
+// calculation and is raised, as is one in the clarifier's common start; the cases before it
+// keep their new results, that case and those after it their earlier ones.
 void CalcAll(TData& data);
 
 }  // namespace tolvar

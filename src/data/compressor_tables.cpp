@@ -77,7 +77,7 @@ std::optional<std::string> ReadTableFile(const std::string& path,
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(path, SizeLimit);
+        contents = ReadTextFile(path, SizeLimit, TUnmarkedText::Utf8);
     } catch (const EUserError& refused) {
         return refused.what();
     }

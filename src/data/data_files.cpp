@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "data/data_module.h"
 #include "data/field_name_list.h"
@@ -13,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/file_steps.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -26,12 +28,20 @@ std::string WithExtension(const std::string& fileName, const char* extension)
 
 }  // namespace
 
+std::vector<std::string> TDataModul::SavedFileNames(const std::string& fileName)
+{
+    std::vector<std::string> names{fileName};
+    // A calculation saved under the copy's own name must not be overwritten by the copy.
+    if (std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
+        names.push_back(std::move(jsonFile));
+    return names;
+}
+
 std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 {
-    std::vector<TSetFile> files{{fileName, std::string(RecordBytes(Data))}};
-    // A calculation saved under the copy's own name must not be overwritten by the copy.
-    if (const std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
-        files.push_back({jsonFile, JsonCopy()});
+    std::vector<TSetFile> files;
+    for (const std::string& name : SavedFileNames(fileName))
+        files.push_back({name, name == fileName ? std::string(RecordBytes(Data)) : JsonCopy()});
     return files;
 }
 
@@ -72,7 +82,9 @@ void TDataModul::TakeData(const TData& data)
 
 bool TDataModul::ReadData(const std::string& fileName)
 {
-    if (FinishInterruptedSave(fileName)) return false;
+    const TFolderLock lock(fileName);
+    const std::vector<std::string> names = SavedFileNames(fileName);
+    if (lock.Refusal() || FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;
@@ -110,8 +122,9 @@ bool TDataModul::PrintFieldNames() const
     const std::string file = TemplateFile(FieldNameListFile);
     if (file.empty()) return false;
     const std::string list = FieldNameList({&d, &dX, &dL, &dP});
-    // Every start makes the list; a list that is there already is not written again.
-    return ReadFileBytes(file) == list || WriteFileAtomically(file, list);
+    // Every start makes the list; a list that is there already is not written again. A file
+    // longer than the list differs from it by its length, whatever else it holds.
+    return ReadFileHead(file, list.size() + 1) == list || WriteFileAtomically(file, list);
 }
 
 }  // namespace tolvar

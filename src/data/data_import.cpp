@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* MapListFile = "LMAP.TXT";
 
-// One line per field gives some 30 kB; a file beyond this is no list of field values.
+// One line per field gives some 30 kB; a file beyond this is no list of field values, nor a
+// map of the fields' names.
 constexpr std::size_t ImportFileLimit = std::size_t{1} << 20;
 
 // The part of the record whose fields `set` shows; nothing for a data set of no part.
@@ -143,7 +144,7 @@ void TDataModul::InitMapping(const std::string& mapFile)
     }
 
     if (mapFile.empty()) return;
-    const std::optional<std::string> text = ReadTextFile(mapFile);
+    const std::optional<std::string> text = ReadTextFile(mapFile, ImportFileLimit);
     if (!text) return;
     for (const std::string& line : SplitLines(*text)) {
         Mapped = true;

@@ -13,6 +13,10 @@
 namespace tolvar {
 namespace {
 
+// Decades of daily rows take a few megabytes; the evaluation program reads the filtered copy
+// up to the same size.
+constexpr std::size_t JournalLimit = std::size_t{64} << 20;
+
 bool ExcludesDay(const std::vector<std::string>& fields)
 {
     if (fields.size() < 2) return false;
@@ -59,7 +63,7 @@ std::string FilterJournalText(std::string_view text)
 bool ProcessJournal(std::string& fileName)
 {
     if (IsFilteredJournal(fileName)) return false;
-    const std::optional<std::string> text = ReadTextFile(fileName);
+    const std::optional<std::string> text = ReadTextFile(fileName, JournalLimit);
     if (!text) return false;
     std::string target =
         std::filesystem::path(fileName).replace_extension(FilteredJournalExtension).string();

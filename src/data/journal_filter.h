@@ -26,7 +26,7 @@ std::string FilterJournalText(std::string_view text);
 // beside it, with the extension ".jnl", and answers its name in `fileName`. False, with
 // `fileName` unchanged, when the journal cannot be read, is itself a ".jnl" file (the copy
 // would replace it), or the copy cannot be written. Throws EUserError naming the journal when it
-// is UTF-16 without a byte order mark.
+// is UTF-16 without a byte order mark or larger than any journal (64 MB).
 bool ProcessJournal(std::string& fileName);
 
 }  // namespace tolvar

@@ -90,6 +90,8 @@ bool TA131Dlg::EditFinish(bool ok)
         // lose them.
         if (FNotesEdit && FNotesEdit->NotesModified()) FSession.SetNotes(FNotesEdit->Notes());
         FSession.CommitEdit();
+    } else {
+        FSession.CancelEdit();
     }
     return ok;
 }

@@ -118,7 +118,8 @@ public:
     // with a field name (a message link's target) the page of its input is made the active
     // one and its input focused; otherwise page `page` (counted from 1) is opened in `mode`.
     // True when the dialog is to be shown. Finish: the end of the dialog, OK or not; OK takes
-    // the working copy and the notes. The answer is EDIT's.
+    // the working copy and the notes, anything else also undoes the compressors changed in
+    // the dialog. The answer is EDIT's.
     bool EditPrepare(const std::string& field, int mode, int page);
     bool EditFinish(bool ok);
     // The notes field on the first page, which is built for it.

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHideEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -115,6 +116,18 @@ void TDlgVerd::hideEvent(QHideEvent* event)
 {
     if (!event->spontaneous()) OnPostSelection = nullptr;
     QWidget::hideEvent(event);
+}
+
+// A window that is no dialog has no Esc of its own; without a title bar it would be the only
+// way to close it.
+void TDlgVerd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    close();
 }
 
 TDlgEditVerd::TDlgEditVerd(const TDataSet& selected, QWidget* parent) : QDialog(parent)

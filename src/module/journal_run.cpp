@@ -16,6 +16,7 @@
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
 #include "resources/texts.h"
 #include "session/journal_evaluation.h"
 #include "data/journal_filter.h"
@@ -26,6 +27,16 @@ namespace {
 namespace t = texts::journal;
 
 [[noreturn]] void Fail() { throw EUserError(std::string(t::Failed)); }
+
+// A program that did not start: missing, or there but not one that runs.
+[[noreturn]] void FailToStart(const QString& program)
+{
+    const std::filesystem::path file(program.toStdString());
+    std::error_code ignored;
+    const bool there = std::filesystem::exists(file, ignored);
+    const std::string_view message = there ? t::ProgramNotStarted : t::ProgramMissing;
+    throw EUserError(FormatText(message, {file.filename().string(), file.parent_path().string()}));
+}
 
 // The values go through each input's confirmation, so the frame stores and recomputes them
 // as if typed. Only the frame of the evaluated load case takes them.
@@ -87,9 +98,8 @@ void TJournalRun::Cancel()
 void TJournalRun::Finish()
 {
     if (FCancelled) return;
-    if (FProcess.error() == QProcess::FailedToStart || FProcess.exitStatus() != QProcess::NormalExit ||
-        FProcess.exitCode() != 0)
-        Fail();
+    if (FProcess.error() == QProcess::FailedToStart) FailToStart(FProgram);
+    if (FProcess.exitStatus() != QProcess::NormalExit || FProcess.exitCode() != 0) Fail();
     if (!Dlg.Session().ReadJournalResult(FResultFile)) Fail();
     ApplyToFrame(Dlg.AFrame, Dlg.Session().DataModul().dD, FLoadCase);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 
 namespace tolvar {
 
@@ -50,9 +51,9 @@ std::string_view TMemoryStream::Remaining() const
     return std::string_view(Bytes).substr(Pos);
 }
 
-bool TMemoryStream::LoadFromFile(const std::string& path)
+bool TMemoryStream::LoadFromFile(const std::string& path, std::size_t maxBytes)
 {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadLimitedFile(path, maxBytes);
     if (!bytes) return false;
     Bytes = std::move(*bytes);
     Pos = 0;

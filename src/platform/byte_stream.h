@@ -27,8 +27,9 @@ public:
     const std::string& Data() const { return Bytes; }
     std::string_view Remaining() const;
 
-    // False when the file cannot be read; the stream is then unchanged.
-    bool LoadFromFile(const std::string& path);
+    // False when the file cannot be read; the stream is then unchanged. A file larger than
+    // `maxBytes` is refused unread, as ReadLimitedFile refuses it.
+    bool LoadFromFile(const std::string& path, std::size_t maxBytes);
     // Through a temporary file; false when the file could not be written.
     bool SaveToFile(const std::string& path) const;
 

@@ -79,9 +79,12 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos)
 
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr std::string_view kUtf32LittleEndianMark("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BigEndianMark("\0\0\xFE\xFF", 4);
+// The start of a text tells its encoding; a long file need not be read to its end.
+constexpr std::size_t kEncodingSample = 4096;
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
@@ -135,6 +138,34 @@ std::size_t OffsetOfChar(std::string_view text, std::size_t index)
     return offset;
 }
 
+// True when `bytes` are valid UTF-8 and `accept` takes each of their characters beyond ASCII.
+template <typename Accept>
+bool IsUtf8Of(std::string_view bytes, Accept accept)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        // Runs of plain ASCII, the bulk of templates and files, eight bytes at a time.
+        if (IsAsciiWord(bytes, pos)) {
+            pos += kWord;
+            continue;
+        }
+        const char32_t c = NextCodePoint(bytes, pos);
+        if (c == kInvalid || (c >= 0x80 && !accept(c))) return false;
+    }
+    return true;
+}
+
+// Windows-1252 text is valid UTF-8 only where a letter from Â to ô stands before signs from €
+// to ¿. In German text that is Ö, ×, Ü or ß before ², ³, °, µ, „, “ or a no-break space
+// ("Maß²"), which UTF-8 reads as a letter of U+0580 to U+05FF (Armenian, Hebrew) or of U+0700
+// to U+07FF (Syriac, Thaana, NKo), or Â before such a sign, read as a C1 control. No text of
+// this program holds those, so such text without a mark that has one is Windows-1252. Every
+// other script stays UTF-8: a rule that took only Latin, Greek and signs would garble a folder
+// named in Chinese.
+bool MayStandInUnmarkedUtf8(char32_t c)
+{
+    return c >= 0xA0 && !(c >= 0x580 && c < 0x600) && !(c >= 0x700 && c < 0x800);
+}
+
 }  // namespace
 
 std::string Win1252ToUtf8(std::string_view bytes)
@@ -180,25 +211,17 @@ std::size_t Utf8ToWin1252(std::string_view utf8, std::span<char> out)
 
 bool IsValidUtf8(std::string_view bytes)
 {
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        // Runs of plain ASCII, the bulk of templates and files, eight bytes at a time.
-        if (IsAsciiWord(bytes, pos)) {
-            pos += kWord;
-            continue;
-        }
-        if (NextCodePoint(bytes, pos) == kInvalid) return false;
-    }
-    return true;
+    return IsUtf8Of(bytes, [](char32_t) { return true; });
 }
 
-std::string DecodeText(std::string_view bytes)
+std::string DecodeText(std::string_view bytes, TUnmarkedText unmarked)
 {
     std::string converted;
-    const std::string_view text = DecodeText(bytes, converted);
+    const std::string_view text = DecodeText(bytes, converted, unmarked);
     return converted.empty() ? std::string(text) : converted;
 }
 
-std::string_view DecodeText(std::string_view bytes, std::string& converted)
+std::string_view DecodeText(std::string_view bytes, std::string& converted, TUnmarkedText unmarked)
 {
     for (const bool bigEndian : {false, true}) {
         const std::string_view mark = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;
@@ -207,27 +230,45 @@ std::string_view DecodeText(std::string_view bytes, std::string& converted)
         return converted;
     }
     // Also before bytes that are not UTF-8 after all: the mark is no character of the text.
-    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-    if (!IsValidUtf8(bytes)) {
-        converted = Win1252ToUtf8(bytes);
-        return converted;
-    }
-    return bytes;
+    const bool marked = bytes.starts_with(Utf8Mark);
+    if (marked) bytes.remove_prefix(Utf8Mark.size());
+    const bool checked = !marked && unmarked == TUnmarkedText::MaybeWindows1252;
+    if (checked ? IsUtf8Of(bytes, MayStandInUnmarkedUtf8) : IsValidUtf8(bytes)) return bytes;
+    converted = Win1252ToUtf8(bytes);
+    return converted;
 }
 
 bool IsUnmarkedUtf16(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark))
         return false;
-    // The start of a text tells its encoding; a long file need not be read to its end.
-    constexpr std::size_t sample = 4096;
-    const std::size_t pairs = std::min(bytes.size(), sample) / 2;
+    const std::size_t pairs = std::min(bytes.size(), kEncodingSample) / 2;
     std::size_t zeros[2] = {0, 0};
     for (std::size_t pos = 0; pos < 2 * pairs; ++pos)
         if (bytes[pos] == '\0') ++zeros[pos % 2];
     const std::size_t many = std::max(zeros[0], zeros[1]);
     const std::size_t few = std::min(zeros[0], zeros[1]);
     return pairs > 0 && 2 * many >= pairs && 16 * few < many;
+}
+
+bool IsUtf32(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf32LittleEndianMark) || bytes.starts_with(kUtf32BigEndianMark))
+        return true;
+    const std::size_t groups = std::min(bytes.size(), kEncodingSample) / 4;
+    std::size_t little = 0;
+    std::size_t big = 0;
+    for (std::size_t at = 0; at < 4 * groups; at += 4) {
+        const auto unit = [&](std::size_t high, std::size_t low) {
+            return char32_t(static_cast<unsigned char>(bytes[at + high]) << 8 |
+                            static_cast<unsigned char>(bytes[at + low]));
+        };
+        // A character of text: no control but tab and line ends, and beyond U+FFFF hardly ever.
+        const auto isText = [](char32_t c) { return c >= 0x20 || (c >= 0x09 && c <= 0x0D); };
+        if (unit(3, 2) == 0 && isText(unit(1, 0))) ++little;
+        if (unit(0, 1) == 0 && isText(unit(2, 3))) ++big;
+    }
+    return groups > 0 && 16 * std::max(little, big) >= 15 * groups;
 }
 
 std::u32string Utf8ToUtf32(std::string_view utf8)

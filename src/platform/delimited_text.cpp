@@ -12,9 +12,11 @@ void SkipBlanks(std::string_view row, std::size_t& pos)
     while (pos < row.size() && IsBlank(row[pos])) ++pos;
 }
 
-// The field that begins with the quote at `pos`; `pos` ends after its closing quote.
-std::string QuotedField(std::string_view row, std::size_t& pos, char quote)
+// The field that begins with the quote at `pos`; `pos` ends after its closing quote. `open`
+// is set when the row ends before that quote.
+std::string QuotedField(std::string_view row, std::size_t& pos, char quote, bool& open)
 {
+    open = true;
     std::string field;
     ++pos;
     while (pos < row.size()) {
@@ -24,7 +26,10 @@ std::string QuotedField(std::string_view row, std::size_t& pos, char quote)
         pos = next;
         if (pos == row.size()) break;
         ++pos;
-        if (pos == row.size() || row[pos] != quote) break;
+        if (pos == row.size() || row[pos] != quote) {
+            open = false;
+            break;
+        }
         field += quote;
         ++pos;
     }
@@ -42,13 +47,22 @@ std::string PlainField(std::string_view row, std::size_t& pos, char delimiter)
 
 std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote)
 {
+    bool quoteLeftOpen = false;
+    return SplitDelimitedText(row, delimiter, quote, quoteLeftOpen);
+}
+
+std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote,
+                                            bool& quoteLeftOpen)
+{
+    quoteLeftOpen = false;
     std::vector<std::string> fields;
     // Mostly one field more than delimiters (blanks may end fields too): room for them at once.
     fields.reserve(static_cast<std::size_t>(std::ranges::count(row, delimiter)) + 1);
     std::size_t pos = 0;
     SkipBlanks(row, pos);
     while (pos < row.size()) {
-        fields.push_back(row[pos] == quote ? QuotedField(row, pos, quote) : PlainField(row, pos, delimiter));
+        fields.push_back(row[pos] == quote ? QuotedField(row, pos, quote, quoteLeftOpen)
+                                           : PlainField(row, pos, delimiter));
         SkipBlanks(row, pos);
         if (pos < row.size() && row[pos] == delimiter) {
             ++pos;

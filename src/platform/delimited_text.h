@@ -13,6 +13,9 @@ namespace tolvar {
 // delimiter at the end adds an empty last field, and a row of blanks has none. A quote left
 // open takes the rest of the row; text right after a closing quote starts the next field.
 std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote);
+// The same, telling whether a quote was left open: a row cut short or broken in a field.
+std::vector<std::string> SplitDelimitedText(std::string_view row, char delimiter, char quote,
+                                            bool& quoteLeftOpen);
 
 // Appends `field` enclosed in `quote`, a quote inside it doubled: fields appended so, joined by
 // the delimiter without blanks, split back into exactly the same fields.

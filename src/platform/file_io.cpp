@@ -90,9 +90,21 @@ std::uint64_t FilesFingerprint(const std::vector<std::string>& paths)
 {
     std::uint64_t hash = ContentHash("");
     for (const std::string& path : paths) {
-        const std::optional<std::string> bytes = ReadFileBytes(path);
-        hash = ContentHash(bytes ? std::to_string(bytes->size()) + ":" : "-", hash);
-        if (bytes) hash = ContentHash(*bytes, hash);
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            hash = ContentHash("-", hash);
+            continue;
+        }
+        // A save puts a new file in place, a write in place changes the times: either shows
+        // without reading a byte.
+        const std::int64_t facts[] = {static_cast<std::int64_t>(status.st_dev),
+                                      static_cast<std::int64_t>(status.st_ino),
+                                      status.st_size,
+                                      status.st_mtim.tv_sec,
+                                      status.st_mtim.tv_nsec,
+                                      status.st_ctim.tv_sec,
+                                      status.st_ctim.tv_nsec};
+        hash = ContentHash(std::string_view(reinterpret_cast<const char*>(facts), sizeof facts), hash);
     }
     return hash;
 }

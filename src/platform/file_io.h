@@ -33,12 +33,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 bool FileExists(const std::string& path);
 
-// Changes whenever the content of any of the files changes, or one of them appears or goes.
+// Changes whenever any of the files is written or replaced, or appears or goes; no file is
+// read for it.
 std::uint64_t FilesFingerprint(const std::vector<std::string>& paths);
 
 // The steps that change files while writing (writes of single files and of sets alike), each
 // announced to the probe just before it runs.
-enum class TFileOp { Create, Chmod, Write, Sync, Close, Rename, Remove, SyncFolder };
+enum class TFileOp { Create, Chmod, Write, Sync, Close, Rename, Remove, SyncFolder, Chown };
 
 // Answers 0 to let a step run, or an error number (errno) to fail it as the system would.
 // Throwing stops the writing dead where it stands, as a killed program would: nothing is

@@ -21,15 +21,22 @@ struct TSetSaveResult {
 };
 
 // Writes each file to a hidden temporary file beside it, all onto the disk; then a hidden
-// journal beside the first file lists them, and from that moment on the new files count:
-// each replaces its file, and the journal goes. A single file needs no journal. Each file is
-// treated as WriteFileSafely treats it; a name it refuses is refused before anything is
-// written.
+// journal beside the first file lists them by the leaf names given, and from that moment on
+// the new files count: each replaces its file, and the journal goes. A single file needs no
+// journal. The names have leaf names of their own. Each file is treated as WriteFileSafely
+// treats it; a name it refuses is refused before anything is written. A first file that was
+// not there before is not left to an open that could not find it: a failure before it is in
+// place undoes the save.
 TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
 
-// Finishes a save of the files whose first one is `firstFile` that did not end: the new files
-// not yet in place replace the old ones. Nothing when there was none or it is finished now;
-// else a German report of which files are new and which old, with the files left as they are.
-std::optional<std::string> FinishInterruptedSave(const std::string& firstFile);
+// Finishes a save of the files `firstFile` and `companions` (the names the save was given)
+// that did not end: the new files not yet in place replace the old ones. Only these files are
+// touched (where a name is a link, what it leads to now) and their own temporary files; a
+// journal that names anything else is refused. Without such a save, the temporary files that
+// earlier saves of these files left behind go. Nothing when there was none or it is finished
+// now; else a German report naming `firstFile`, with the files left as they are. The caller
+// holds the TFolderLock of `firstFile`, under which it then reads the files.
+std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
+                                                 const std::vector<std::string>& companions);
 
 }  // namespace tolvar

@@ -77,10 +77,27 @@ std::string_view KindOf(mode_t mode)
 std::string TempStem(const std::string& target) { return HiddenSibling(target, "tmp") + "."; }
 constexpr std::size_t RandomPartLength = 8;
 
-// Fills the new temporary file: the target's permissions first, then the bytes, then onto the
-// disk, so that the rename that follows can make them the file.
+// Gives the new temporary file the owner and group of the file it replaces, so that a save by
+// another user of a shared folder, or by root, leaves the file to whom it belonged. Only root
+// may give a file away; a user may still give it a group of theirs, which keeps the group's
+// access. What the system refuses stays this user's.
+void KeepOwner(int fd, const TWriteTarget& target, const std::string& temp)
+{
+    struct stat now {};
+    if (!target.Mode || ::fstat(fd, &now) != 0) return;
+    if (now.st_uid == target.Owner && now.st_gid == target.Group) return;
+    if (SystemStep(TFileOp::Chown, temp, [&] { return ::fchown(fd, target.Owner, target.Group); }) == 0)
+        return;
+    if (now.st_gid != target.Group)
+        (void)SystemStep(TFileOp::Chown, temp, [&] { return ::fchown(fd, static_cast<uid_t>(-1), target.Group); });
+}
+
+// Fills the new temporary file: the target's owner and permissions first (a change of owner
+// may clear permission bits), then the bytes, then onto the disk, so that the rename that
+// follows can make them the file.
 int FillTemp(int fd, const TWriteTarget& target, std::string_view bytes, const std::string& temp)
 {
+    KeepOwner(fd, target, temp);
     if (target.Mode)
         if (int e = SystemStep(TFileOp::Chmod, temp, [&] { return ::fchmod(fd, *target.Mode); }))
             return e;
@@ -94,6 +111,32 @@ int FillTemp(int fd, const TWriteTarget& target, std::string_view bytes, const s
         written += static_cast<std::size_t>(n);
     }
     return SystemStep(TFileOp::Sync, temp, [&] { return ::fsync(fd); });
+}
+
+bool WaitPatiently(std::chrono::steady_clock::duration waited)
+{
+    using namespace std::chrono_literals;
+    if (waited >= FolderLockPatience) return false;
+    std::this_thread::sleep_for(10ms);
+    return true;
+}
+
+TFolderLockWait& LockWait()
+{
+    static TFolderLockWait wait = WaitPatiently;
+    return wait;
+}
+
+// The folders whose locks this thread holds.
+thread_local std::vector<std::pair<dev_t, ino_t>> HeldFolders;
+
+// Where the saves of `file` keep their journal: beside what it leads to. A loop of links is
+// for the save to report.
+std::string LockedFolder(const std::string& file)
+{
+    std::string path;
+    if (ResolveLinks(file, path)) path = file;
+    return ParentFolder(path);
 }
 
 }  // namespace
@@ -132,20 +175,44 @@ std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTar
     }
     if (!S_ISREG(status.st_mode)) return FormatText(T::NotAFile, {name, KindOf(status.st_mode)});
     if (!MayWrite(path)) return FormatText(T::FileNotWritten, {name, T::FileReadOnly});
-    target = {path, status.st_mode & 0777};
+    target = {path, status.st_mode & 0777, status.st_uid, status.st_gid};
     return std::nullopt;
 }
 
-TFolderLock::TFolderLock(const std::string& file)
-    : Folder(::open(ParentFolder(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+TFolderLockWait SetFolderLockWait(TFolderLockWait wait)
 {
-    using namespace std::chrono_literals;
-    // A save takes milliseconds; one that holds the lock much longer has hung, and waiting
-    // for it would hang this program too.
-    for (int attempt = 0; Folder.Get() >= 0 && attempt < 500; ++attempt) {
-        if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-        std::this_thread::sleep_for(10ms);
+    return std::exchange(LockWait(), wait ? std::move(wait) : WaitPatiently);
+}
+
+TFolderLock::TFolderLock(const std::string& file)
+    : FolderName(LockedFolder(file)), Folder(::open(FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    struct stat status {};
+    // A folder that cannot be opened cannot be locked by any program; what is wrong with it is
+    // for the reading or writing to report.
+    if (Folder.Get() < 0 || ::fstat(Folder.Get(), &status) != 0) return;
+    const std::pair folder{status.st_dev, status.st_ino};
+    if (std::ranges::find(HeldFolders, folder) != HeldFolders.end()) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+            Held = folder;
+            HeldFolders.push_back(folder);
+            return;
+        }
+        if (errno == EINTR) continue;
+        // Anything else: the file system knows no locks.
+        if (errno != EWOULDBLOCK) return;
+        if (!LockWait()(std::chrono::steady_clock::now() - start)) {
+            FRefusal = FormatText(T::FolderBusy, {FolderName});
+            return;
+        }
     }
+}
+
+TFolderLock::~TFolderLock()
+{
+    if (Held) std::erase(HeldFolders, *Held);
 }
 
 std::string ParentFolder(const std::string& path)
@@ -172,18 +239,24 @@ std::string HiddenSibling(const std::string& target, std::string_view kind)
                                       "~" + std::string(kind));
 }
 
+bool IsTempOf(const std::string& target, std::string_view leaf)
+{
+    const std::string prefix = LeafName(TempStem(target));
+    return leaf.size() == prefix.size() + RandomPartLength && leaf.starts_with(prefix) &&
+           std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(prefix.size()), leaf.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& keep)
 {
     namespace fs = std::filesystem;
-    const std::string prefix = LeafName(TempStem(target));
     const std::string folder = ParentFolder(target);
     std::vector<std::string> stale;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
         const std::string name = entry->path().filename().string();
         const std::string path = JoinPath(folder, name);
-        if (name.size() == prefix.size() + RandomPartLength && name.starts_with(prefix) &&
-            entry->symlink_status(ec).type() == fs::file_type::regular &&
+        if (IsTempOf(target, name) && entry->symlink_status(ec).type() == fs::file_type::regular &&
             std::ranges::find(keep, path) == keep.end())
             stale.push_back(path);
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/ascii_case.h"
+#include "platform/codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
@@ -56,7 +57,7 @@ std::optional<std::string> TIniFile::ReadFile()
     };
     std::optional<std::string> text;
     try {
-        text = ReadTextFile(Name, kSizeLimit);
+        text = ReadTextFile(Name, kSizeLimit, TUnmarkedText::Utf8);
     } catch (const EUserError& e) {
         return refused(e.what());
     }
@@ -154,8 +155,7 @@ bool TIniFile::UpdateFile() const
     std::string bytes;
     for (const std::string& line : Text) bytes += line + "\r\n";
     // Reading drops one byte order mark; a text that starts with that character keeps it.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) bytes.insert(0, byteOrderMark);
+    if (bytes.starts_with(Utf8Mark)) bytes.insert(0, Utf8Mark);
     return WriteFileAtomically(Name, bytes);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -19,6 +22,22 @@ std::string SizeText(std::size_t bytes)
     return std::to_string(bytes) + " Bytes";
 }
 
+// What stands at `path` when that is no file: a folder, pipe, device or socket. Asked before
+// the file is opened, since opening a pipe or device for reading can keep the program waiting.
+std::optional<std::string_view> NoFileKind(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+    case fs::file_type::directory: return texts::data::KindFolder;
+    case fs::file_type::fifo: return texts::data::KindPipe;
+    case fs::file_type::socket: return texts::data::KindSocket;
+    case fs::file_type::block:
+    case fs::file_type::character: return texts::data::KindDevice;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path)
@@ -29,26 +48,32 @@ void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& pa
 
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes)
 {
-    if (maxBytes == NoSizeLimit) return ReadFileBytes(path);
-    // One byte more than allowed tells a file that is too large, without reading the rest.
+    std::error_code noSize;
+    const std::uintmax_t size = std::filesystem::file_size(path, noSize);
+    if (!noSize) CheckFileSize(size, maxBytes, path);
+    // One byte more than allowed tells a file that grew meanwhile, without reading the rest.
     std::optional<std::string> bytes = ReadFileHead(path, maxBytes + 1);
     if (bytes) CheckFileSize(bytes->size(), maxBytes, path);
     return bytes;
 }
 
 std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
-                                std::string& converted)
+                                std::string& converted, TUnmarkedText unmarked)
 {
+    if (IsUtf32(bytes)) throw EUserError(FormatText(texts::data::Utf32, {path}));
     if (IsUnmarkedUtf16(bytes)) throw EUserError(FormatText(texts::data::UnmarkedUtf16, {path}));
-    return DecodeText(bytes, converted);
+    return DecodeText(bytes, converted, unmarked);
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes)
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
+                                       TUnmarkedText unmarked)
 {
+    if (const auto kind = NoFileKind(path))
+        throw EUserError(FormatText(texts::data::NotAFileToRead, {path, *kind}));
     std::optional<std::string> bytes = ReadLimitedFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     std::string converted;
-    const std::string_view text = DecodeFileText(*bytes, path, converted);
+    const std::string_view text = DecodeFileText(*bytes, path, converted, unmarked);
     if (text.data() == converted.data()) return converted;
     // UTF-8 as it stands: only a byte order mark goes.
     bytes->erase(0, bytes->size() - text.size());

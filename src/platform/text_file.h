@@ -3,33 +3,35 @@
 // and split into lines, and files read only up to a size that no real file of their kind
 // reaches.
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tolvar {
+#include "platform/codec.h"
 
-// For readers of files whose size is bounded by something else.
-inline constexpr std::size_t NoSizeLimit = std::numeric_limits<std::size_t>::max();
+namespace tolvar {
 
 // Throws EUserError naming the file `path` and the limit when `size` is above `maxBytes`.
 void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path);
 
 // The whole file when it holds at most `maxBytes`; nothing when it cannot be read. Throws
 // EUserError naming the file and the limit when it is larger: what no real file of its kind
-// reaches is refused rather than read, so that it cannot cost memory and time without end.
+// reaches is refused by its size, unread, so that it cannot cost memory and time without end.
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes);
 
 // The bytes of the file `path` as UTF-8 text: a view of `bytes`, or of `converted` (see
-// DecodeText). Throws EUserError naming the file for UTF-16 without a byte order mark.
+// DecodeText). Throws EUserError naming the file for UTF-32 and for UTF-16 without a byte order
+// mark.
 std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
-                                std::string& converted);
+                                std::string& converted,
+                                TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // The whole file as UTF-8, or nothing when it cannot be read. Throws EUserError as
-// ReadLimitedFile and DecodeFileText do.
-std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes = NoSizeLimit);
+// ReadLimitedFile and DecodeFileText do, and naming it for a folder, pipe, device or socket,
+// which is not opened. Every reader names the limit of its kind of file.
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
+                                       TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // Lines ended by LF; a CR before the LF is dropped. A last line without LF counts; a text ending
 // in LF has no empty line after it.

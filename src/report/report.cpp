@@ -26,9 +26,6 @@ namespace {
 constexpr int kMaxIncludeDepth = 3;
 // What each include costs towards IncludeBudget besides its size.
 constexpr std::size_t kIncludeFixedCost = 4 * 1024;
-// A template, an included file or a dictionary: a result page with a picture or two in an RTF
-// template stays far below this; the shipped templates are a few kilobytes.
-constexpr std::size_t kTemplateSizeLimit = 8 * 1024 * 1024;
 
 enum class TComparison { Ne, Le, Ge, Eq, Lt, Gt };
 
@@ -122,7 +119,7 @@ void TReport::Init(const std::string& dictionaryFile)
 
 void TReport::SetTranslation(const std::string& fileName)
 {
-    const std::optional<std::string> contents = ReadTextFile(fileName, kTemplateSizeLimit);
+    const std::optional<std::string> contents = ReadTextFile(fileName, TemplateSizeLimit);
     if (!contents) return;
     const std::string& text = *contents;
     std::size_t pos = 0;
@@ -143,7 +140,7 @@ void TReport::Execute(TMemoryStream& input, TMemoryStream& output, std::string_v
     // The template is read in place; only one in another encoding than UTF-8, or one that is
     // also the output, is copied first.
     const std::string name(fileName);
-    CheckFileSize(input.Remaining().size(), kTemplateSizeLimit, name);
+    CheckFileSize(input.Remaining().size(), TemplateSizeLimit, name);
     std::string converted;
     std::string_view text = DecodeFileText(input.Remaining(), name, converted);
     if (&input == &output && converted.empty()) {
@@ -261,7 +258,7 @@ void TReport::Include(std::string_view fileName, TExecution& run)
     IncludeCost += std::min<std::uintmax_t>(size, IncludeBudget) + kIncludeFixedCost;
     if (IncludeCost > IncludeBudget)
         throw EUserError(std::string(texts::report::TooManyIncludes));
-    const auto text = ReadTextFile(*path, kTemplateSizeLimit);
+    const auto text = ReadTextFile(*path, TemplateSizeLimit);
     if (!text) return;
     struct TDepthGuard {
         int& Depth;

@@ -22,6 +22,10 @@ class TDataSet;
 class TField;
 class TMemoryStream;
 
+// A template, an included file or a dictionary: a result page with a picture or two in an RTF
+// template stays far below this; the shipped templates are a few kilobytes.
+inline constexpr std::size_t TemplateSizeLimit = 8 * 1024 * 1024;
+
 class TReport {
 public:
     // The data sets whose fields templates address, in lookup order. Set before Init.

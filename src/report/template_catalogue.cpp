@@ -107,11 +107,15 @@ TTemplateList ParseTemplateList(std::string_view text, const std::string& fileNa
     TTemplateList entries;
     entries.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string> f = SplitDelimitedText(lines[i], kDelimiter, kQuote);
+        bool quoteLeftOpen = false;
+        std::vector<std::string> f = SplitDelimitedText(lines[i], kDelimiter, kQuote, quoteLeftOpen);
         if (f.empty()) continue;
         if (f.size() < kFieldsRead)
             throw EUserError(FormatText(msg::ShortRow, {fileName, std::to_string(i + 1),
                                                         std::to_string(f.size())}));
+        // A row cut short in its last fields has them all; only the open quote tells.
+        if (quoteLeftOpen)
+            throw EUserError(FormatText(msg::OpenQuote, {fileName, std::to_string(i + 1)}));
         entries.push_back({std::move(f[2]), LanguageCode(f[3]), std::move(f[4]), std::move(f[5]),
                            LegendFromField(std::move(f[6]))});
     }
@@ -120,7 +124,7 @@ TTemplateList ParseTemplateList(std::string_view text, const std::string& fileNa
 
 std::string FormatTemplateList(const TTemplateList& entries)
 {
-    std::string text;
+    std::string text(Utf8Mark);
     AppendFields(text, kColumns);
     text += kLineEnd;
     for (const TTemplateInfo& entry : entries) {
@@ -132,7 +136,10 @@ std::string FormatTemplateList(const TTemplateList& entries)
 
 TTemplateList ReadTemplateList(const std::string& fileName)
 {
-    if (!FileExists(fileName)) throw EUserError(std::string(texts::catalogue::NotFound));
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error))
+        throw EUserError(std::string(texts::catalogue::NotFound));
+    // A folder, pipe or device in its place is refused, naming it, without being opened.
     const std::optional<std::string> text = ReadTextFile(fileName, kSizeLimit);
     if (!text) throw EUserError(FormatText(texts::catalogue::NotRead, {fileName}));
     return ParseTemplateList(*text, fileName);

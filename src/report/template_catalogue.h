@@ -2,9 +2,9 @@
 // The template catalogue "Templates.csv" in the template folder: one row per template the
 // result pages can be built from, with its title, language, file and dictionary.
 //
-// The file is text with CR LF, read as UTF-8 when its bytes are valid UTF-8, else as
-// Windows-1252 (catalogues of earlier versions), and written as UTF-8: Windows-1252 bytes of
-// a title such as "Maß²" happen to be valid UTF-8 and would read back as other characters. A
+// The file is text with CR LF, read as DecodeText reads it (catalogues of earlier versions are
+// Windows-1252), and written as UTF-8 with its byte order mark: Windows-1252 bytes of a title
+// such as "Maß²" happen to be valid UTF-8, and only the mark tells which of the two it is. A
 // header row naming the columns comes first; each further row holds the fields ID, Flags,
 // Title, Language, URL, URL_Dictionary, Legend (and three spare ones when we write it), split
 // by the delimited-text rule with ";" and '"'. ID and Flags are written empty and ignored when
@@ -43,16 +43,17 @@ TTemplateInfo NewTemplateEntry(const std::string& path);
 
 // The entries of the text (UTF-8) of the catalogue file `fileName`; empty lines are skipped.
 // Throws EUserError naming the file when the text is empty, its first line does not name the
-// columns, or a row has fewer than seven fields (naming its line): such a file is another
-// one or was cut short, and its rows would be taken for templates.
+// columns, or a row has fewer than seven fields or ends in an open quote (naming its line):
+// such a file is another one or was cut short, and its rows would be taken for templates.
 TTemplateList ParseTemplateList(std::string_view text, const std::string& fileName);
 
-// The catalogue file's bytes: UTF-8, CR LF. Line breaks cannot stand in a row: those of a
-// legend become "|" (read back as line breaks), those of another field a blank.
+// The catalogue file's bytes: UTF-8 with its byte order mark, CR LF. Line breaks cannot stand
+// in a row: those of a legend become "|" (read back as line breaks), those of another field a
+// blank.
 std::string FormatTemplateList(const TTemplateList& entries);
 
-// The catalogue in file `fileName`. Throws EUserError when the file is missing, unreadable,
-// larger than any catalogue or not one (ParseTemplateList).
+// The catalogue in file `fileName`. Throws EUserError when the file is missing, no file,
+// unreadable, larger than any catalogue or not one (ParseTemplateList).
 TTemplateList ReadTemplateList(const std::string& fileName);
 
 // Writes the catalogue to `fileName` through a temporary file, so a failed save keeps the old

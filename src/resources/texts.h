@@ -264,6 +264,12 @@ inline constexpr std::string_view UnmarkedUtf16 =
     "Die Datei '%1' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht "
     "gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder "
     "als UTF-16 mit BOM.";
+inline constexpr std::string_view Utf32 =
+    "Die Datei '%1' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte speichern Sie sie "
+    "als UTF-8.";
+// %2 what it is (KindFolder ...).
+inline constexpr std::string_view NotAFileToRead =
+    "'%1' ist %2 und keine Datei; es wird nicht gelesen.";
 // %2 the limit, e.g. "4 MB".
 inline constexpr std::string_view FileTooLarge =
     "Die Datei '%1' wird nicht gelesen: sie ist größer als %2, und so groß ist keine Datei "
@@ -304,6 +310,10 @@ inline constexpr std::string_view SameFile =
     "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
 inline constexpr std::string_view LinkLoop =
     "Die Verknüpfung '%1' führt im Kreis; es wird nichts geschrieben.";
+// Another program of ours holds the lock of the folder longer than a save takes: %1 the folder.
+inline constexpr std::string_view FolderBusy =
+    "Im Ordner '%1' speichert gerade ein anderes Programm. Bitte versuchen Sie es gleich noch "
+    "einmal.";
 // A save of several files that ended before all were in place: %1 the first file, %2 the
 // files already new, %3 those still old, %4 the journal of the save.
 inline constexpr std::string_view InterruptedSave =
@@ -311,6 +321,25 @@ inline constexpr std::string_view InterruptedSave =
     "gespeichert: %2. Noch im alten Stand: %3. Die Dateien passen so nicht zusammen. Um sie "
     "trotzdem zu öffnen, löschen Sie die Datei '%4'.";
 inline constexpr std::string_view NoFiles = "keine";
+// An interrupted save whose journal names what is not the calculation's own: %1 the first
+// file, %2 why (a sentence), %3 the journal.
+inline constexpr std::string_view InterruptedSaveRefused =
+    "Das unterbrochene Speichern von '%1' wird nicht abgeschlossen: %2 Es wurde nichts "
+    "umbenannt oder gelöscht. Um die Berechnung trotzdem zu öffnen, löschen Sie die Datei '%3'.";
+inline constexpr std::string_view JournalForeignFile = "'%1' ist keine Datei dieser Berechnung.";
+inline constexpr std::string_view JournalFileTwice = "'%1' wird zweimal genannt.";
+// %1 the temporary file named, %2 the file it should replace.
+inline constexpr std::string_view JournalForeignTemp = "'%1' ist keine neue Fassung von '%2'.";
+inline constexpr std::string_view JournalTempNotAFile =
+    "Die neue Fassung '%1' ist keine gewöhnliche Datei.";
+// A step of finishing that failed, which the next open tries again: %1 the first file, %2 the
+// failure.
+inline constexpr std::string_view InterruptedSaveRetry =
+    "Das Speichern von '%1' wurde unterbrochen und konnte jetzt nicht abgeschlossen werden. %2 "
+    "Die neuen Dateien liegen vollständig bereit; beim nächsten Öffnen wird erneut versucht, "
+    "das Speichern abzuschließen.";
+// The new bytes of a file gone from beside it before they replaced it: %1 the temporary file.
+inline constexpr std::string_view NewVersionMissing = "die neue Fassung '%1' fehlt";
 inline constexpr std::string_view InterruptedSaveUnknown =
     "Das Speichern von '%1' wurde unterbrochen. Welche Dateien schon neu sind, lässt sich nicht "
     "feststellen: die Datei '%2', die es festhält, ist unlesbar. Um die Dateien trotzdem zu "
@@ -408,6 +437,13 @@ inline constexpr std::string_view OpenFilter = "Journal-Dateien (*.csv);;Alle Da
 inline constexpr std::string_view Overwrite =
     "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
 inline constexpr std::string_view Failed = "Bei der Journal-Auswertung ist ein Fehler aufgetreten.";
+// The evaluation program: %1 its file name, %2 the folder where it was looked for.
+inline constexpr std::string_view ProgramMissing =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' fehlt. "
+    "Es wurde im Ordner '%2' gesucht.";
+inline constexpr std::string_view ProgramNotStarted =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '%1' im "
+    "Ordner '%2' lässt sich nicht starten. Es muss eine ausführbare Datei sein.";
 inline constexpr std::string_view Running = "Das Betriebsjournal wird ausgewertet...";
 inline constexpr std::string_view Cancel = "Abbrechen";
 // The evaluation program's messages.
@@ -489,6 +525,9 @@ inline constexpr std::string_view NoHeader =
 // %2 the line, %3 its number of fields.
 inline constexpr std::string_view ShortRow =
     "Die Liste der Vorlagen „%1“ ist beschädigt: Zeile %2 hat %3 statt mindestens 7 Felder.";
+inline constexpr std::string_view OpenQuote =
+    "Die Liste der Vorlagen „%1“ ist beschädigt: in Zeile %2 fehlt ein schließendes "
+    "Anführungszeichen.";
 inline constexpr std::string_view NotWritten =
     "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
 // %1 the catalogue file the dialog was given.
@@ -696,6 +735,10 @@ inline constexpr std::string_view SaveFailed =
 inline constexpr std::string_view SaveUnfinished =
     "Das Speichern der Berechnung in '%1' wurde nicht abgeschlossen. %2 Die neuen Dateien "
     "liegen vollständig bereit; beim nächsten Öffnen wird das Speichern abgeschlossen.";
+// A save under a new name that failed after its files were complete, whose file could not be
+// made: %1 the file, %2 the failure.
+inline constexpr std::string_view SaveNotCreated =
+    "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die Datei '%1' wurde nicht angelegt.";
 inline constexpr std::string_view NotesNotRead =
     "Die Notizen in der Datei '%1' konnten nicht gelesen werden.";
 inline constexpr std::string_view NotesNotRtf =
@@ -1145,11 +1188,17 @@ inline constexpr std::string_view PrintNotStarted =
     "Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.";
 inline constexpr std::string_view PrintFailed =
     "Fehler beim Drucken auf „%1“. Die Ergebnisse wurden nicht vollständig gedruckt.";
+// The PDF file that printing proposes for a calculation not yet saved.
+inline constexpr std::string_view NewCalculationPdf = "Berechnung.pdf";
 inline constexpr std::string_view PrintFileFailed =
     "Fehler beim Drucken: Die Datei „%1“ konnte nicht geschrieben werden.";
 inline constexpr std::string_view FileUnreadable = "Die Datei '%1' konnte nicht gelesen werden.";
 inline constexpr std::string_view FileEmpty = "Die Datei '%1' ist leer.";
 inline constexpr std::string_view NoModule = "Es ist kein Berechnungsmodul geladen.";
+// Above a result page whose calculation failed: %1 the step that failed, with its fault.
+inline constexpr std::string_view ResultsOfOtherInputs =
+    "Achtung: Diese Ergebnisse gehören nicht vollständig zu den Eingaben. %1. Nach einer "
+    "Korrektur der Eingaben oder Parameter berechnet der Eingabedialog sie mit OK neu.";
 // A result page too large for the HTML view: its size and the view's limit, in KB.
 inline constexpr std::string_view PageTooLarge =
     "Die Ergebnisseite ist %1 KB groß und wird hier nicht angezeigt: Die Ansicht zeigt Seiten bis "

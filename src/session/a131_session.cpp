@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
+#include "platform/file_steps.h"
 #include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
@@ -74,6 +75,30 @@ bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
     }
 }
 
+// Runs one step of the calculation; its arithmetic fault names the step.
+template <typename Step>
+void CalculationStep(std::string_view name, Step&& step)
+{
+    try {
+        step();
+    } catch (const EArithmetic& fault) {
+        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
+                                     {std::string(name), fault.what()}));
+    }
+}
+
+// The fault of calculating the load cases of `data`, on a copy: inputs that cannot be
+// calculated stand beside results of other inputs.
+std::optional<std::string> LoadCasesFault(TData data)
+{
+    try {
+        CalculationStep(texts::session::StepLoadCases, [&] { CalcAll(data); });
+    } catch (const EArithmetic& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TA131Session::TA131Session(std::string templPath)
@@ -119,6 +144,7 @@ void TA131Session::InitData()
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
     KeepCompressorCount();
+    FResultFault.reset();
     (void)FAerators.Read(TemplateFile(AeratorCatalogueFileName));
     const std::string catalogue = TemplateFile(CompressorCatalogueFileName);
     if (CompanionPresent(catalogue))
@@ -130,17 +156,26 @@ void TA131Session::InitData()
 
 void TA131Session::ReadData(const std::string& fileName)
 {
-    // Everything is read and checked before anything of the calculation open changes.
-    if (auto report = FinishInterruptedSave(fileName)) RefuseOpening({*report});
+    // Everything is read and checked before anything of the calculation open changes, under the
+    // folder's lock: a save of another program is read whole, before it or after it.
     TData record;
-    try {
-        record = ReadRecordFile(fileName);
-    } catch (const EUserError& e) {
-        RefuseOpening({e.what()});
-    }
     TCompanions read;
-    if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
-        RefuseOpening(problems);
+    std::uint64_t seen = 0;
+    {
+        const TFolderLock lock(fileName);
+        if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
+        const std::vector<std::string> names = SavedFileNames(fileName);
+        if (auto report = FinishInterruptedSave(fileName, {names.begin() + 1, names.end()}))
+            RefuseOpening({*report});
+        try {
+            record = ReadRecordFile(fileName);
+        } catch (const EUserError& e) {
+            RefuseOpening({e.what()});
+        }
+        if (const std::vector<std::string> problems = ReadCompanions(fileName, read); !problems.empty())
+            RefuseOpening(problems);
+        seen = FilesOnDisk(fileName);
+    }
     FDataModul.TakeData(record);
     FDataModul.dD.TakeRows(read.Daily);
     FNotes = std::move(read.Notes);
@@ -148,11 +183,12 @@ void TA131Session::ReadData(const std::string& fileName)
     FSelected.TakeRows(read.Selected);
     BalanceCompressorsRead();
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
+    FSeenOnDisk = seen;
     FDlgData = FDataModul.Data;
     KeepCompressorCount();
     // The record is now the file's: nothing of it is unsaved.
     FDataChanges = false;
+    FResultFault = LoadCasesFault(record);
     Notify(TSessionChange::RecordReplaced);
 }
 
@@ -205,13 +241,22 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
 
 std::optional<std::string> TA131Session::ReadNotes(const std::string& file, std::string& notes)
 {
-    auto bytes = ReadFileBytes(file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadLimitedFile(file, NotesLimit);
+    } catch (const EUserError& refused) {
+        return refused.what();
+    }
     if (!bytes) return FormatText(texts::session::NotesNotRead, {file});
     if (bytes->empty()) return std::nullopt;
     switch (ReadRtf(*bytes).Status) {
     case TRtfStatus::NotRtf: return FormatText(texts::session::NotesNotRtf, {file});
     case TRtfStatus::Truncated: return FormatText(texts::session::NotesTruncated, {file});
-    case TRtfStatus::Complete: notes = std::move(*bytes); return std::nullopt;
+    case TRtfStatus::Complete:
+        // NUL bytes after the notes (a writer's end mark, a file padded by a crash) are none of them.
+        bytes->erase(bytes->find_last_not_of('\0') + 1);
+        notes = std::move(*bytes);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -279,17 +324,24 @@ void TA131Session::SaveData(const std::string& fileName)
                                             {fileName, UnsoundPlaceMessage(*place)})
                                : FormatText(texts::session::UnsoundNotSaved, {fileName, *field}));
     }
-    const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
-    if (result.Problem) {
-        // New files left for the next open are this session's, not another's.
-        if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
-        throw EUserError(FormatText(result.Committed ? texts::session::SaveUnfinished
-                                                     : texts::session::SaveFailed,
-                                    {fileName, *result.Problem}));
+    {
+        // The files seen afterwards are this save's: no other program's save comes between.
+        const TFolderLock lock(fileName);
+        const TSetSaveResult result =
+            lock.Refusal() ? TSetSaveResult{lock.Refusal(), false} : SaveFileSet(SavedFiles(fileName));
+        if (result.Problem) {
+            // New files left for the next open are this session's, not another's.
+            if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+            // A new file that could not be made cannot be opened to finish the save.
+            const std::string_view told = !result.Committed     ? texts::session::SaveFailed
+                                          : FileExists(fileName) ? texts::session::SaveUnfinished
+                                                                 : texts::session::SaveNotCreated;
+            throw EUserError(FormatText(told, {fileName, *result.Problem}));
+        }
+        FSeenOnDisk = FilesOnDisk(fileName);
     }
     FDataModul.DataChanges = false;
     FFileName = fileName;
-    FSeenOnDisk = FilesOnDisk(fileName);
     FDataChanges = false;
     Notify(TSessionChange::Saved);
 }
@@ -310,11 +362,17 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
     return files;
 }
 
+std::vector<std::string> TA131Session::SavedFileNames(const std::string& fileName)
+{
+    std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
+    for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
+        if (auto companion = CompanionFile(fileName, extension)) names.push_back(std::move(*companion));
+    return names;
+}
+
 std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
 {
-    std::vector<std::string> names;
-    for (const TSetFile& file : SavedFiles(fileName)) names.push_back(file.Name);
-    return FilesFingerprint(names);
+    return FilesFingerprint(SavedFileNames(fileName));
 }
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)
@@ -372,22 +430,6 @@ void TA131Session::Calculate()
     Changing(TSessionChange::WorkingCopy, [this] { CalculateWorking(); });
 }
 
-namespace {
-
-// Runs one step of the calculation; its arithmetic fault names the step.
-template <typename Step>
-void CalculationStep(std::string_view name, Step&& step)
-{
-    try {
-        step();
-    } catch (const EArithmetic& fault) {
-        throw EArithmetic(FormatText(texts::session::CalculationStepFailed,
-                                     {std::string(name), fault.what()}));
-    }
-}
-
-}  // namespace
-
 void TA131Session::CalculateWorking() { CalculateRecord(FDlgData, FSelected, FDataModul.g); }
 
 void TA131Session::CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue)
@@ -408,33 +450,66 @@ void TA131Session::RecalculateAirBalance()
 void TA131Session::BeginEdit()
 {
     FDlgData = FDataModul.Data;
+    FEditStart = std::make_unique<TEditStart>();
+    FEditStart->Selected.CopyRows(FSelected);
+    FEditStart->DataChanges = FDataChanges;
     Notify(TSessionChange::WorkingCopy);
+}
+
+void TA131Session::CancelEdit()
+{
+    if (!FEditStart) return;
+    const std::unique_ptr<TEditStart> start = std::move(FEditStart);
+    FSelected.Open();
+    FSelected.CopyRows(start->Selected);
+    KeepCompressorCount();
+    FDataChanges = start->DataChanges;
+    Notify(TSessionChange::SelectedCompressors);
 }
 
 void TA131Session::CommitEdit()
 {
+    FEditStart.reset();
     KeepCompressorCount();
-    if (SameRecord(FDlgData, FDataModul.Data)) return;
+    if (!EditCalculates()) return;
+    StoreCalculated();
+}
+
+void TA131Session::Recalculate()
+{
+    // No edit begins: nothing is kept for a Cancel.
+    FDlgData = FDataModul.Data;
+    StoreCalculated();
+}
+
+void TA131Session::StoreCalculated()
+{
     // With the aeration, so that its stored results always belong to the stored loads. A fault
     // of the calculation is reported once the edit is stored: the inputs are never lost.
-    std::optional<std::string> fault;
+    FResultFault.reset();
     try {
         CalculateWorking();
     } catch (const EArithmetic& failed) {
-        fault = failed.what();
+        FResultFault = failed.what();
     }
     const TData before = FDataModul.Data;
     FDataModul.Data = FDlgData;
     FDataModul.DataToSet();
     NoteChange(before);
     Notify(TSessionChange::RecordEdited);
-    if (fault)
-        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*fault}));
+    if (FResultFault)
+        throw EArithmetic(FormatText(texts::session::EditKeptCalculationFailed, {*FResultFault}));
+}
+
+// Results left from other inputs are calculated anew, also when nothing was changed.
+bool TA131Session::EditCalculates() const
+{
+    return FResultFault || !SameRecord(FDlgData, FDataModul.Data);
 }
 
 std::optional<TUnsoundPlace> TA131Session::JudgeEdit()
 {
-    if (SameRecord(FDlgData, FDataModul.Data)) return std::nullopt;
+    if (!EditCalculates()) return std::nullopt;
     TData calculated = FDlgData;
     try {
         CalculateRecord(calculated, FSelected, FDataModul.g);
@@ -454,6 +529,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Daily.CopyRows(FDataModul.dD);
     kept->FileName = FFileName;
     kept->DataChanges = FDataChanges;
+    kept->ResultFault = FResultFault;
     kept->ShownLoadCase = FShownLoadCase;
     return kept;
 }
@@ -469,6 +545,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FSelected.CopyRows(snapshot.Selected);
     FFileName = snapshot.FileName;
     FDataChanges = snapshot.DataChanges;
+    FResultFault = snapshot.ResultFault;
     FShownLoadCase = snapshot.ShownLoadCase;
     Notify(TSessionChange::RecordReplaced);
 }

@@ -88,6 +88,11 @@ public:
     const std::string& FileName() const { return FFileName; }
     // True after an edit changed the record, until it is saved.
     bool DataChanges() const { return FDataChanges; }
+    // The step that failed when the record was last calculated, with its fault ("Die
+    // Berechnung der Lastfälle ist fehlgeschlagen: ..."): the record's results then belong
+    // partly to earlier inputs. So too for a record read whose load cases cannot be
+    // calculated. Nothing once a calculation succeeds, nor for a new record.
+    const std::optional<std::string>& ResultFault() const { return FResultFault; }
     // d, dL, dP, dX, dD, dF, dG: the order in which GetData searches them. The reports and the
     // field look-up move their cursors; their rows change only through the operations.
     const std::vector<TDataSet*>& DataSets() const { return FDataSets; }
@@ -120,9 +125,8 @@ public:
     bool ChangedOnDisk(const std::string& fileName);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
-    // the current one deleted, or its speed and efficiencies set. The rows are no part of the
-    // working copy and stay when the edit is cancelled, so each change is an unsaved change
-    // at once.
+    // the current one deleted, or its speed and efficiencies set. Each change is an unsaved
+    // change at once; within an edit, CancelEdit takes it back.
     void AddCompressor();
     void DeleteCompressor();
     void SetCompressor(const TCompressorSettings& settings);
@@ -164,16 +168,27 @@ public:
     // The balance of aerators and selected compressors against the working copy's requirement;
     // the selected compressors take their air volumes, the working copy counts them.
     void RecalculateAirBalance();
-    // The working copy starts as the stored record.
+    // The working copy starts as the stored record; the selected compressors and the unsaved
+    // state are kept for CancelEdit.
     void BeginEdit();
+    // An edit ended without OK: the selected compressors, with the air volumes the record's
+    // balance gave them, and the unsaved state are again those BeginEdit kept, so that the
+    // record's air total still sums the listed compressors. Nothing without a BeginEdit, nor
+    // after CommitEdit.
+    void CancelEdit();
     // An edit ended with OK: a working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
-    // unchanged one changes nothing, not even DataChanges. An arithmetic fault of the
-    // calculation is raised after the working copy was stored, as EArithmetic naming the
-    // step that failed (load cases, oxygen transfer, air balance); so is one of Calculate.
+    // unchanged one changes nothing, not even DataChanges, unless the record holds a
+    // ResultFault: it is then calculated anew. An arithmetic fault of the calculation is
+    // raised after the working copy was stored, as EArithmetic naming the step that failed
+    // (load cases, oxygen transfer, air balance) and saying that the inputs were kept; so is
+    // one of Calculate, without those words.
     void CommitEdit();
-    // How OK would leave the record: the working copy, where it differs from the record,
-    // calculated on a copy as CommitEdit will, then judged as saving judges it. Where saving
+    // The stored record calculated as CommitEdit calculates an edit, after its inputs were
+    // changed without the dialog (an import); its fault is raised as CommitEdit raises it.
+    void Recalculate();
+    // How OK would leave the record: the working copy, where CommitEdit calculates it,
+    // calculated on a copy as CommitEdit will and then judged as saving judges it. Where saving
     // would refuse it, the place the dialog shows the number; nothing otherwise. A failing
     // calculation is judged as far as it came, as CommitEdit stores it. The selected
     // compressors take the air volumes of that calculation.
@@ -191,6 +206,7 @@ public:
         TDataSet Daily{"dD", DailyValueFields()};
         std::string FileName;
         bool DataChanges = false;
+        std::optional<std::string> ResultFault;
         std::uint8_t ShownLoadCase = 0;
     };
     std::unique_ptr<TSnapshot> TakeSnapshot() const;
@@ -236,17 +252,30 @@ private:
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
     void NoteChange(const TData& before);
     void CalculateWorking();
+    // Whether CommitEdit calculates the working copy.
+    bool EditCalculates() const;
+    // The working copy calculated and stored as the record, fault or not.
+    void StoreCalculated();
     static void CalculateRecord(TData& data, TDataSet& selected, const TDataSet& catalogue);
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
-    std::uint64_t FilesOnDisk(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes.
+    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The fingerprint of the files that a save writes.
+    static std::uint64_t FilesOnDisk(const std::string& fileName);
 
     TDataModul FDataModul;
     TData FDlgData{};
     std::uint8_t FShownLoadCase = 0;
     std::string FNotes;
     TDataSet FSelected;
+    // What an edit may change beside the working copy, as it was when the edit began.
+    struct TEditStart {
+        TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        bool DataChanges = false;
+    };
+    std::unique_ptr<TEditStart> FEditStart;
     TAeratorCatalogue FAerators;
     std::vector<std::string> FHintList;
     struct TSubscriber {
@@ -260,6 +289,7 @@ private:
     // The fingerprint of FFileName's files as read or saved last.
     std::uint64_t FSeenOnDisk = 0;
     bool FDataChanges = false;
+    std::optional<std::string> FResultFault;
     std::vector<TDataSet*> FDataSets;
     std::vector<std::string> FVarNames;
 };

@@ -106,7 +106,7 @@ std::optional<std::string> ReadRows(TDataSet& dB, const std::string& path,
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(path, SizeLimit);
+        contents = ReadTextFile(path, SizeLimit, TUnmarkedText::Utf8);
     } catch (const EUserError& refused) {
         return FormatText(t::CatalogueRefused, {refused.what()});
     }

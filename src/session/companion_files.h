@@ -1,5 +1,6 @@
 #pragma once
 // The files kept beside a calculation file, named by replacing its extension.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ inline constexpr std::string_view Notes = ".gdx";
 inline constexpr std::string_view SelectedCompressors = ".vda";
 inline constexpr std::string_view JournalResult = ".gdd";
 }  // namespace companion
+
+// Notes are typed text: an old file with a few pictures pasted in stays far below this.
+inline constexpr std::size_t NotesLimit = std::size_t{16} << 20;
 
 // The companion of `calculationFile` with `extension`; nothing when that is the calculation
 // file itself (a calculation saved as "x.gdx"), whose record a companion must not replace.

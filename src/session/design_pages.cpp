@@ -47,11 +47,13 @@ double ToDenitrify(const TData& data)
     return lc.SNO3zb + lc.SNH4n - lc.SNO3an_;
 }
 
+// The inflow lines change with no input of the page; the lines of sludge-bound nitrogen move
+// with the sludge age, which the share of denitrification sets.
 const TBalanceLine NitrogenLines[] = {
     {tx::InflowKjeldahl, {"stKNZB0", "stKNZB1", "stKNZB2"}, {S, S, S}, Of<&L::CTKNzb>},
     {tx::ReturnLoad, {"stNHRx0", "stNHRx1", "stNHRx2"}, {S, S, S}, Of<&L::SNH4r>},
-    {tx::InertBound, {"stNXi0", "stNXi1", "stNXi2"}, {S, S, S}, Of<&L::XNI>},
-    {tx::SludgeBound, {"stNBM0", "stNBM1", "stNBM2"}, {S, S, R}, Of<&L::XNBM>},
+    {tx::InertBound, {"stNXi0", "stNXi1", "stNXi2"}, {R, R, R}, Of<&L::XNI>},
+    {tx::SludgeBound, {"stNBM0", "stNBM1", "stNBM2"}, {R, R, R}, Of<&L::XNBM>},
     {tx::OrganicOutflow, {"storgNAN0", "storgNan1", "storgNan2"}, {R, R, R}, Of<&L::SorgNan>},
     {tx::AmmoniumOutflowResult, {"stNH4an0", "", ""}, {R, N, N}, Of<&L::SNH4an>},
     // With nitrification alone the line states the target, with denitrification the result.

@@ -9,12 +9,12 @@
 #include "resources/texts.h"
 #include "session/a131_pages.h"
 #include "session/aeration_pages.h"
-#include "session/clarifier_pages.h"
 #include "session/design_pages.h"
 #include "session/field_spec.h"
 #include "session/load_frame.h"
 #include "session/load_frame_pages.h"
 #include "session/operating_frame.h"
+#include "session/page_inputs.h"
 
 namespace tolvar {
 namespace {
@@ -38,41 +38,10 @@ std::string PlainCaption(std::string_view html)
     return plain.substr(first, plain.find_last_not_of(' ') - first + 1);
 }
 
-// The field tables of the inputs a page shows, for the record as it is.
-std::vector<std::span<const TFieldSpec>> InputTables(const TData& data, int page)
-{
-    switch (page) {
-    case 3: return {ReturnSludgeFields()};
-    case 4:
-        switch (GeometrySheet(data.N.NT).value_or(-1)) {
-        case 0: return {CircularTankFields()};
-        case 1: return {FunnelTankFields()};
-        case 2: return {RectangularTankFields()};
-        default: return {};
-        }
-    case 5: return {InletStructureFields()};
-    case 7: return {NitrogenInputs(GoalsNotebookPage(data.F.RZ))};
-    case 8: {
-        std::vector<std::span<const TFieldSpec>> rows;
-        for (const TInputGroup& group : PhosphorusInputGroups(PhosphorusInputPage(data)))
-            rows.emplace_back(group.Row, 1);
-        return rows;
-    }
-    case 9: return {std::span(&TankVolumeInput(), 1), std::span(&SelectorVolumeInput(), 1)};
-    case 23: return {OxygenTransferFields()};
-    case 24: return {AerationSystemFields()};
-    case 25: return {AirVolumeFields()};
-    default: break;
-    }
-    const TFramePage* frame = FindFramePage(page);
-    if (frame && frame->Kind == TFrameKind::Operating) return {OperatingFields()};
-    return {};
-}
-
 std::optional<TUnsoundPlace> InputOn(const TData& data, int page)
 {
     const int lc = PageLoadCase(page);
-    for (const std::span<const TFieldSpec> table : InputTables(data, page))
+    for (const std::span<const TFieldSpec> table : PageInputTables(data, page))
         for (const TFieldSpec& spec : table)
             if (!IsPlantQuantity(spec.Access.Get(data, lc)))
                 return TUnsoundPlace{true, PlainCaption(spec.Caption), page, spec.Name};

@@ -27,7 +27,7 @@ public:
     // Shows the section ("kataloge.html#belueftung") and brings the window to the front.
     void ShowSection(const std::string& section);
     // The narrowest the window gets to open beside a modal dialog rather than over it.
-    static constexpr int NarrowestBeside = 400;
+    static constexpr int NarrowestBeside = 320;
     // Finds the next place of `text` in the shown page, from the start again after its end;
     // false when the page holds it nowhere.
     bool Find(const QString& text);

@@ -4,7 +4,9 @@
 // calculation modules and talks to the active one only through its commands and data sets.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,7 +133,8 @@ public:
     // Runs one link command ("FILEOPEN name", "EDITDLG 3", ...); false for a text whose first
     // word is no command word.
     bool ExecCommand(const std::string& command);
-    // Field values from a text file into the active module's data sets, then into its record.
+    // Field values from a text file into the active module's data sets, then into its record,
+    // which is calculated as OK calculates an edit; the pages follow.
     void ImportData(const std::string& fileName);
     // The status bar shows the target of the link under the mouse in the result view.
     void ShowLinkTarget();
@@ -174,6 +177,7 @@ private:
     void FileSaveAsExecute();
     void FileExportExecute();
     void FilePrintExecute();
+    QString PdfFileName() const;
     void FileExitExecute();
     void EditCopyExecute();
     void EditMainExecute();
@@ -191,6 +195,9 @@ private:
     bool Run(std::string_view command, const TCommandParam& param = {}, int mode = 0,
              int page = 0);
     std::string ScratchFile() const;
+    void ShowFailedCalculation(const std::exception_ptr& fault);
+    // The mark above a result page whose results belong partly to earlier inputs.
+    std::optional<std::string> ResultNotice() const;
     // A web address or file outside the program; throws EUserError when none could be opened.
     void OpenOutside(const QUrl& url);
     // A file named in a template, the catalogue or a link: as given, else in the template folder.

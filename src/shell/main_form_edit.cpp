@@ -16,14 +16,20 @@ bool TMainForm::EditModule(int mode, int page, const std::string& field)
         ok = Dialogs.Edit(*MainDlg, field, mode, page);
     } catch (...) {
         if (MainDlg->result() != QDialog::Accepted) throw;
-        // A calculation that fails on OK raises once the inputs are stored: they are shown,
-        // and the edit counts as ended with OK.
-        RunGuarded(this, [this] { RefreshResult(); });
-        ReportError(this, std::current_exception());
+        // The edit counts as ended with OK.
+        ShowFailedCalculation(std::current_exception());
         return true;
     }
     if (ok) RefreshResult();
     return ok;
+}
+
+// A calculation that fails raises once the inputs are stored: the pages show them, marked,
+// before the fault is told.
+void TMainForm::ShowFailedCalculation(const std::exception_ptr& fault)
+{
+    RunGuarded(this, [this] { RefreshResult(); });
+    ReportError(this, fault);
 }
 
 void TMainForm::EditMainExecute()

@@ -1,5 +1,6 @@
 // The file commands: new, open, save, save as, export, print, exit, dropped files.
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -172,8 +173,9 @@ void TMainForm::FileExportExecute()
         this, ToQString(T::ExportTitle), QString::fromStdString(ProgramFolders.AppDataDir),
         filter + Filter(T::AllFiles, " (*)"), text ? "txt" : QString::fromStdString(ExpFileExt));
     if (name.isEmpty()) return;
-    if (!WriteFileAtomically(name.toStdString(), ExportText())) {
-        Dialogs.Refuse(this, ToQString(T::ExportFailed));
+    // Told as a failed save is: which file, and why.
+    if (const auto problem = WriteFileSafely(name.toStdString(), ExportText())) {
+        Dialogs.Refuse(this, ToQString(T::ExportFailed) + '\n' + QString::fromStdString(*problem));
         return;
     }
     Dialogs.Inform(this, ToQString(T::ExportDone).replace("%s", name));
@@ -189,10 +191,20 @@ std::string TMainForm::ExportText() const
     return HtmlSource;
 }
 
+// Beside the calculation and named after it; a new one in the data folder.
+QString TMainForm::PdfFileName() const
+{
+    if (FFileId.empty())
+        return ToQString(ProgramFolders.AppDataPath) + ToQString(T::NewCalculationPdf);
+    const QFileInfo calculation(ToQString(FFileId));
+    return calculation.absolutePath() + "/" + calculation.completeBaseName() + ".pdf";
+}
+
 void TMainForm::FilePrintExecute()
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
+    ProposePdfFile(printer, PdfFileName());
     const std::unique_ptr<QPrintDialog> dialog = NewPrintDialog(printer, this);
     if (!Dialogs.Print(*dialog)) return;
     PrintDocument(*ResultPage->document(), printer);

@@ -45,10 +45,7 @@ bool TMainForm::ExecCommand(const std::string& command)
         // A named file replaces the open calculation too: its changes are not dropped unasked.
         else if (AskSave()) OpenCalcFile(argument);
         break;
-    case TLinkCommand::FileImport:
-        ImportData(argument);
-        RefreshResult();
-        break;
+    case TLinkCommand::FileImport: ImportData(argument); break;
     case TLinkCommand::FileSave:
         if (argument.empty()) FileSaveExecute();
         else SaveTo(argument);
@@ -72,6 +69,14 @@ void TMainForm::ImportData(const std::string& fileName)
     if (!session->Import(fileName))
         throw EUserError(FormatText(texts::links::ImportUnreadable, {fileName}));
     Run("SetToData");
+    // As OK calculates an edit, so that no result of the values replaced stays beside them.
+    try {
+        session->Recalculate();
+    } catch (...) {
+        ShowFailedCalculation(std::current_exception());
+        return;
+    }
+    RefreshResult();
 }
 
 void TMainForm::ShowLinkTarget()

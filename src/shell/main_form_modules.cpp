@@ -17,11 +17,14 @@
 namespace tolvar {
 namespace {
 
+// Two lines of a few dozen characters each; far more is no descriptor.
+constexpr std::size_t DescriptorLimit = 64 * 1024;
+
 // Caption and version: the first two lines of the descriptor file, when it exists.
 void ReadDescriptorFile(const std::string& fileName, TModuleDescriptor& descriptor)
 {
     if (!FileExists(fileName)) return;
-    const auto text = ReadTextFile(fileName);
+    const auto text = ReadTextFile(fileName, DescriptorLimit);
     if (!text) throw EUserError(FormatText(texts::mainform::FileUnreadable, {fileName}));
     const auto lines = SplitLines(*text);
     if (!lines.empty()) descriptor.Caption = lines[0];

@@ -15,12 +15,16 @@
 #include "module/rich_label.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_format.h"
 #include "report/html_text.h"
+#include "report/report.h"
 #include "resources/texts.h"
+#include "session/a131_session.h"
 #include "shell/main_form.h"
 #include "shell/template_catalogue_dialog.h"
 #include "shell_core/file_name_parts.h"
 #include "shell_core/program_folders.h"
+#include "shell_core/result_notice.h"
 #include "shell_core/rtf_html.h"
 
 namespace tolvar {
@@ -59,7 +63,7 @@ QString ShownHtml(const std::string& page)
 void ReadInto(TMemoryStream& stream, const std::string& fileName)
 {
     TMemoryStream bytes;
-    if (!bytes.LoadFromFile(fileName))
+    if (!bytes.LoadFromFile(fileName, TemplateSizeLimit))
         throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());
     stream = std::move(bytes);
 }
@@ -111,23 +115,34 @@ void TMainForm::RefreshResult()
     SResult.Clear();
     ReportBuilder.SetDefaultIndex(Idx);
     ReportBuilder.Execute(SScreen, SResult, Template);
+    const std::optional<std::string> notice = ResultNotice();
     const std::string x = ExtensionOf(Template);
     if (IsHtmlTemplate(Template) || x == ".rtf") {
         ResultPage->setSearchPaths({QString::fromStdString(FolderOf(Template)),
                                   QString::fromStdString(ProgramFolders.TplPath)});
         ResultPage->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(FolderOf(Template))));
         HtmlSource = x == ".rtf" ? RtfToHtml(SResult.Data()) : SResult.Data();
+        if (notice) HtmlSource = WithNotice(HtmlSource, *notice, true);
         ResultPage->setHtml(ShownHtml(HtmlSource));
         ResultPage->show();
         pcResult->setCurrentWidget(tsHTM);
         if (mayFocus) ResultPage->setFocus();
     } else if (MatchesAny(x, TextExtensions)) {
-        TextPage->setPlainText(StreamToText(SResult));
+        const std::string text = SResult.Data();
+        TextPage->setPlainText(ToQString(notice ? WithNotice(text, *notice, false) : text));
         pcResult->setCurrentWidget(tsTEXT);
         if (mayFocus) TextPage->setFocus();
     }
     BuildMessages();
     RefreshSideBar();
+}
+
+// Results that belong partly to earlier inputs are never shown, printed or exported unmarked.
+std::optional<std::string> TMainForm::ResultNotice() const
+{
+    const TA131Session* session = ActiveA131Session();
+    if (!session || !session->ResultFault()) return std::nullopt;
+    return FormatText(T::ResultsOfOtherInputs, {*session->ResultFault()});
 }
 
 void TMainForm::RefreshSideBar()

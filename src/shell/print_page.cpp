@@ -79,6 +79,13 @@ void SetUpPrinter(QPrinter& printer)
     printer.setFromTo(1, 9999);
 }
 
+void ProposePdfFile(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFileName(file);
+    // Naming the file chose printing into it; the name is kept when the printer is chosen again.
+    printer.setOutputFormat(QPrinter::NativeFormat);
+}
+
 std::unique_ptr<QPrintDialog> NewPrintDialog(QPrinter& printer, QWidget* parent)
 {
     auto dialog = std::make_unique<QPrintDialog>(&printer, parent);

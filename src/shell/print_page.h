@@ -5,6 +5,7 @@
 
 class QPrintDialog;
 class QPrinter;
+class QString;
 class QTextDocument;
 class QWidget;
 
@@ -12,6 +13,10 @@ namespace tolvar {
 
 // A4 upright, pages 1 to 9999 to choose from.
 void SetUpPrinter(QPrinter& printer);
+
+// `file`, an absolute name, becomes the PDF file that the print dialog proposes for printing
+// into a file; the default printer, where there is one, stays the one chosen.
+void ProposePdfFile(QPrinter& printer, const QString& file);
 
 // The print dialog for `printer`: page numbers, and the print-to-file choice (a PDF file).
 std::unique_ptr<QPrintDialog> NewPrintDialog(QPrinter& printer, QWidget* parent);

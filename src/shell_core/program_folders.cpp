@@ -32,6 +32,14 @@ std::string Variable(const char* name)
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == kDelimiter; }
 
+// Whether a settings file stands at `path`, a regular file or not: a pipe or device there is
+// refused and told when read, rather than passed over or written through.
+bool SettingsExist(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
 // An XDG base folder: the variable when it holds an absolute path, else its default in HOME.
 std::optional<std::string> BaseFolder(const std::string& variable, const std::string& home,
                                       const char* defaultInHome)
@@ -41,13 +49,17 @@ std::optional<std::string> BaseFolder(const std::string& variable, const std::st
     return IncludeTrailingPathDelimiter(home) + defaultInHome;
 }
 
+// A dozen lines of folder names; far more is no list of the desktop's folders.
+constexpr std::size_t UserDirsLimit = 64 * 1024;
+
 // XDG_DOCUMENTS_DIR="$HOME/Dokumente" in user-dirs.dirs.
 std::optional<std::string> UserDirsDocuments(const std::string& configHome,
                                              const std::string& home)
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs");
+        contents = ReadTextFile(IncludeTrailingPathDelimiter(configHome) + "user-dirs.dirs",
+                                UserDirsLimit, TUnmarkedText::Utf8);
     } catch (const EUserError&) {
         // The desktop's own file; one it cannot read leaves the default documents folder.
         return std::nullopt;
@@ -232,9 +244,9 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     const TProgramFolders defaults = folders;
 
     for (const std::string& shared : SharedSettingsFiles(folders.ExePath))
-        if (FileExists(shared)) ReadSettings(shared, folders);
+        if (SettingsExist(shared)) ReadSettings(shared, folders);
     const std::optional<std::string> own = UserSettingsFile(env);
-    const bool ownExists = own && FileExists(*own);
+    const bool ownExists = own && SettingsExist(*own);
     if (ownExists) ReadSettings(*own, folders);
     folders.IniFileName = own.value_or("");
 
@@ -253,7 +265,7 @@ bool StoreFolders(TProgramFolders& folders, const std::string& dataDir,
     folders.AppDataPath = IncludeTrailingPathDelimiter(dataDir);
     folders.TplDir = templDir;
     folders.TplPath = IncludeTrailingPathDelimiter(templDir);
-    return !FileExists(folders.IniFileName) || WriteSettings(folders);
+    return !SettingsExist(folders.IniFileName) || WriteSettings(folders);
 }
 
 }  // namespace tolvar

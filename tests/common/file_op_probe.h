@@ -2,6 +2,7 @@
 // Fails or stops writes at a chosen step, as a full disk or a killed program would.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,22 @@ inline std::vector<std::string> HiddenFiles(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().starts_with('.')) hidden.push_back(entry.path().filename());
     return hidden;
+}
+
+// Everything under `root` as it stands: the bytes of each file, where each link leads, and
+// which names are folders or other nodes.
+inline std::map<std::string, std::string> FolderTree(const std::filesystem::path& root)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> tree;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+        std::string& what = tree[fs::relative(e.path(), root).string()];
+        if (e.is_symlink()) what = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory()) what = "<Ordner>";
+        else if (e.is_regular_file()) what = ReadFileBytes(e.path().string()).value_or("<unlesbar>");
+        else what = "<Knoten>";
+    }
+    return tree;
 }
 
 }  // namespace tolvar::test

@@ -70,44 +70,44 @@ TEST(CalculationGuard, FaultInTheDesignSludgeAgeEndsOnlyTheDesignCase) {
     ExpectFiniteWords(data.F, offsetof(TFData, TSBB_), "general data");
 }
 
-// A damaged file can carry any bit pattern in an input; it spoils only the case it is in.
-TEST(CalculationGuard, NonFiniteInflowEndsOnlyItsOwnCase) {
-    constexpr std::uint64_t patterns[] = {
-        0x7FF8000000000000,  // quiet NaN
-        0x7FF0000000000001,  // signalling NaN
-        0xFFF8000000000000,  // negative NaN
-        0x7FF0000000000000,  // +inf
-        0xFFF0000000000000,  // -inf
+// A preparation that fails ends the whole calculation, whatever the fault; a fault inside a
+// case's own calculation before it (no inflow in case 3) does not.
+TEST(CalculationGuard, PreparationFaultReachesTheCallerPastAGuardedCase) {
+    constexpr int failing = loadcase::MinOxygenDemand;
+    const struct {
+        const char* Fault;
+        void (*Plant)(TData&);
+    } faults[] = {
+        {"no organic share of the solids",
+         [](TData& d) { d.P.fCSB_oTS = 0; }},  // every case divides by it: case 0 fails
+        {"daily load overflows",
+         [](TData& d) {
+             d.L[failing].QD = 1e10;
+             d.L[failing].CCSBzb = 1e305;
+         }},
+        {"inflow not a number",
+         [](TData& d) { d.L[failing].SCSBzb = std::numeric_limits<double>::quiet_NaN(); }},
     };
-    constexpr int active = loadcase::MaxOxygenDemand;
-    constexpr int inactive = loadcase::SpecialAeration;  // entered as daily loads
     TData clean = DesignPlant();
-    ASSERT_FALSE(clean.L[inactive].Flags & lcflags::Active);
-    TData damaged = clean;
-    CalcAll(clean);
-    for (const std::uint64_t bits : patterns) {
-        SCOPED_TRACE(bits);
-        TData data = damaged;
-        std::memcpy(&data.L[active].CCSBzb, &bits, sizeof bits);
-        std::memcpy(&data.L[inactive].BDCSBzb, &bits, sizeof bits);
+    clean.L[loadcase::SpecialProcess].QD = 0;
+    for (auto& L : clean.L) L.Flags |= lcflags::Active;
+    TData calculated = clean;
+    CalcAll(calculated);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.Fault);
+        TData data = clean;
+        fault.Plant(data);
         const TData input = data;
-        ASSERT_NO_THROW(CalcAll(data));
+        EXPECT_THROW(CalcAll(data), EArithmetic);
 
-        // Both cases end at their first conversion, before anything is stored.
-        for (const int i : {active, inactive}) {
+        const int first = data.P.fCSB_oTS == 0 ? 0 : failing;
+        for (int i = 0; i < first; ++i)
+            EXPECT_EQ(std::memcmp(&data.L[i], &calculated.L[i], sizeof(TLoadCase)), 0) << i;
+        for (int i = first + 1; i < LoadCaseCount; ++i)
             EXPECT_EQ(std::memcmp(&data.L[i], &input.L[i], sizeof(TLoadCase)), 0) << i;
-            data.L[i] = clean.L[i];
-        }
-        EXPECT_TRUE(SameRecord(data, clean)) << "other cases or clarifier differ";
+        EXPECT_EQ(data.L[first].TTS, input.L[first].TTS) << "its biology did not run";
+        EXPECT_EQ(std::memcmp(&data.N, &input.N, sizeof data.N), 0) << "clarifier not computed";
     }
-}
-
-TEST(CalculationGuard, PreparationFaultInEveryCaseLeavesTheClarifier) {
-    TData data = SmallPlant();
-    data.P.fCSB_oTS = 0;  // the inflow solids divide by it
-    ASSERT_NO_THROW(CalcAll(data));
-    EXPECT_EQ(data.N.TSZN, data.L[0].TSAB);
-    EXPECT_GT(data.N.qSV, 0);
 }
 
 TEST(CalculationGuard, FaultInTheClarifiersCommonStartReachesTheCaller) {

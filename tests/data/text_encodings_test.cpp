@@ -1,6 +1,6 @@
 // The readers of text files that users make with any editor: UTF-16 is read with its byte
-// order mark and refused without it, naming the file, where it once imported and filtered
-// nothing without a word.
+// order mark and refused without it, UTF-32 always, naming the file, where it once imported and
+// filtered nothing without a word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +46,18 @@ TEST(TextEncodings, AnImportInUtf16IsReadWithItsMarkAndRefusedWithoutIt)
     EXPECT_EQ(Refusal([&] { m.ImportData(file); }).find("Die Datei '" + file + UnmarkedUtf16), 0u);
     EXPECT_EQ(m.Data.L[0].QD, 1500);
     EXPECT_FALSE(m.DataChanges);
+
+    // UTF-32, with its mark or without, is refused too, where it once imported nothing.
+    for (const bool mark : {true, false}) {
+        std::string utf32 = mark ? std::string("\xFF\xFE\0\0", 4) : "";
+        for (const char c : std::string_view("QD;2500\r\n")) utf32 += {c, '\0', '\0', '\0'};
+        ASSERT_TRUE(WriteFileAtomically(file, utf32));
+        EXPECT_EQ(Refusal([&] { m.ImportData(file); }),
+                  "Die Datei '" + file + "' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte "
+                  "speichern Sie sie als UTF-8.") << mark;
+        EXPECT_EQ(m.Data.L[0].QD, 1500);
+        EXPECT_FALSE(m.DataChanges);
+    }
 }
 
 TEST(TextEncodings, AJournalInUtf16IsFilteredWithItsMarkAndRefusedWithoutIt)

@@ -15,11 +15,12 @@ namespace {
 
 const std::string kFile = "Templates.csv";
 
-// What the catalogue writes reads back as it stands.
+// What the catalogue writes is UTF-8 with its mark and reads back as it stands.
 TTemplateList ReadBack(const std::string& written)
 {
-    fuzz::Require(DecodeText(written) == written);
-    return ParseTemplateList(written, kFile);
+    const std::string text = DecodeText(written);
+    fuzz::Require("\xEF\xBB\xBF" + text == written);
+    return ParseTemplateList(text, kFile);
 }
 
 }  // namespace

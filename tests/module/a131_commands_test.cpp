@@ -273,7 +273,11 @@ TEST_F(A131Commands, UnsavedFlagFollowsTheSession)
     session.AddCompressor();
     EXPECT_TRUE(dlg.DataChanges);
     EXPECT_FALSE(dlg.EditFinish(false));
-    EXPECT_TRUE(dlg.DataChanges) << "the list is changed in place; a cancelled edit keeps it";
+    EXPECT_FALSE(dlg.DataChanges) << "the cancelled edit took the compressor back";
+    ASSERT_TRUE(dlg.EditPrepare("", 1, 1));
+    session.AddCompressor();
+    EXPECT_TRUE(dlg.EditFinish(true));
+    EXPECT_TRUE(dlg.DataChanges);
     EXPECT_TRUE(dlg.Execute("SaveData", File("plant.gde")));
     EXPECT_FALSE(dlg.DataChanges);
     session.SetNotes("{\\rtf1 Neu}");

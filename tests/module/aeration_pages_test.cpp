@@ -227,11 +227,15 @@ TEST_F(AerationPages, CompressorsAddedFromTheListAndDeleted)
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_TRUE(list.isVisible()) << "the list stays open for more";
     ASSERT_EQ(grid->model()->rowCount(), 4);
+    // Esc where the user is, in the list's grid, closes it as its close button would.
+    QTest::keyClick(list.findChild<QTableView*>("DBGrid1"), Qt::Key_Escape);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(list.OnPostSelection) << "closed, the list adds nothing";
     const TDataSet& dG = session->SelectedCompressors();
     EXPECT_EQ(dG.FieldByName("ID").AsIntegerAt(2), dG.FieldByName("ID").AsIntegerAt(3));
     EXPECT_FALSE(dG.FieldByName("QLV").IsNullAt(3)) << "balanced by the refresh";
     EXPECT_EQ(session->Record().A.VCount, 4) << "the stored record counts them at once";
-    EXPECT_TRUE(session->DataChanges()) << "the rows stay even if the edit is cancelled";
+    EXPECT_TRUE(session->DataChanges()) << "unsaved at once";
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 4; ++i) QTest::mouseClick(Control<QPushButton>("BtnDelVerd"), Qt::LeftButton);

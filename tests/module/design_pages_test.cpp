@@ -175,6 +175,29 @@ TEST_F(DesignPages, NitrogenPageBeforeTheVolumeShowsTheBalanceOfTheDesignVolume)
     EXPECT_EQ(shownBalance(), beforeVolume);
 }
 
+// Before a tank volume is entered the share sets the sludge age, and with it the nitrogen bound
+// in inert particles: the line follows the share at once, so that the balance adds up to the
+// nitrified nitrogen shown.
+TEST_F(DesignPages, NitrogenBalanceAddsUpAfterTheShareChanges)
+{
+    Data().F.VBB = 0;
+    for (TLoadCase& lc : Data().L) lc.VdV = 0.1;
+    CalcAll(Data());
+    Open(7);
+    Type("VarVDV", "50");
+    const TData calculated = Calculated();
+    const TLoadCase& lc = calculated.L[0];
+    const struct {
+        const char* Line;
+        double Value;
+    } balance[] = {
+        {"stKNZB2", lc.CTKNzb}, {"stNHRx2", lc.SNH4r},    {"stNXi2", lc.XNI},
+        {"stNBM2", lc.XNBM},    {"storgNan2", lc.SorgNan}, {"stNH4AN2", lc.SNH4an},
+        {"stNN2", lc.SNH4n},
+    };
+    for (const auto& line : balance) EXPECT_EQ(Shown(line.Line), Fixed(line.Value, 4, 1)) << line.Line;
+}
+
 TEST_F(DesignPages, ProcedureLineAreaAndDosedCarbonRow)
 {
     for (TLoadCase& lc : Data().L) lc.DV = dv::Simultaneous;

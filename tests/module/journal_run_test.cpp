@@ -167,10 +167,45 @@ TEST_F(JournalRun, FailuresChangeNothing)
     }
 }
 
-TEST_F(JournalRun, AMissingProgramOrAFilteredJournalIsAFailure)
+// The message names the program and the folder it was looked for in, so that an install
+// without it can be told from a journal the program refused.
+TEST_F(JournalRun, AProgramThatDoesNotStartIsNamedWithItsFolder)
 {
-    TJournalRun missing(dlg, 0, ToQString((folder / "fehlt").string()), result);
-    EXPECT_THROW(Run(missing, journal), EUserError);
+    namespace fs = std::filesystem;
+    const fs::path programs = folder / "Programme";
+    fs::create_directories(programs / "Ordner");
+    ASSERT_TRUE(WriteFileAtomically((programs / "nicht_ausfuehrbar").string(), "#!/bin/sh\nexit 0\n"));
+    const std::string missing = "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das "
+                                "Auswertungsprogramm 'KVJnl' fehlt. Es wurde im Ordner '" +
+                                programs.string() + "' gesucht.";
+    const auto notStarted = [&](const char* name) {
+        return "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Das Auswertungsprogramm '" +
+               std::string(name) + "' im Ordner '" + programs.string() +
+               "' lässt sich nicht starten. Es muss eine ausführbare Datei sein.";
+    };
+    const struct {
+        const char* Program;
+        std::string Message;
+    } cases[] = {
+        {"KVJnl", missing},
+        {"nicht_ausfuehrbar", notStarted("nicht_ausfuehrbar")},
+        {"Ordner", notStarted("Ordner")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Program);
+        TJournalRun run(dlg, 0, ToQString((programs / c.Program).string()), result);
+        try {
+            Run(run, journal);
+            ADD_FAILURE() << "no error";
+        } catch (const EUserError& error) {
+            EXPECT_EQ(error.what(), c.Message);
+        }
+        ExpectUnchanged();
+    }
+}
+
+TEST_F(JournalRun, AFilteredJournalIsRefusedBeforeTheProgramStarts)
+{
     const std::string filtered = (folder / "schon.jnl").string();
     ASSERT_TRUE(WriteFileAtomically(filtered, Journal));
     TJournalRun refused(dlg, 0, TOLVAR_KVJNL, result);

@@ -67,6 +67,11 @@ TEST(Codec, DecodeTextChoosesTheEncodingByValidity)
     EXPECT_EQ(DecodeText("K\xE4se"), "Käse");
     EXPECT_EQ(DecodeText("Käse"), "Käse");
     EXPECT_EQ(DecodeText("\xEF\xBB\xBFKäse"), "Käse");
+    // Windows-1252 that is valid UTF-8 as well: where this program writes UTF-8 itself without
+    // the mark, UTF-8; elsewhere told by its characters.
+    EXPECT_EQ(DecodeText("Ma\xDF\xB2"), "Maß²");
+    EXPECT_EQ(DecodeText("Ma\xDF\xB2", TUnmarkedText::Utf8), "Ma\u07F2");
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBFMa\xDF\xB2"), "Ma\u07F2");
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));       // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
 }
@@ -130,6 +135,38 @@ TEST(Codec, Utf16WithoutAByteOrderMarkIsToldFromOtherBytes)
         {"zeros in every place", std::string(64, '\0'), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsUnmarkedUtf16(c.bytes), c.utf16) << c.what;
+}
+
+// UTF-32 is told with its mark and without, and never taken for UTF-16, binary tables or text
+// with a stray zero byte.
+TEST(Codec, Utf32IsToldFromOtherBytes)
+{
+    const auto utf32 = [](std::u32string_view text, bool bigEndian) {
+        std::string bytes;
+        for (const char32_t c : text)
+            for (int k = 0; k < 4; ++k) bytes += char(c >> 8 * (bigEndian ? 3 - k : k));
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool utf32;
+    } cases[] = {
+        {"little endian with its mark", utf32(U"\uFEFFQD;1", false), true},
+        {"big endian with its mark", utf32(U"\uFEFFQD;1", true), true},
+        {"little endian", utf32(U"QD;1234,5\r\nKläranlage € 😀\r\n", false), true},
+        {"big endian", utf32(U"QD;1\r\n", true), true},
+        {"one letter", utf32(U"A", false), true},
+        {"UTF-16 with its mark", Utf16(u"QD;1234,5", false), false},
+        {"UTF-16 without a mark", Utf16(u"QD;1234,5", false, false), false},
+        {"UTF-16 of characters beyond Latin-1", Utf16(u"€€€€", true, false), false},
+        {"empty", "", false},
+        {"UTF-8", "Kläranlage;1\r\n", false},
+        {"a binary table of an earlier version",
+         std::string("\x01\x00\x00\x00SelectedBlowers\x00\x11\x00ID\x00\x04\x00\x00\x00", 29), false},
+        {"zeros in every place", std::string(64, '\0'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf32(c.bytes), c.utf32) << c.what;
 }
 
 TEST(Codec, CharacterCounting)

@@ -9,6 +9,7 @@
 #include "data/temp_dir.h"
 #include "platform/byte_stream.h"
 #include "platform/date_time.h"
+#include "platform/error.h"
 #include "platform/file_io.h"
 
 using namespace tolvar;
@@ -129,7 +130,9 @@ TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
     EXPECT_FALSE(ReadFileHead(dir.string(), 2).has_value());
 
     TMemoryStream s;
-    ASSERT_TRUE(s.LoadFromFile(file));
+    ASSERT_TRUE(s.LoadFromFile(file, 3));
+    EXPECT_EQ(s.Size(), 3u);
+    EXPECT_THROW(s.LoadFromFile(file, 2), EUserError) << "larger than asked for";
     EXPECT_EQ(s.Size(), 3u);
     EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.bin");  // no temporary left
 }

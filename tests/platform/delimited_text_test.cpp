@@ -34,6 +34,29 @@ TEST(DelimitedText, SplitsAtDelimitersAndAtBlanksOutsideQuotes)
     for (const auto& c : cases) EXPECT_EQ(SplitDelimitedText(c.row, ';', '"'), c.fields) << c.row;
 }
 
+// A row cut short inside a quoted field is told as such; everything else closes its quotes.
+TEST(DelimitedText, TellsAQuoteLeftOpen)
+{
+    const struct {
+        std::string row;
+        bool open;
+    } cases[] = {
+        {R"("open;rest)", true},
+        {R"(a;"b";")", true},
+        {R"("say ""hi"")", true},
+        {R"("a";"b")", false},
+        {R"("say ""hi""")", false},
+        {R"("ab"cd;e)", false},
+        {R"(a"b;c)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        bool open = !c.open;
+        SplitDelimitedText(c.row, ';', '"', open);
+        EXPECT_EQ(open, c.open) << c.row;
+    }
+}
+
 namespace {
 
 std::string Join(const std::vector<std::string>& fields)

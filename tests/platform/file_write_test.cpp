@@ -3,11 +3,15 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/file_op_probe.h"
@@ -26,6 +30,21 @@ mode_t TypeOf(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Runs `work` in a process of its own as the user `uid` with the group `gid` and the further
+// `groups`; true when it answered true.
+template <typename Work>
+bool AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Work work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+                        work()
+                    ? 0
+                    : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string Contains(const std::optional<std::string>& message, const std::string& part)
@@ -208,4 +227,51 @@ TEST(FileWrite, EveryStepFailedOrStoppedLeavesTheOldOrTheNewFile)
             EXPECT_TRUE(HiddenFiles(dir.Folder()).empty());
         }
     }
+}
+
+// A save keeps owner and group of the files it replaces as far as the system lets the saving
+// user: in a shared folder a member of the group keeps the group (only root may give a file
+// to another owner), so the owner and the group can still save; root saving a user's files
+// leaves them that user's.
+TEST(FileWrite, ASaveKeepsOwnerAndGroup)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    const passwd* daemon = ::getpwnam("daemon");
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* staff = ::getgrnam("staff");
+    if (!daemon || !nobody || !staff) GTEST_SKIP() << "needs the users daemon and nobody and the group staff";
+    const uid_t owner = daemon->pw_uid, other = nobody->pw_uid;
+    const gid_t ownerGroup = daemon->pw_gid, otherGroup = nobody->pw_gid, shared = staff->gr_gid;
+
+    const TempDir dir;
+    const std::string folder = dir.File("geteilt");
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), owner, shared), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0775), 0);
+    const std::string file = folder + "/anlage.gde", notes = folder + "/anlage.gdx";
+    for (const std::string& path : {file, notes}) {
+        ASSERT_EQ(WriteFileSafely(path, "alt"), std::nullopt);
+        ASSERT_EQ(::chown(path.c_str(), owner, shared), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    }
+    const auto ownerOf = [](const std::string& path) {
+        struct stat status {};
+        ::lstat(path.c_str(), &status);
+        return std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777);
+    };
+    const auto save = [&](const char* bytes) {
+        return [&, bytes] { return !SaveFileSet({{file, bytes}, {notes, bytes}}).Problem; };
+    };
+
+    ASSERT_TRUE(AsUser(other, otherGroup, {shared}, save("vom Kollegen")));
+    for (const std::string& path : {file, notes}) {
+        EXPECT_EQ(ReadFileBytes(path), "vom Kollegen");
+        EXPECT_EQ(ownerOf(path), std::tuple(other, shared, mode_t{0664})) << path;
+    }
+    EXPECT_TRUE(AsUser(owner, ownerGroup, {shared}, save("vom Besitzer"))) << "the group may still save";
+    EXPECT_EQ(ReadFileBytes(file), "vom Besitzer");
+
+    ASSERT_EQ(::chown(file.c_str(), other, otherGroup), 0);
+    ASSERT_EQ(WriteFileSafely(file, "von root"), std::nullopt);
+    EXPECT_EQ(ownerOf(file), std::tuple(other, otherGroup, mode_t{0664}));
 }

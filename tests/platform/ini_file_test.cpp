@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -109,7 +110,7 @@ TEST_F(IniFileTest, NamesComeBackAsWrittenInUtf8)
 {
     // The Windows-1252 bytes of "Maß²" are valid UTF-8 and would read back as "Ma߲".
     const std::string names[] = {"/home/u/Maß²/", "/home/Müller/", "C:\\Büro\\€ 5‰",
-                                 "/home/Иван/", "/home/u/ß"};
+                                 "/home/Иван/", "/home/u/ß", "/home/שלום/", "/a/\u0081\u07F2"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TIniFile ini(File);
@@ -164,26 +165,31 @@ TEST_F(IniFileTest, Utf16WithAByteOrderMarkReadsRightAndIsRewrittenInUtf8)
 // few entries of this run in place of all it holds.
 TEST_F(IniFileTest, AFileThatCannotBeReadAsSettingsIsToldAndKept)
 {
+    enum TPlace { RegularFile, Folder, Pipe };
     const struct {
         const char* what;
-        std::string bytes;  // empty: a folder stands at the name
+        std::string bytes;
         std::string reason;
+        TPlace place = RegularFile;
     } cases[] = {
         {"UTF-16 without a byte order mark", std::string("[\0D\0a\0t\0a\0]\0\r\0\n\0", 16),
          "ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert"},
+        {"UTF-32", std::string("[\0\0\0D\0\0\0]\0\0\0", 12), "ist als UTF-32 gespeichert"},
         {"zero bytes", std::string("[Data]\r\nPath=\0\x13\x7F\0\0\xFF", 15), "ist beschädigt"},
         {"larger than any settings file", "[Data]\r\n" + std::string(1 << 20, ';'),
          "wird nicht gelesen: sie ist größer als 1 MB"},
-        {"a folder", "", "kann nicht gelesen werden"},
+        {"a folder", "", "ist ein Ordner und keine Datei", Folder},
+        {"a pipe", "", "ist eine Pipe (FIFO) und keine Datei", Pipe},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(File);
-        if (c.bytes.empty()) {
-            fs::create_directory(File);
-        } else {
-            Store(c.bytes);
+        if (c.place == Folder) fs::create_directory(File);
+        if (c.place == Pipe) {
+            ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
         }
+        if (c.place == RegularFile) Store(c.bytes);
+        const fs::file_type type = fs::symlink_status(File).type();
         TIniFile ini(File);
         ASSERT_TRUE(ini.Refusal());
         EXPECT_NE(ini.Refusal()->find("'" + File + "' " + c.reason), std::string::npos) << *ini.Refusal();
@@ -191,10 +197,10 @@ TEST_F(IniFileTest, AFileThatCannotBeReadAsSettingsIsToldAndKept)
         EXPECT_EQ(ini.ReadString("Data", "Path", "-"), "-");
         ini.WriteString("Files", "0", "/b.gde");
         EXPECT_FALSE(ini.UpdateFile());
-        if (!c.bytes.empty()) {
+        if (c.place == RegularFile) {
             EXPECT_EQ(Stored(), c.bytes);
         }
-        EXPECT_EQ(fs::is_directory(File), c.bytes.empty());
+        EXPECT_EQ(fs::symlink_status(File).type(), type);
     }
     fs::remove_all(File);
     EXPECT_FALSE(TIniFile(File).Refusal()) << "a missing file is a new one";

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "common/refusal.h"
 #include "data/temp_dir.h"
@@ -36,30 +41,67 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
 {
     const TempDir dir;
     const std::string file = dir.File("Import.txt");
+    constexpr std::size_t limit = 1024;  // above every case
+    const std::string unmarkedUtf16 =
+        "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird nicht gelesen, weil ihre "
+        "Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 oder als UTF-16 mit BOM.";
+    const std::string utf32 = "' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte speichern "
+                              "Sie sie als UTF-8.";
     const struct {
         const char* what;
         std::string bytes;
         std::optional<std::string> text;  // nothing: refused
+        std::string refusal = {};         // after the file's name
     } cases[] = {
         {"UTF-8", "Maß²;1\r\n", "Maß²;1\r\n"},
         {"UTF-8 with its mark", "\xEF\xBB\xBFQD;1", "QD;1"},
+        {"UTF-8 in other scripts", "Имя;名前;Ω\r\n", "Имя;名前;Ω\r\n"},
         {"Windows-1252", "Ma\xDF;1", "Maß;1"},
+        // Its bytes are valid UTF-8 as well, for "Ma" and U+07F2.
+        {"Windows-1252 that is valid UTF-8", "Becken Ma\xDF\xB2", "Becken Maß²"},
+        {"Windows-1252 before a C1 control in UTF-8", "\xC2\x80 5", "Â€ 5"},
+        {"UTF-8 with its mark that Windows-1252 could have made", "\xEF\xBB\xBF" "Ma\xDF\xB2", "Ma\u07F2"},
         {"UTF-16 with its mark", std::string("\xFF\xFEQ\0D\0;\0\xDF\0", 10), "QD;ß"},
         {"UTF-16 big endian with its mark", std::string("\xFE\xFF\0Q\0D", 6), "QD"},
-        {"UTF-16 without a mark", std::string("Q\0D\0;\0" "1\0\r\0\n\0", 12), std::nullopt},
+        {"UTF-16 without a mark", std::string("Q\0D\0;\0" "1\0\r\0\n\0", 12), std::nullopt, unmarkedUtf16},
+        {"UTF-32 with its mark", std::string("\xFF\xFE\0\0Q\0\0\0D\0\0\0", 12), std::nullopt, utf32},
+        {"UTF-32 big endian with its mark", std::string("\0\0\xFE\xFF\0\0\0Q", 8), std::nullopt, utf32},
+        {"UTF-32 without a mark", std::string("Q\0\0\0D\0\0\0;\0\0\0\xDF\0\0\0", 16), std::nullopt, utf32},
+        {"UTF-32 big endian without a mark", std::string("\0\0\0Q\0\0\0D", 8), std::nullopt, utf32},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileAtomically(file, c.bytes));
         if (c.text) {
-            EXPECT_EQ(ReadTextFile(file), c.text) << c.what;
+            EXPECT_EQ(ReadTextFile(file, limit), c.text) << c.what;
         } else {
-            EXPECT_EQ(Refusal([&] { ReadTextFile(file); }),
-                      "Die Datei '" + file + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und "
-                      "wird nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie "
-                      "als UTF-8 oder als UTF-16 mit BOM.") << c.what;
+            EXPECT_EQ(Refusal([&] { ReadTextFile(file, limit); }), "Die Datei '" + file + c.refusal)
+                << c.what;
         }
     }
-    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt"), limit), std::nullopt);
+}
+
+// A folder, pipe or device in a text file's place is told, naming it, and never opened: a pipe
+// or device could keep the program waiting for bytes.
+TEST(ReadTextFile, WhatIsNoFileIsRefusedNamingIt)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    fs::create_directory(dir.File("ordner"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir.File("link-auf-pipe"));
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"ordner", "ein Ordner"}, {"pipe", "eine Pipe (FIFO)"}, {"link-auf-pipe", "eine Pipe (FIFO)"}};
+    // A device node only where the system lets us make one of our own.
+    if (::mknod(dir.File("geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.emplace_back("geraet", "ein Gerät");
+    for (const auto& [name, kind] : cases) {
+        const std::string path = dir.File(name);
+        EXPECT_EQ(Refusal([&] { ReadTextFile(path, 1024); }),
+                  "'" + path + "' ist " + kind + " und keine Datei; es wird nicht gelesen.");
+    }
+    fs::create_symlink("fehlt", dir.File("link-ins-leere"));
+    EXPECT_EQ(ReadTextFile(dir.File("link-ins-leere"), 1024), std::nullopt) << "as a missing file";
 }
 
 TEST(ReadTextFile, AFileAboveItsKindsLimitIsRefusedNamingFileAndLimit)

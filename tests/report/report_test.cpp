@@ -472,8 +472,17 @@ std::string Utf16(std::string_view ascii, bool mark)
     return bytes;
 }
 
-// Templates in UTF-16 are read with their byte order mark and refused without it; a file above
-// any template's size is refused before it is expanded. Each refusal names the file.
+// UTF-32, little endian with its byte order mark.
+std::string Utf32(std::string_view ascii)
+{
+    std::string bytes("\xFF\xFE\0\0", 4);
+    for (const char c : ascii) bytes += {c, '\0', '\0', '\0'};
+    return bytes;
+}
+
+// Templates in UTF-16 are read with their byte order mark and refused without it, in UTF-32
+// always; a file above any template's size is refused before it is expanded. Each refusal
+// names the file.
 TEST(Report, TemplatesInUtf16OrTooLarge)
 {
     TempDir dir;
@@ -494,7 +503,9 @@ TEST(Report, TemplatesInUtf16OrTooLarge)
     EXPECT_EQ(f.Expand(bigEndian), "1235\r\n");
     EXPECT_EQ(f.Expand("A${mark.htm:B"), "Kopf 5000\r\nAB\r\n");
 
+    const std::string utf32 = write("breit.htm", Utf32("Kopf\r\n"));
     const std::string utf16Refused = "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert";
+    const std::string utf32Refused = "' ist als UTF-32 gespeichert und wird nicht gelesen.";
     const std::string sizeRefused = "' wird nicht gelesen: sie ist größer als 8 MB";
     const struct {
         const char* what;
@@ -505,6 +516,8 @@ TEST(Report, TemplatesInUtf16OrTooLarge)
     } refused[] = {
         {"the template", Utf16("|QD:0:0|\r\n", false), "Die Datei 'seite.htm" + utf16Refused, "", 0},
         {"the template", std::string((8 << 20) + 1, 'x'), "Die Datei 'seite.htm" + sizeRefused, "", 0},
+        {"the template", Utf32("|QD:0:0|\r\n"), "Die Datei 'seite.htm" + utf32Refused, "", 0},
+        {"an included file", "${breit.htm:", "Die Datei '" + utf32 + utf32Refused, "seite.htm", 1},
         {"an included file", "oben\r\n${ohne.htm:", "Die Datei '" + unmarked + utf16Refused,
          "seite.htm", 2},
         {"an included file", "${gross.htm:", "Die Datei '" + large + sizeRefused, "seite.htm", 1},

@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/codec.h"
 #include "platform/error.h"
@@ -11,6 +16,7 @@
 #include "report/template_catalogue.h"
 
 using namespace tolvar;
+using test::Refusal;
 
 namespace {
 
@@ -19,6 +25,14 @@ const std::string kHeader = R"("ID";"Flags";"Title";"Language";"URL";"URL_Dictio
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// ASCII text in UTF-32, little endian with its byte order mark or big endian without.
+std::string Utf32(const std::string& ascii, bool mark)
+{
+    std::string bytes = mark ? std::string("\xFF\xFE\0\0", 4) : "";
+    for (const char c : ascii) bytes += mark ? std::string{c, 0, 0, 0} : std::string{0, 0, 0, c};
+    return bytes;
 }
 
 }  // namespace
@@ -69,6 +83,9 @@ TEST(TemplateCatalogue, EmptyCutOrForeignFilesAreRefusedNamingTheFile)
         {"blank lines only", " \r\n\r\n", "Die Liste der Vorlagen „" + file + "“ ist leer."},
         {"cut short in a row", kHeader + "\r\n" + row + "\r\n" + row.substr(0, 24),
          "Die Liste der Vorlagen „" + file + "“ ist beschädigt: Zeile 3 hat 5 statt mindestens 7 Felder."},
+        {"cut short in the legend's quote", kHeader + "\r\n" + row.substr(0, row.size() - 3),
+         "Die Liste der Vorlagen „" + file + "“ ist beschädigt: in Zeile 2 fehlt ein schließendes "
+         "Anführungszeichen."},
         {"cut short in the header", kHeader.substr(0, 20),
          "Die Datei „" + file + "“ ist keine Liste der Vorlagen: ihre erste Zeile nennt nicht die "
          "Spalten ID, Flags, Title, Language, URL, URL_Dictionary und Legend."},
@@ -81,6 +98,12 @@ TEST(TemplateCatalogue, EmptyCutOrForeignFilesAreRefusedNamingTheFile)
          "Die Datei '" + file + "' ist als UTF-16 ohne Byte-Order-Mark (BOM) gespeichert und wird "
          "nicht gelesen, weil ihre Bytereihenfolge unbekannt ist. Bitte speichern Sie sie als UTF-8 "
          "oder als UTF-16 mit BOM."},
+        {"UTF-32 with its byte order mark", Utf32(kHeader + "\r\n" + row, true),
+         "Die Datei '" + file + "' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte "
+         "speichern Sie sie als UTF-8."},
+        {"UTF-32 without a byte order mark", Utf32(kHeader + "\r\n" + row, false),
+         "Die Datei '" + file + "' ist als UTF-32 gespeichert und wird nicht gelesen. Bitte "
+         "speichern Sie sie als UTF-8."},
         {"larger than any catalogue", kHeader + "\r\n" + std::string(1 << 20, ' '),
          "Die Datei '" + file + "' wird nicht gelesen: sie ist größer als 1 MB, und so groß ist "
          "keine Datei dieser Art."},
@@ -101,15 +124,15 @@ TEST(TemplateCatalogue, EmptyCutOrForeignFilesAreRefusedNamingTheFile)
     EXPECT_EQ(ReadTemplateList(file), (TTemplateList{{"Ergebnis", "DE", "Ergebnis.htm", "Ergebnis.dic", "Alle"}}));
 }
 
-TEST(TemplateCatalogue, WritesTheHeaderAndTenQuotedFieldsPerRowInUtf8)
+TEST(TemplateCatalogue, WritesTheHeaderAndTenQuotedFieldsPerRowInUtf8WithItsMark)
 {
     const TTemplateList entries = {{"Ergebnis", "DEU", "/t/e.html", "", "Zeile 1\nZeile 2"},
                                    {"Größe \"B\"", "", "b.txt", "b.dic", ""}};
-    const std::string expected = kHeader + "\r\n" +
+    const std::string expected = "\xEF\xBB\xBF" + kHeader + "\r\n" +
                                  R"("";"";"Ergebnis";"DEU";"/t/e.html";"";"Zeile 1|Zeile 2";"";"";"")" + "\r\n" +
                                  R"("";"";"Größe ""B""";"";"b.txt";"b.dic";"";"";"";"")" + "\r\n";
     EXPECT_EQ(FormatTemplateList(entries), expected);
-    EXPECT_EQ(FormatTemplateList({}), kHeader + "\r\n");
+    EXPECT_EQ(FormatTemplateList({}), "\xEF\xBB\xBF" + kHeader + "\r\n");
 }
 
 TEST(TemplateCatalogue, WhatIsWrittenReadsBackUnchanged)
@@ -141,9 +164,35 @@ TEST(TemplateCatalogue, FileRoundTripInEitherEncoding)
     EXPECT_EQ(ReadFileBytes(file), FormatTemplateList(entries));
     EXPECT_EQ(ReadTemplateList(file), entries);
 
-    // A catalogue of an earlier version, in Windows-1252, reads the same.
-    WriteBytes(file, Utf8ToWin1252(FormatTemplateList(entries)));
-    EXPECT_EQ(ReadTemplateList(file), entries);
+    // Catalogues of an earlier version, in Windows-1252 without a mark, read as written; also
+    // those whose bytes happen to be valid UTF-8 ("ß²" would be U+07F2, "ß³" U+07F3).
+    for (const TTemplateList& old : {entries, TTemplateList{{"Becken Maß²", "DE", "b.htm", "", "Maß³"}}}) {
+        WriteBytes(file, Utf8ToWin1252(DecodeText(FormatTemplateList(old))));
+        EXPECT_EQ(ReadTemplateList(file), old);
+    }
+}
+
+// What stands in the catalogue's place and is no file is told, naming it, and not opened: a
+// pipe or device would keep the program waiting.
+TEST(TemplateCatalogue, WhatIsNoFileIsRefusedNamingIt)
+{
+    const TempDir dir;
+    const std::string file = dir.File("Templates.csv");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"ein Ordner", [&] { return std::filesystem::create_directory(file); }},
+        {"eine Pipe (FIFO)", [&] { return ::mkfifo(file.c_str(), 0600) == 0; }},
+        // Only where the system lets us make a device node of our own.
+        {"ein Gerät", [&] { return ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(file);
+        if (!c.make()) continue;
+        EXPECT_EQ(Refusal([&] { ReadTemplateList(file); }),
+                  "'" + file + "' ist " + c.what + " und keine Datei; es wird nicht gelesen.");
+    }
 }
 
 // Windows-1252 bytes of some texts are valid UTF-8 as well ("ß²" is the character U+07F2), so

@@ -403,6 +403,33 @@ TEST_F(A131Session, CommitKeepsTheInputsWhenTheAerationFails)
     EXPECT_TRUE(session.DataChanges());
 }
 
+// Which records say that their results belong partly to earlier inputs: the one a calculation
+// failed on, also when put back; not a new one, nor one calculated afterwards.
+TEST_F(A131Session, AFailedCalculationIsHeldUntilOneSucceeds)
+{
+    test::ModuleOf(session).Data.P.fCSB_oTS = 0;  // no inflow can be prepared
+    session.BeginEdit();
+    session.EditDlgData().L[0].CCSBzb += 100;
+    EXPECT_THROW(session.CommitEdit(), EArithmetic);
+    const std::string fault = FormatText(texts::session::CalculationStepFailed,
+                                         {texts::session::StepLoadCases, texts::arithmetic::ZeroDivide});
+    EXPECT_EQ(session.ResultFault(), fault);
+
+    const auto kept = session.TakeSnapshot();
+    session.InitData();
+    EXPECT_EQ(session.ResultFault(), std::nullopt);
+    session.PutBack(*kept);
+    EXPECT_EQ(session.ResultFault(), fault);
+
+    TParam corrected = session.Record().P;
+    corrected.fCSB_oTS = 1.6;
+    session.SetParams(corrected, false);
+    EXPECT_EQ(session.ResultFault(), fault) << "parameters alone calculate nothing";
+    session.BeginEdit();
+    session.CommitEdit();  // OK without a change
+    EXPECT_EQ(session.ResultFault(), std::nullopt);
+}
+
 TEST_F(A131Session, NotesChangedAreUnsavedChanges)
 {
 
@@ -759,20 +786,39 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
              s.ReadData(file);
          },
          2, false},
-        {"compressor added, edit cancelled",
+        {"compressor added within an edit",
          [&](TA131Session& s) {
              open(s);
              s.BeginEdit();
              s.AddCompressor();
          },
          4, true},
-        {"compressor deleted, edit cancelled",
+        {"compressor deleted within an edit",
          [&](TA131Session& s) {
              open(s);
              s.BeginEdit();
              s.DeleteCompressor();
          },
          2, true},
+        {"compressors added and deleted, edit cancelled",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+             s.AddCompressor();
+             s.DeleteCompressor();
+             s.CancelEdit();
+         },
+         3, false},
+        {"compressor added, OK; a cancel after it takes nothing back",
+         [&](TA131Session& s) {
+             open(s);
+             s.BeginEdit();
+             s.AddCompressor();
+             s.CommitEdit();
+             s.CancelEdit();
+         },
+         4, true},
         {"compressor added without aerators, OK",
          [&](TA131Session& s) {
              open(s);

@@ -8,6 +8,7 @@
 
 #include "common/a131_session_access.h"
 #include "common/file_op_probe.h"
+#include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -65,6 +66,27 @@ bool HasJournal(const fs::path& folder)
     for (const std::string& name : HiddenFiles(folder))
         if (name.ends_with("~journal")) return true;
     return false;
+}
+
+// The current folder of the program while it lives.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const fs::path& folder) : Before(fs::current_path()) { fs::current_path(folder); }
+    ~TCurrentFolder() { fs::current_path(Before); }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+private:
+    fs::path Before;
+};
+
+// A probe that stops a write at its `stop`-th rename.
+test::TProbeScope StopAtRename(int stop)
+{
+    return test::TProbeScope([stop, renames = 0](TFileOp op, const std::string&) mutable -> int {
+        if (op == TFileOp::Rename && ++renames == stop) throw test::TKilled{};
+        return 0;
+    });
 }
 
 class CalculationSave : public ::testing::Test {
@@ -172,6 +194,7 @@ TEST_F(CalculationSave, EveryStepFailedOrStoppedLeavesAWholeSet)
             TA131Session next{dir.Folder().string()};
             next.InitData();
             ASSERT_NO_THROW(next.ReadData(file));
+            EXPECT_TRUE(HiddenFiles(dir.File(folder)).empty()) << "what the save left goes with the open";
             const bool isOld = Holds(next, Old);
             EXPECT_TRUE(isOld || Holds(next, New));
             EXPECT_EQ(FilesOf(file), isOld ? oldFiles : newFiles);
@@ -248,5 +271,176 @@ TEST_F(CalculationSave, AnInterruptedSaveThatCannotBeFinishedIsToldBeforeAnythin
         fs::remove(journal);
         next.ReadData(file);
         EXPECT_EQ(next.GetData("Projekt"), New.Project) << "as the files are";
+    }
+}
+
+// A save stopped at any of its renames, whose folder is then copied (a backup), moved, or opened
+// by another name from another current folder: the open finishes the save of the files it
+// opens, there, touches nothing elsewhere, and leaves the original folder as it was.
+TEST_F(CalculationSave, ACopiedOrMovedFolderFinishesItsOwnSave)
+{
+    for (int stop = 1; stop <= 5; ++stop) {
+        for (const std::string how : {"kopiert", "verschoben", "relativ"}) {
+            const std::string folder = how + std::to_string(stop);
+            SCOPED_TRACE(folder);
+            TA131Session s{dir.Folder().string()};
+            const std::string file = Prepare(folder, s);
+            {
+                const auto stopped = StopAtRename(stop);
+                // Saved by the name relative to its folder, opened below from the parent.
+                const TCurrentFolder here(how == "relativ" ? fs::path(dir.File(folder)) : fs::current_path());
+                EXPECT_THROW(s.SaveData(how == "relativ" ? "anlage.gde" : file), test::TKilled);
+            }
+            const std::string original = dir.File(folder);
+            const auto before = test::FolderTree(original);
+            std::string opened = folder + "/anlage.gde";
+            if (how == "kopiert") {
+                fs::copy(original, dir.File(folder + "-kopie"), fs::copy_options::recursive);
+                opened = dir.File(folder + "-kopie/anlage.gde");
+            }
+            if (how == "verschoben") {
+                fs::rename(original, dir.File(folder + "-neu"));
+                opened = dir.File(folder + "-neu/anlage.gde");
+            }
+
+            const TCurrentFolder parent(dir.Folder());
+            TA131Session next{dir.Folder().string()};
+            next.InitData();
+            std::vector<std::pair<TFileOp, std::string>> steps;
+            {
+                const test::TStepLog log;
+                ASSERT_NO_THROW(next.ReadData(opened));
+                steps = log.Steps;
+            }
+            EXPECT_TRUE(Holds(next, stop == 1 ? Old : New)) << "the journal counts from the second rename on";
+            const fs::path openedFolder = fs::absolute(opened).parent_path();
+            EXPECT_TRUE(HiddenFiles(openedFolder).empty());
+            for (const auto& [op, path] : steps) {
+                const fs::path touched = fs::absolute(path).lexically_normal();
+                EXPECT_TRUE(touched == openedFolder || touched.parent_path() == openedFolder) << path;
+            }
+            if (how == "kopiert") {
+                EXPECT_EQ(test::FolderTree(original), before);
+            }
+        }
+    }
+}
+
+// A save under a new name stopped before its journal leaves temporary files; the next open of
+// that name removes them, though there is no calculation to open. Another calculation's stay.
+TEST_F(CalculationSave, TheOpenOfANameRemovesWhatAStoppedSaveLeft)
+{
+    TA131Session s{dir.Folder().string()};
+    (void)Prepare("alt", s);
+    fs::create_directories(dir.File("neu"));
+    {
+        const auto stopped = StopAtRename(1);
+        EXPECT_THROW(s.SaveData(dir.File("neu/andere.gde")), test::TKilled);
+    }
+    const std::vector<std::string> others = HiddenFiles(dir.File("neu"));
+    ASSERT_FALSE(others.empty());
+    const std::string fresh = dir.File("neu/anlage.gde");
+    for (std::size_t n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        std::size_t step = 0;
+        TFileOp stoppedAt{};
+        {
+            const test::TProbeScope probe([&](TFileOp op, const std::string&) -> int {
+                if (++step == n) {
+                    stoppedAt = op;
+                    throw test::TKilled{};
+                }
+                return 0;
+            });
+            EXPECT_THROW(s.SaveData(fresh), test::TKilled);
+        }
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        EXPECT_THROW(next.ReadData(fresh), EUserError);
+        EXPECT_EQ(HiddenFiles(dir.File("neu")), others);
+        if (stoppedAt == TFileOp::Rename) break;
+    }
+}
+
+// What a failed save or open says is what happened: a save under a new name that failed once
+// its files were complete did not save, and no open finishes it; an open that could not finish
+// a save for now tries again at the next; new bytes that vanished are missing, not a folder.
+TEST_F(CalculationSave, FailuresSayWhatHappened)
+{
+    for (const bool journalStays : {false, true}) {
+        SCOPED_TRACE(journalStays ? "neuer Name, Journal bleibt" : "neuer Name");
+        const std::string folder = journalStays ? "neu-bleibt" : "neu";
+        TA131Session s{dir.Folder().string()};
+        (void)Prepare(folder + "-quelle", s);
+        fs::create_directories(dir.File(folder));
+        const std::string fresh = dir.File(folder + "/anlage.gde");
+        int renames = 0;
+        std::string said;
+        {
+            const test::TProbeScope probe([&](TFileOp op, const std::string& path) -> int {
+                if (op == TFileOp::Rename && ++renames == 2) return EIO;
+                return journalStays && op == TFileOp::Remove && path.ends_with("~journal") ? EIO : 0;
+            });
+            said = test::Refusal([&] { s.SaveData(fresh); });
+        }
+        EXPECT_NE(said.find("nicht in '" + fresh + "' gespeichert"), std::string::npos) << said;
+        EXPECT_NE(said.find("Ein-/Ausgabefehler"), std::string::npos) << said;
+        EXPECT_EQ(said.find("nächsten Öffnen"), std::string::npos) << said;
+        EXPECT_EQ(said.find("wurde nicht angelegt") != std::string::npos, journalStays) << said;
+        EXPECT_EQ(HiddenFiles(dir.File(folder)).empty(), !journalStays);
+        EXPECT_FALSE(fs::exists(fresh));
+        EXPECT_TRUE(s.DataChanges());
+    }
+    // Each step of the open that finishes a save failed in turn: the open either opens or says
+    // it tries again, and the next open does.
+    for (std::size_t n = 1;; ++n) {
+        const std::string folder = "abschluss" + std::to_string(n);
+        SCOPED_TRACE(folder);
+        TA131Session s{dir.Folder().string()};
+        const std::string file = Prepare(folder, s);
+        {
+            const auto stopped = StopAtRename(3);
+            EXPECT_THROW(s.SaveData(file), test::TKilled);
+        }
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        std::size_t step = 0;
+        std::string said;
+        {
+            const test::TProbeScope probe([&](TFileOp, const std::string& path) {
+                const std::string touched = fs::path(path).lexically_normal().string();
+                EXPECT_TRUE(touched == dir.File(folder) || touched.starts_with(dir.File(folder + "/"))) << path;
+                return ++step == n ? EIO : 0;
+            });
+            said = test::Refusal([&] { next.ReadData(file); });
+        }
+        if (!said.empty()) {
+            for (const char* part : {"konnte jetzt nicht abgeschlossen werden", "Ein-/Ausgabefehler", "erneut versucht"})
+                EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+            EXPECT_EQ(said.find("löschen Sie"), std::string::npos) << said;
+        }
+        next.ReadData(file);
+        EXPECT_TRUE(Holds(next, New));
+        EXPECT_TRUE(HiddenFiles(dir.File(folder)).empty());
+        if (step < n) break;
+    }
+    {
+        SCOPED_TRACE("neue Fassung verschwunden");
+        TA131Session s{dir.Folder().string()};
+        const std::string file = Prepare("verschwunden", s);
+        const std::vector<std::string> oldFiles = FilesOf(file);
+        std::string created;
+        std::string said;
+        {
+            const test::TProbeScope probe([&](TFileOp op, const std::string& path) {
+                if (op == TFileOp::Create) created = path;
+                if (op == TFileOp::Rename) fs::remove(created);
+                return 0;
+            });
+            said = test::Refusal([&] { s.SaveData(file); });
+        }
+        EXPECT_NE(said.find("die neue Fassung '" + created + "' fehlt"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Ordner"), std::string::npos) << said;
+        EXPECT_EQ(FilesOf(file), oldFiles);
     }
 }

@@ -127,12 +127,12 @@ TEST(NitrogenBalance, EachNotebookPageFillsItsOwnLinesOnceAtTheRightTime)
         std::vector<std::string> shown;
         std::vector<std::string> refreshed;
     } cases[] = {
-        {0, {"stKNZB0", "stNHRx0", "stNXi0", "stNBM0"}, {"storgNAN0", "stNH4an0"}},
-        {1, {"stKNZB1", "stNHRx1", "stNXi1", "stNBM1", "stSNO3zb1"},
-         {"storgNan1", "stNH4AN1", "stNn1", "stSNO3an_1"}},
-        {2, {"stKNZB2", "stNHRx2", "stNXi2", "stSNO3ZB2"},
-         {"stNBM2", "storgNan2", "stNH4AN2", "stNN2", "st_SNO3an", "st_SNO3d", "stDeniKap",
-          "stSNO3AN2"}},
+        {0, {"stKNZB0", "stNHRx0"}, {"stNXi0", "stNBM0", "storgNAN0", "stNH4an0"}},
+        {1, {"stKNZB1", "stNHRx1", "stSNO3zb1"},
+         {"stNXi1", "stNBM1", "storgNan1", "stNH4AN1", "stNn1", "stSNO3an_1"}},
+        {2, {"stKNZB2", "stNHRx2", "stSNO3ZB2"},
+         {"stNXi2", "stNBM2", "storgNan2", "stNH4AN2", "stNN2", "st_SNO3an", "st_SNO3d",
+          "stDeniKap", "stSNO3AN2"}},
     };
     for (const Case& c : cases) {
         const auto lines = NitrogenBalanceLines();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QLabel>
@@ -55,21 +56,34 @@ std::string WithoutTemplateFolder(const std::string& file)
     return std::regex_replace(file, folder, R"("dPATH":"")");
 }
 
-// An example opened, "Bearbeiten" and OK without a change: the dialog keeps the record as the
-// example holds it, so nothing is to be saved, and a save writes the example's bytes again.
+// An example opened, "Bearbeiten" and OK without a change, at once or after "Weiter" through
+// every page: the dialog keeps the record as the example holds it, so nothing is to be saved,
+// and a save writes the example's bytes again.
 TEST_F(ExampleCalculations, StayAsSavedThroughTheInputDialog)
 {
     namespace fs = std::filesystem;
-    editor = [](TMainDlg& module, const std::string&, int mode, int page) {
+    bool everyPage = false;
+    editor = [&everyPage](TMainDlg& module, const std::string&, int mode, int page) {
         auto& dlg = static_cast<TA131Dlg&>(module);
         EXPECT_TRUE(dlg.EditPrepare({}, mode, page));
         dlg.show();
+        // Active, as the user meets it: each page gives its first field the focus, and
+        // "Weiter" confirms that field.
+        dlg.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        auto* next = dlg.findChild<QPushButton*>("BtnNext");
+        for (int step = 0; everyPage && next->isEnabled() && step < 27; ++step)
+            QTest::mouseClick(next, Qt::LeftButton);
+        EXPECT_TRUE(!everyPage || !next->isEnabled()) << "the last page reached";
         QTest::mouseClick(dlg.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
         return dlg.EditFinish(dlg.result() == QDialog::Accepted);
     };
     const char* const companions[] = {".gde", ".gdx", ".gdj", ".vda"};
-    for (const char* file : Examples) {
-        SCOPED_TRACE(file);
+    const std::pair<const char*, bool> cases[] = {
+        {Examples[0], false}, {Examples[1], false}, {Examples[0], true}, {Examples[1], true}};
+    for (const auto& [file, pageByPage] : cases) {
+        SCOPED_TRACE(testing::Message() << file << (pageByPage ? ", every page" : ", OK at once"));
+        everyPage = pageByPage;
         const fs::path shipped = fs::path(TOLVAR_EXAMPLES) / file;
         const fs::path copy = dir.File(std::string("data/") + file);
         for (const char* ext : companions)
@@ -79,6 +93,7 @@ TEST_F(ExampleCalculations, StayAsSavedThroughTheInputDialog)
         w.EditMain->trigger();
         ASSERT_EQ(edits.size(), 1u);
         EXPECT_FALSE(w.MainDlg->DataChanges) << "nothing to save";
+        EXPECT_FALSE(w.windowTitle().endsWith(" *")) << w.windowTitle().toStdString();
         saveName = dir.File(std::string("data/saved_") + file);
         w.FileSaveAs->trigger();
         for (const char* ext : companions) {

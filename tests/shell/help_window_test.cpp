@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -250,5 +251,35 @@ TEST_F(MainFormHelp, HelpFromAModalDialogOpensBesideItAndTakesClicks)
     ASSERT_NE(w.HelpWindow, nullptr);
     EXPECT_TRUE(w.HelpWindow->isVisible());
     EXPECT_EQ(w.HelpWindow->parentWidget(), &w) << "back with the main window";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// With no room beside the dialog the help lies across it, but whole on the screen, frame and
+// all, and clear of the dialog's buttons, which stay to be clicked.
+TEST_F(MainFormHelp, HelpBesideACrowdedDialogStaysOnTheScreenAndLeavesItsButtonsFree)
+{
+    TMainForm& w = Start();
+    const QRect screen = w.screen()->availableGeometry();
+    modal = [&](QDialog& dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.resize(620, 400);
+        dialog.move(screen.center() - dialog.rect().center());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnHelp"), Qt::LeftButton);
+        THelpWindow* help = w.HelpWindow;
+        EXPECT_TRUE(help && help->isVisible());
+        if (!help) return false;
+        const QRect placed = help->frameGeometry();
+        EXPECT_TRUE(screen.contains(placed)) << "on the screen";
+        EXPECT_GT(help->height(), 200) << "still of use";
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_FALSE(placed.intersects(at)) << button->text().toStdString();
+        }
+        dialog.close();
+        return false;
+    };
+    w.SetTemplates->trigger();
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

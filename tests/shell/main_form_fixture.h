@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QTextBrowser>
 
 #include "data/record.h"
 #include "data/temp_dir.h"
+#include "module/a131_dlg.h"
 #include "module/guard.h"
+#include "platform/trim.h"
 #include "session/a131_session.h"
 #include "shell/main_form.h"
 #include "shell_core/program_folders.h"
@@ -106,6 +109,18 @@ protected:
     }
 
     std::string ResultText() const { return form->ResultPage->toPlainText().toStdString(); }
+
+    // The value the result page shows in the row `caption`, in the first load case's column.
+    std::string ShownDesignValue(const std::string& caption) const
+    {
+        const std::string page = ResultText();
+        const std::size_t row = page.find("\n" + caption + "\n");
+        if (row == std::string::npos) return "row " + caption + " not shown";
+        const std::size_t from = row + caption.size() + 2;
+        return std::string(TrimBlanks(std::string_view(page).substr(from, page.find('\n', from) - from)));
+    }
+
+    const TA131Session& ActiveSession() const { return static_cast<TA131Dlg&>(*form->MainDlg).Session(); }
 
     TempDir dir;
     TMainFormDialogs dialogs;

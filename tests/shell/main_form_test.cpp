@@ -3,6 +3,10 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDropEvent>
 #include <QMenu>
@@ -19,6 +23,7 @@
 
 #include "common/click_link.h"
 #include "common/failing_mime_data.h"
+#include "common/file_op_probe.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -475,10 +480,66 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r'));
 
-    exportName = dir.File("no/such/folder/page.htm");
-    w.FileExport->trigger();
-    EXPECT_EQ(refused, std::vector<std::string>{std::string(T::ExportFailed)});
     EXPECT_EQ(informed.size(), 3u);
+}
+
+// A failed export names the file and why, as a failed save does, and leaves what stands there.
+TEST_F(MainForm, AFailedExportNamesTheFileAndWhy)
+{
+    namespace fs = std::filesystem;
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    const std::string folder = dir.File("export");
+    fs::create_directories(folder + "/ordner");
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    fs::create_symlink("kreis-b", folder + "/kreis-a");
+    fs::create_symlink("kreis-a", folder + "/kreis-b");
+    std::ofstream(folder + "/alt.htm") << "alt";
+    fs::permissions(folder + "/alt.htm", fs::perms::owner_read);
+    const bool device = ::mknod((folder + "/geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    fs::create_directories(folder + "/gesperrt");
+    fs::permissions(folder + "/gesperrt", fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes into a folder without write permission all the same.
+    const bool lockedFolder = ::geteuid() != 0;
+    struct Case {
+        std::string name;
+        std::string why;
+        int failedStep;  // errno the write fails with at its Write step; 0 for none
+    };
+    std::vector<Case> cases = {
+        {"ordner", "ist ein Ordner und keine Datei", 0},
+        {"pipe", "ist eine Pipe (FIFO) und keine Datei", 0},
+        {"kreis-a", "führt im Kreis", 0},
+        {"alt.htm", "konnte nicht geschrieben werden: die Datei ist schreibgeschützt", 0},
+        {"fehlt/seite.htm", "konnte nicht geschrieben werden: der Ordner existiert nicht", 0},
+        {std::string(300, 'n') + ".htm", "konnte nicht geschrieben werden: der Name ist zu lang", 0},
+        {"voll.htm", "konnte nicht geschrieben werden: der Datenträger ist voll", ENOSPC},
+    };
+    if (device) cases.push_back({"geraet", "ist ein Gerät und keine Datei", 0});
+    if (lockedFolder)
+        cases.push_back({"gesperrt/seite.htm", "es fehlt die Berechtigung zum Schreiben", 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 20));
+        exportName = folder + "/" + c.name;
+        refused.clear();
+        informed.clear();
+        {
+            const test::TProbeScope probe([&c](TFileOp op, const std::string&) {
+                return op == TFileOp::Write ? c.failedStep : 0;
+            });
+            w.FileExport->trigger();
+        }
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].rfind("Fehler beim Export\n", 0), 0u) << refused[0];
+        EXPECT_NE(refused[0].find("'" + exportName + "'"), std::string::npos) << refused[0];
+        EXPECT_NE(refused[0].find(c.why), std::string::npos) << refused[0];
+        EXPECT_TRUE(informed.empty()) << "no success told";
+    }
+    EXPECT_TRUE(fs::is_fifo(folder + "/pipe"));
+    EXPECT_TRUE(fs::is_directory(folder + "/ordner"));
+    EXPECT_EQ(ReadFileBytes(folder + "/alt.htm"), "alt");
+    EXPECT_FALSE(fs::exists(folder + "/voll.htm"));
+    fs::permissions(folder + "/gesperrt", fs::perms::owner_all);
 }
 
 TEST_F(MainForm, TextTemplateShowsOnTheTextPage)
@@ -517,6 +578,24 @@ TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
     const std::string volume = Trimmed(FormatNumber(10, 0, ReadCalc(file).F.VBB));
     EXPECT_NE(w.TextPage->toPlainText().toStdString().find(volume), std::string::npos);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A template in UTF-32 once showed an empty page without a word.
+TEST_F(MainForm, ATemplateInUtf32IsToldNamingIt)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string text = dir.File("templates/Ergebnis.txt");
+    std::string utf32("\xFF\xFE\0\0", 4);
+    const std::string ascii = ReadFileBytes(text).value_or("");
+    for (const char c : ascii) utf32 += {c, '\0', '\0', '\0'};
+    ASSERT_TRUE(WriteFileAtomically(text, utf32));
+    TMainForm& w = Start({QString::fromStdString(file)});
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    w.cbxScreenTpl->setFocus();
+    QTest::keyClick(w.cbxScreenTpl, Qt::Key_Down);
+    ASSERT_EQ(w.cbxScreenTpl->currentIndex(), 1);
+    EXPECT_EQ(errors, std::vector<std::string>{"Die Datei '" + text + "' ist als UTF-32 gespeichert "
+                                               "und wird nicht gelesen. Bitte speichern Sie sie als UTF-8."});
 }
 
 TEST_F(MainForm, TheCatalogueDialogChangesTheListButNotTheShownTemplate)

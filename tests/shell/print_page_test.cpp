@@ -121,6 +121,46 @@ TEST_F(PrintPage, APrintThatCannotBeWrittenIsReportedInGerman)
                                   .toStdString());
 }
 
+// Printing into a PDF file proposes the calculation's folder and name, and the data folder for
+// a new calculation; a user who takes the proposal finds the file there.
+TEST_F(PrintPage, PrintingIntoAFileProposesAFileBesideTheCalculation)
+{
+    const std::string example = ExampleFiles().front();
+    const std::string copy = dir.File("data/" + std::filesystem::path(example).filename().string());
+    std::filesystem::copy_file(example, copy);
+    editor = [](auto&&...) { return true; };  // "Fertigstellen" of the new calculation
+    const struct {
+        const char* What;
+        QStringList Arguments;
+        std::string Proposal;
+    } cases[] = {
+        {"opened", {QString::fromStdString(copy)}, std::filesystem::path(copy).replace_extension(".pdf").string()},
+        {"new", {}, dir.File("data/") + std::string(texts::mainform::NewCalculationPdf)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string proposed;
+        dialogs.Print = [&](QPrintDialog& dialog) {
+            dialog.open();
+            auto* printers = dialog.findChild<QComboBox*>("printers");
+            auto* fileName = dialog.findChild<QLineEdit*>("filename");
+            EXPECT_TRUE(printers && fileName);
+            if (!printers || !fileName) return false;
+            printers->setCurrentIndex(printers->count() - 1);
+            proposed = fileName->text().toStdString();
+            dialog.accept();
+            return dialog.result() == QDialog::Accepted;
+        };
+        TMainForm& w = Start(c.Arguments);
+        if (c.Arguments.isEmpty()) w.FileNew->trigger();
+        w.FilePrint->trigger();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(proposed, c.Proposal);
+        EXPECT_TRUE(std::filesystem::exists(c.Proposal));
+        form.reset();
+    }
+}
+
 // A long table goes over several pages; each row stands whole on one of them.
 TEST(PrintDocument, PagesBreakBetweenTableRows)
 {

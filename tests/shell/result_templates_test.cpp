@@ -581,12 +581,12 @@ TEST_F(ShippedTemplates, ListEverySelectedCompressorOnce)
              TMainForm& w = Start({QString::fromStdString(file)});
              editor = addAndCancel;
              EXPECT_FALSE(w.EditModule(1, 26, {}));
-             EXPECT_TRUE(w.MainDlg->DataChanges) << "the list's change is not saved yet";
+             EXPECT_FALSE(w.MainDlg->DataChanges) << "the cancel took the list's change back";
              w.FileSave->trigger();
              form.reset();
              editor = {};
          },
-         4},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -144,6 +145,34 @@ TEST_F(ProgramFoldersTest, SettingsThatCannotBeReadAreToldAndNeverOverwritten)
     recent.WriteString("Files", "0", "/b.gde");
     EXPECT_FALSE(recent.UpdateFile());
     EXPECT_EQ(Read(Own), utf16);
+}
+
+// A pipe or folder in the place of a settings file, the user's own or one beside the program,
+// is told naming it and never opened, written through or replaced.
+TEST_F(ProgramFoldersTest, SettingsThatAreNoFileAreToldAndLeftAlone)
+{
+    for (const std::string& place : {Own, Beside}) {
+        for (const bool pipe : {true, false}) {
+            SCOPED_TRACE(place + (pipe ? " pipe" : " folder"));
+            RemoveTree();
+            fs::create_directories(fs::path(place).parent_path());
+            if (pipe) {
+                ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+            } else {
+                fs::create_directory(place);
+            }
+            TProgramFolders f = StartProgramFolders(Program, Env);
+            const std::string kind = pipe ? "eine Pipe (FIFO)" : "ein Ordner";
+            EXPECT_NE(f.StartNotice.find("'" + place + "' ist " + kind + " und keine Datei"),
+                      std::string::npos)
+                << f.StartNotice;
+            EXPECT_EQ(f.TplPath, Root + "/home/.local/share/Tolvar4/");
+            if (place == Own) {
+                EXPECT_FALSE(StoreFolders(f, "/daten", "/vorlagen")) << "told as a failed save";
+            }
+            EXPECT_EQ(fs::symlink_status(place).type(), pipe ? fs::file_type::fifo : fs::file_type::directory);
+        }
+    }
 }
 
 // Files beside the program and in the installation give the folders that the user's own file

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "common/file_op_probe.h"
+#include "data/temp_dir.h"
+#include "platform/file_io.h"
+#include "platform/file_set.h"
+#include "platform/file_steps.h"
+
+using namespace tolvar;
+using test::HiddenFiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Extensions[] = {".gde", ".gdj", ".gdx", ".vda"};
+constexpr const char* ByLeafName = "Tolvarin-Speichervorgang 2\n";
+constexpr const char* ByPath = "Tolvarin-Speichervorgang 1\n";
+
+// The name a temporary file of a write of `target` may have.
+std::string TempOf(const std::string& target)
+{
+    return LeafName(HiddenSibling(target, "tmp")) + ".0123abcd";
+}
+
+// A journal line that promises `bytes` in the temporary file `tempLeaf` for the file `name`.
+std::string Line(const std::string& bytes, const std::string& tempLeaf, const std::string& name)
+{
+    return std::to_string(bytes.size()) + ' ' + std::to_string(ContentHash(bytes)) + ' ' + tempLeaf +
+           ' ' + std::to_string(name.size()) + ' ' + name + '\n';
+}
+
+// A calculation "anlage" with its four files in a folder of its own, and beside that folder
+// another with a file of someone else's.
+class TCalculationFolder {
+public:
+    explicit TCalculationFolder(const std::string& root) : Root(root)
+    {
+        fs::create_directories(Root + "/anlage");
+        fs::create_directories(Root + "/draussen");
+        for (const char* ext : Extensions) Put(File(ext), std::string("alt") + ext);
+        Put(Outside, "Daten eines anderen");
+    }
+
+    std::string Path(const std::string& name) const { return Root + "/" + name; }
+    std::string File(const char* ext) const { return Path(std::string("anlage/anlage") + ext); }
+    std::string Journal() const { return HiddenSibling(File(".gde"), "journal"); }
+
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        ASSERT_TRUE(WriteFileAtomically(path, bytes)) << path;
+    }
+
+    // The open of the calculation, as the session asks for it.
+    std::optional<std::string> Open() const
+    {
+        return FinishInterruptedSave(File(".gde"), {File(".gdj"), File(".gdx"), File(".vda")});
+    }
+
+    std::vector<TSetFile> NewFiles() const
+    {
+        std::vector<TSetFile> files;
+        for (const char* ext : Extensions) files.push_back({File(ext), std::string("neu") + ext});
+        return files;
+    }
+
+    // A save of new bytes into the four files, stopped at its `renames`-th rename.
+    void StopSaveAtRename(int renames) const
+    {
+        int seen = 0;
+        const test::TProbeScope probe([&](TFileOp op, const std::string&) -> int {
+            if (op == TFileOp::Rename && ++seen == renames) throw test::TKilled{};
+            return 0;
+        });
+        EXPECT_THROW((void)SaveFileSet(NewFiles()), test::TKilled);
+    }
+
+    const std::string Root;
+    const std::string Outside = Root + "/draussen/opfer.txt";
+};
+
+}  // namespace
+
+// A journal beside a calculation that names anything but the calculation's own files and
+// their own regular temporary files is refused naming the calculation, and the open renames
+// and removes nothing, here or elsewhere: journals by path as earlier versions wrote them and
+// by leaf name alike.
+TEST(JournalOpen, AJournalThatNamesOtherFilesIsRefusedAndNothingChanges)
+{
+    const TempDir dir;
+    const std::string evil = "Daten des Angreifers";
+    struct Case {
+        const char* name;
+        // Makes what the journal needs and answers its text.
+        std::function<std::string(const TCalculationFolder&)> plant;
+        const char* reason;
+    };
+    const auto outsideTemp = [](const TCalculationFolder& f) { return f.Path("draussen/" + TempOf(f.Outside)); };
+    const Case cases[] = {
+        {"absoluter Pfad",
+         [&](const TCalculationFolder& f) {
+             f.Put(outsideTemp(f), evil);
+             return ByPath + Line(evil, TempOf(f.Outside), f.Outside);
+         },
+         "keine Datei dieser Berechnung"},
+        {"über ..",
+         [&](const TCalculationFolder& f) {
+             f.Put(outsideTemp(f), evil);
+             return ByPath + Line(evil, TempOf(f.Outside), f.Path("anlage/../draussen/opfer.txt"));
+         },
+         "keine Datei dieser Berechnung"},
+        {"über .. nach Blattnamen",
+         [&](const TCalculationFolder& f) {
+             f.Put(outsideTemp(f), evil);
+             return ByLeafName + Line(evil, TempOf(f.Outside), "../draussen/opfer.txt");
+         },
+         "keine Datei dieser Berechnung"},
+        {"über eine Verknüpfung im Ordner",
+         [&](const TCalculationFolder& f) {
+             fs::create_directory_symlink("../draussen", f.Path("anlage/verweis"));
+             f.Put(outsideTemp(f), evil);
+             return ByPath + Line(evil, TempOf(f.Outside), f.Path("anlage/verweis/opfer.txt"));
+         },
+         "keine Datei dieser Berechnung"},
+        {"Pipe als Ziel",
+         [&](const TCalculationFolder& f) {
+             fs::remove(f.File(".vda"));
+             EXPECT_EQ(::mkfifo(f.File(".vda").c_str(), 0600), 0);
+             f.Put(f.Path("anlage/" + TempOf(f.File(".vda"))), evil);
+             return ByPath + Line(evil, TempOf(f.File(".vda")), f.File(".vda"));
+         },
+         "ist eine Pipe (FIFO)"},
+        {"Journal einer anderen Berechnung",
+         [&](const TCalculationFolder& f) {
+             const std::string other = f.Path("anlage/andere.gde");
+             f.Put(other, "andere alt");
+             f.Put(f.Path("anlage/" + TempOf(other)), evil);
+             return ByPath + Line(evil, TempOf(other), other);
+         },
+         "keine Datei dieser Berechnung"},
+        {"neue Fassung einer anderen Berechnung",
+         [&](const TCalculationFolder& f) {
+             const std::string otherTemp = TempOf(f.Path("anlage/andere.gdx"));
+             f.Put(f.Path("anlage/" + otherTemp), evil);
+             return ByPath + Line(evil, otherTemp, f.File(".gdx"));
+         },
+         "keine neue Fassung von"},
+        {"beliebige Datei als neue Fassung",
+         [&](const TCalculationFolder& f) {
+             f.Put(f.Path("anlage/notizen-sicherung.rtf"), evil);
+             return ByPath + Line(evil, "notizen-sicherung.rtf", f.File(".gdx"));
+         },
+         "keine neue Fassung von"},
+        {"Verknüpfung als neue Fassung",
+         [&](const TCalculationFolder& f) {
+             fs::create_symlink("../draussen/opfer.txt", f.Path("anlage/" + TempOf(f.File(".gdj"))));
+             return ByPath + Line("Daten eines anderen", TempOf(f.File(".gdj")), f.File(".gdj"));
+         },
+         "keine gewöhnliche Datei"},
+        {"Datei zweimal",
+         [&](const TCalculationFolder& f) {
+             f.Put(f.Path("anlage/" + TempOf(f.File(".gdx"))), evil);
+             return ByLeafName + Line(evil, TempOf(f.File(".gdx")), "anlage.gdx") +
+                    Line(evil, TempOf(f.File(".gdx")), "anlage.gdx");
+         },
+         "zweimal"},
+        {"riesiges Journal", [&](const TCalculationFolder&) { return ByPath + std::string(64 * 1024, 'x'); },
+         "größer als 8 KB"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCalculationFolder f(dir.File("fall" + std::to_string(++n)));
+        f.Put(f.Journal(), c.plant(f));
+        const auto before = test::FolderTree(f.Root);
+        std::optional<std::string> report;
+        std::vector<std::pair<TFileOp, std::string>> steps;
+        {
+            const test::TStepLog log;
+            report = f.Open();
+            steps = log.Steps;
+        }
+        const std::string said = report.value_or("<abgeschlossen>");
+        for (const std::string& part : {"'" + f.File(".gde") + "'", std::string(c.reason),
+                                        std::string("nichts umbenannt oder gelöscht")})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_TRUE(steps.empty()) << steps.front().second;
+        EXPECT_EQ(test::FolderTree(f.Root), before);
+    }
+}
+
+// What a journal that cannot be finished calls a temporary file is not taken for one: the
+// next save leaves it, in the folder and outside.
+TEST(JournalOpen, ASaveKeepsWhatAForeignJournalCallsTemporary)
+{
+    const TempDir dir;
+    const TCalculationFolder f(dir.File("fall"));
+    f.Put(f.Path("anlage/notizen-sicherung.rtf"), "Sicherung");
+    f.Put(f.Path("draussen/opfer-sicherung.txt"), "Sicherung");
+    // Sizes that the files do not have: even an open that obeyed it could not finish it.
+    f.Put(f.Journal(), ByPath + Line("anders", "notizen-sicherung.rtf", f.File(".gdx")) +
+                           Line("anders", "opfer-sicherung.txt", f.Outside));
+    EXPECT_TRUE(f.Open());
+    ASSERT_EQ(SaveFileSet(f.NewFiles()).Problem, std::nullopt);
+    EXPECT_EQ(ReadFileBytes(f.Path("anlage/notizen-sicherung.rtf")), "Sicherung");
+    EXPECT_EQ(ReadFileBytes(f.Path("draussen/opfer-sicherung.txt")), "Sicherung");
+    EXPECT_EQ(ReadFileBytes(f.File(".gdx")), "neu.gdx");
+    EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
+}
+
+// The calculation's own files are finished: a journal by path of an earlier version that names
+// only them, and a save of a set whose notes are a link to another folder, where what the link
+// leads to is new and the link stays; every step stays with these files.
+TEST(JournalOpen, AJournalOfTheCalculationsOwnFilesIsFinished)
+{
+    const TempDir dir;
+    {
+        SCOPED_TRACE("nach Pfad");
+        const TCalculationFolder f(dir.File("pfad"));
+        std::string text = ByPath;
+        for (const TSetFile& file : f.NewFiles()) {
+            f.Put(f.Path("anlage/" + TempOf(file.Name)), file.Bytes);
+            text += Line(file.Bytes, TempOf(file.Name), file.Name);
+        }
+        f.Put(f.Journal(), text);
+        EXPECT_EQ(f.Open(), std::nullopt);
+        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(ReadFileBytes(file.Name), file.Bytes);
+        EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
+    }
+    {
+        SCOPED_TRACE("Notizen als Verknüpfung");
+        const TCalculationFolder f(dir.File("verknuepft"));
+        const std::string notes = f.Path("draussen/notizen.gdx");
+        f.Put(notes, "alte Notizen");
+        fs::remove(f.File(".gdx"));
+        fs::create_symlink("../draussen/notizen.gdx", f.File(".gdx"));
+        f.StopSaveAtRename(3);
+        std::vector<std::pair<TFileOp, std::string>> steps;
+        {
+            const test::TStepLog log;
+            EXPECT_EQ(f.Open(), std::nullopt);
+            steps = log.Steps;
+        }
+        EXPECT_TRUE(fs::is_symlink(f.File(".gdx")));
+        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(ReadFileBytes(file.Name), file.Bytes);
+        EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
+        EXPECT_TRUE(HiddenFiles(f.Path("draussen")).empty());
+        const std::vector<std::string> own = {f.File(".gde"), f.File(".gdj"), notes, f.File(".vda")};
+        const auto ownStep = [&](const std::string& step) {
+            const std::string path = fs::path(step).lexically_normal().string();
+            return std::ranges::find(own, path) != own.end() || path == f.Journal() ||
+                   path == f.Path("anlage") || path == f.Path("draussen") ||
+                   std::ranges::any_of(own, [&](const std::string& file) {
+                       return ParentFolder(path) == ParentFolder(file) && IsTempOf(file, LeafName(path));
+                   });
+        };
+        EXPECT_FALSE(steps.empty());
+        for (const auto& step : steps) EXPECT_TRUE(ownStep(step.second)) << step.second;
+    }
+}
