@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
 #include "platform/file_steps.h"
@@ -115,6 +114,7 @@ TFolderState Part(const TFolderState& state, const TOwnNames& own, bool owned)
 struct TFixture {
     std::string Folder;  // "kopie", links resolved
     std::string Calculation;
+    std::vector<std::string> Companions;
     TOwnNames Own;
     TFolderState Original;
     TFolderState Copy;
@@ -131,6 +131,7 @@ const TFixture& Fixture()
         for (const char* extension : kExtensions) {
             const std::string name = kCalculation + std::string(extension);
             f.Own.Files.push_back(name);
+            if (name != LeafName(f.Calculation)) f.Companions.push_back(JoinPath(f.Folder, name));
             f.Own.TempStarts.push_back(LeafName(HiddenSibling(name, "tmp")) + ".");
         }
         f.Own.Journal = LeafName(HiddenSibling(f.Calculation, "journal"));
@@ -166,13 +167,26 @@ bool Allowed(TFileOp op, const std::string& path)
     }
 }
 
+const char* StepName(TFileOp op)
+{
+    switch (op) {
+    case TFileOp::Create: return "create";
+    case TFileOp::Chmod: return "chmod";
+    case TFileOp::Write: return "write";
+    case TFileOp::Sync: return "sync";
+    case TFileOp::Close: return "close";
+    case TFileOp::Rename: return "rename";
+    case TFileOp::Remove: return "remove";
+    case TFileOp::SyncFolder: return "sync folder";
+    case TFileOp::Chown: return "chown";
+    }
+    return "step";
+}
+
 int CheckStep(TFileOp op, const std::string& path)
 {
     if (Allowed(op, path)) return 0;
-    // In the order of TFileOp.
-    constexpr const char* kNames[] = {"create", "chmod", "write", "sync", "close", "rename", "remove", "sync folder"};
-    std::fprintf(stderr, "%s '%s': no step on the calculation's own files\n",
-                 kNames[static_cast<int>(op)], path.c_str());
+    std::fprintf(stderr, "%s '%s': no step on the calculation's own files\n", StepName(op), path.c_str());
     std::abort();
 }
 
@@ -183,10 +197,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFixture& f = Fixture();
     fuzz::WriteWorkFile("kopie/" + f.Own.Journal, fuzz::AsText(data, size));
     const TFileOpProbe previous = SetFileOpProbe(CheckStep);
-    try {
-        (void)FinishInterruptedSave(f.Calculation);
-    } catch (const EUserError&) {
-        // A journal refused, told to the user.
+    {
+        // As the open takes it, before it reads anything.
+        const TFolderLock lock(f.Calculation);
+        fuzz::Require(!lock.Refusal(), "the folder could not be locked");
+        (void)FinishInterruptedSave(f.Calculation, f.Companions);
     }
     SetFileOpProbe(previous);
 
