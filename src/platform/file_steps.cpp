@@ -65,14 +65,6 @@ std::string RandomHex()
     return Hex(generator(), 8);
 }
 
-std::string_view KindOf(mode_t mode)
-{
-    if (S_ISDIR(mode)) return T::KindFolder;
-    if (S_ISFIFO(mode)) return T::KindPipe;
-    if (S_ISSOCK(mode)) return T::KindSocket;
-    return T::KindDevice;
-}
-
 // The start of the names of the temporary files of `target`, which a random part completes.
 std::string TempStem(const std::string& target) { return HiddenSibling(target, "tmp") + "."; }
 constexpr std::size_t RandomPartLength = 8;
@@ -143,6 +135,14 @@ std::string LockedFolder(const std::string& file)
 
 TFileOpProbe SetFileOpProbe(TFileOpProbe probe) { return std::exchange(Probe(), std::move(probe)); }
 
+std::string_view NodeKind(mode_t mode)
+{
+    if (S_ISDIR(mode)) return T::KindFolder;
+    if (S_ISFIFO(mode)) return T::KindPipe;
+    if (S_ISSOCK(mode)) return T::KindSocket;
+    return T::KindDevice;
+}
+
 std::optional<std::string> ResolveLinks(const std::string& name, std::string& path)
 {
     path = name;
@@ -173,7 +173,7 @@ std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTar
         target = {path, std::nullopt};
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode)) return FormatText(T::NotAFile, {name, KindOf(status.st_mode)});
+    if (!S_ISREG(status.st_mode)) return FormatText(T::NotAFile, {name, NodeKind(status.st_mode)});
     if (!MayWrite(path)) return FormatText(T::FileNotWritten, {name, T::FileReadOnly});
     target = {path, status.st_mode & 0777, status.st_uid, status.st_gid};
     return std::nullopt;

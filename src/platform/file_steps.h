@@ -51,6 +51,9 @@ std::optional<std::string> ResolveLinks(const std::string& name, std::string& pa
 // not writable for this user.
 std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTarget& target);
 
+// What stands at a name that is no regular file, as the messages call it ("ein Ordner").
+std::string_view NodeKind(mode_t mode);
+
 // Between two tries for the lock of a folder in which another program of ours is saving:
 // answers whether to try again, `waited` after the first try.
 using TFolderLockWait = std::function<bool(std::chrono::steady_clock::duration waited)>;

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "platform/codec.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/file_steps.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -26,16 +29,9 @@ std::string SizeText(std::size_t bytes)
 // the file is opened, since opening a pipe or device for reading can keep the program waiting.
 std::optional<std::string_view> NoFileKind(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
-    case fs::file_type::directory: return texts::data::KindFolder;
-    case fs::file_type::fifo: return texts::data::KindPipe;
-    case fs::file_type::socket: return texts::data::KindSocket;
-    case fs::file_type::block:
-    case fs::file_type::character: return texts::data::KindDevice;
-    default: return std::nullopt;
-    }
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    return NodeKind(status.st_mode);
 }
 
 }  // namespace

@@ -739,6 +739,10 @@ inline constexpr std::string_view SaveUnfinished =
 // made: %1 the file, %2 the failure.
 inline constexpr std::string_view SaveNotCreated =
     "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die Datei '%1' wurde nicht angelegt.";
+// Another program saved the calculation after this one last read or saved it: %1 the file.
+inline constexpr std::string_view ChangedMeanwhile =
+    "Die Berechnung wurde nicht in '%1' gespeichert: ein anderes Programm hat sie eben "
+    "gespeichert. Speichern Sie erneut, um zu entscheiden, ob sie überschrieben werden soll.";
 inline constexpr std::string_view NotesNotRead =
     "Die Notizen in der Datei '%1' konnten nicht gelesen werden.";
 inline constexpr std::string_view NotesNotRtf =

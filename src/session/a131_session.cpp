@@ -327,6 +327,9 @@ void TA131Session::SaveData(const std::string& fileName)
     {
         // The files seen afterwards are this save's: no other program's save comes between.
         const TFolderLock lock(fileName);
+        // Asked before the lock was taken, the user may have seen other files than these.
+        if (!lock.Refusal() && ChangedOnDisk(fileName))
+            throw EUserError(FormatText(texts::session::ChangedMeanwhile, {fileName}));
         const TSetSaveResult result =
             lock.Refusal() ? TSetSaveResult{lock.Refusal(), false} : SaveFileSet(SavedFiles(fileName));
         if (result.Problem) {
@@ -349,6 +352,11 @@ void TA131Session::SaveData(const std::string& fileName)
 bool TA131Session::ChangedOnDisk(const std::string& fileName)
 {
     return fileName == FFileName && FilesOnDisk(fileName) != FSeenOnDisk;
+}
+
+void TA131Session::AcceptChangesOnDisk(const std::string& fileName)
+{
+    if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
 }
 
 std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)

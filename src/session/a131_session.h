@@ -118,11 +118,16 @@ public:
     // The record with its JSON copy, the notes and the selected compressors (which stay open),
     // saved as one set (file_set.h). A file that cannot be written raises EUserError naming it;
     // DataChanges then stays set, and the files are as they were, or the new ones wait
-    // complete for the next open to put them in place.
+    // complete for the next open to put them in place. Files that ChangedOnDisk finds changed
+    // are refused as well, unless AcceptChangesOnDisk took them: the question before a save
+    // is asked without the folder's lock, and another save may come between.
     void SaveData(const std::string& fileName);
     // True when `fileName` is the calculation read or saved last and its files are no longer
     // those read or saved: another program, or a second instance, saved it meanwhile.
     bool ChangedOnDisk(const std::string& fileName);
+    // The files of `fileName` as they are now count as seen: the user chose to overwrite what
+    // another program saved.
+    void AcceptChangesOnDisk(const std::string& fileName);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
     // the current one deleted, or its speed and efficiencies set. Each change is an unsaved

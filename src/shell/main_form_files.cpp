@@ -105,9 +105,11 @@ bool TMainForm::SaveCalcAs()
 bool TMainForm::SaveTo(const std::string& fileName)
 {
     TA131Session* session = ActiveA131Session();
-    if (session && session->ChangedOnDisk(fileName) &&
-        !Dialogs.Confirm(this, ToQString(T::ChangedOnDisk).arg(QString::fromStdString(fileName))))
-        return false;
+    if (session && session->ChangedOnDisk(fileName)) {
+        if (!Dialogs.Confirm(this, ToQString(T::ChangedOnDisk).arg(QString::fromStdString(fileName))))
+            return false;
+        session->AcceptChangesOnDisk(fileName);
+    }
     Run("SaveData", fileName);
     return true;
 }

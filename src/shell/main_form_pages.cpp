@@ -137,7 +137,8 @@ void TMainForm::RefreshResult()
     RefreshSideBar();
 }
 
-// Results that belong partly to earlier inputs are never shown, printed or exported unmarked.
+// Results that belong partly to earlier inputs, and the messages on them, are never shown,
+// printed or exported unmarked.
 std::optional<std::string> TMainForm::ResultNotice() const
 {
     const TA131Session* session = ActiveA131Session();
@@ -167,6 +168,8 @@ void TMainForm::BuildMessages()
         for (const std::string& line : MsgBuffer) h += line + "\r\n";
         h += "<hr><br>";
     }
+    // The checks judge the results as they stand, so they are marked as the results are.
+    if (const auto notice = ResultNotice()) h = WithNotice(h, *notice, true);
     FMessagesHtml = h;
     MsgAll->setText(WithPointSizes(ToQString(h)));
 }

@@ -155,7 +155,9 @@ QWidget* TDlgTpl2::FileRow(QLineEdit* edit, QMenu* menu, bool dictionary)
 void TDlgTpl2::Init(const std::string& fileName)
 {
     FFileName = fileName;
-    if (FileExists(fileName))
+    // Whatever stands at the name is read: the reader tells a folder or pipe for what it is.
+    std::error_code missing;
+    if (std::filesystem::exists(fileName, missing))
         ReadTemplateList(fileName);
     else
         FServices.Inform(this, Text(FormatText(txt::FileNotFoundAfterName, {fileName})));

@@ -32,4 +32,8 @@ foreach(program tolvarine KVJnl)
     message(FATAL_ERROR "bin/${program} of the install is not executable")
   endif()
 endforeach()
+# An operating journal to try the evaluation on comes with the examples.
+if(NOT EXISTS ${PREFIX}/share/tolvar4/examples/Betriebsjournal.csv)
+  message(FATAL_ERROR "The install has no example journal")
+endif()
 file(REMOVE_RECURSE ${PREFIX})

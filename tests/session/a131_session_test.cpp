@@ -306,6 +306,8 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
             fs::remove(blocked);
             fs::create_directory(blocked);
         }
+        // Blocking and restoring the files here is no other program's save to ask about.
+        session.AcceptChangesOnDisk(file);
         try {
             session.SaveData(file);
             ADD_FAILURE() << "no error";
@@ -323,6 +325,7 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
         }
         EXPECT_EQ(saved(), before);
     }
+    session.AcceptChangesOnDisk(file);
     session.SaveData(file);
     EXPECT_FALSE(session.DataChanges());
     EXPECT_NE(saved(), before);

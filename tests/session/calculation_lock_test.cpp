@@ -199,8 +199,8 @@ TEST_F(CalculationLock, AHeldLockRefusesSaveAndOpenInWords)
 }
 
 // A second program saves while this one opens or saves: the open waits for that save and reads
-// the whole new set, never the old record with the new notes; the save waits for it too and
-// comes after it, so that both saves succeed and the files are whole, the later one's.
+// the whole new set, never the old record with the new notes; the save waits for it too, never
+// overtakes it, and then refuses to write over files the user has not seen.
 TEST_F(CalculationLock, OpenAndSaveWaitForAnotherProgramsSave)
 {
     const struct {
@@ -232,7 +232,8 @@ TEST_F(CalculationLock, OpenAndSaveWaitForAnotherProgramsSave)
                 EXPECT_EQ(test::Refusal([&] { s.ReadData(file); }), "");
                 EXPECT_TRUE(Holds(s, New)) << "read after the other save, whole";
             } else {
-                EXPECT_EQ(test::Refusal([&] { s.SaveData(file); }), "");
+                EXPECT_NE(test::Refusal([&] { s.SaveData(file); }).find("ein anderes Programm"),
+                          std::string::npos);
             }
             EXPECT_GE(waits, 1) << "waited for the other save";
             EXPECT_TRUE(save.Finished()) << "the other save was not overtaken";
@@ -240,8 +241,37 @@ TEST_F(CalculationLock, OpenAndSaveWaitForAnotherProgramsSave)
 
             TA131Session next{dir.Folder().string()};
             Open(next);
-            EXPECT_TRUE(Holds(next, opening ? New : Other)) << "the later save's files, whole";
-            EXPECT_FALSE(s.ChangedOnDisk(file)) << "the files seen are those read or written";
+            EXPECT_TRUE(Holds(next, New)) << "the other save's files, whole";
+            EXPECT_EQ(s.ChangedOnDisk(file), !opening) << "the files seen are those read";
         }
     }
+}
+
+// Another program's save that comes after the question whether to overwrite (asked without the
+// lock) and before this save: the save refuses rather than overwrite files nobody was asked
+// about, and writes them once the user accepts them.
+TEST_F(CalculationLock, ASaveOvertakenAfterTheQuestionIsRefused)
+{
+    TA131Session mine{dir.Folder().string()}, other{dir.Folder().string()};
+    Open(mine);
+    Open(other);
+    Give(mine, New);
+    ASSERT_FALSE(mine.ChangedOnDisk(file)) << "nothing to ask yet";
+    Give(other, Other);
+    other.SaveData(file);
+    const std::vector<std::string> others = FilesOf(file);
+
+    EXPECT_EQ(test::Refusal([&] { mine.SaveData(file); }),
+              "Die Berechnung wurde nicht in '" + file +
+                  "' gespeichert: ein anderes Programm hat sie eben gespeichert. Speichern Sie "
+                  "erneut, um zu entscheiden, ob sie überschrieben werden soll.");
+    EXPECT_EQ(FilesOf(file), others);
+    EXPECT_TRUE(mine.DataChanges());
+
+    mine.AcceptChangesOnDisk(file);
+    mine.SaveData(file);
+    TA131Session reader{dir.Folder().string()};
+    Open(reader);
+    EXPECT_TRUE(Holds(reader, New));
+    EXPECT_FALSE(mine.DataChanges());
 }

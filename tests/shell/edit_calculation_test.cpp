@@ -194,6 +194,8 @@ TEST_F(EditCalculation, LoadCasesThatCannotBePreparedAreToldOnOkAndTheirPageMark
               TrimBlanks(FormatNumber(8, 2, before.L[0].TTS)));
     EXPECT_NE(ResultText().find(ResultsMarked(texts::arithmetic::ZeroDivide)), std::string::npos)
         << ResultText().substr(0, 400);
+    EXPECT_NE(w.MessagesHtml().find(ResultsMarked(texts::arithmetic::ZeroDivide)), std::string::npos)
+        << "the messages judge those results";
 
     // Saved and opened again, the page still says so.
     w.FileSave->trigger();
@@ -213,6 +215,7 @@ TEST_F(EditCalculation, LoadCasesThatCannotBePreparedAreToldOnOkAndTheirPageMark
     EXPECT_TRUE(w.EditModule(1, 1, {}));
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(ResultText().find("Achtung"), std::string::npos);
+    EXPECT_EQ(w.MessagesHtml().find("Achtung"), std::string::npos);
     EXPECT_EQ(ShownDesignValue("Vorhandenes Schlammalter [d]"),
               TrimBlanks(FormatNumber(8, 2, expected.L[0].TTS)));
 }

@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include "common/failing_mime_data.h"
+#include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "module/guard.h"
 #include "platform/file_io.h"
@@ -122,6 +125,14 @@ TEST_F(DlgTpl2Test, InitShowsTheCatalogueWithItsFirstEntry)
     EXPECT_EQ(Informed, std::vector<std::string>{Dir.File("Fehlt.csv") + ": Datei nicht gefunden"});
     EXPECT_EQ(Dlg.Templates(), Original) << "a missing catalogue keeps the list";
     EXPECT_EQ(Titles().size(), 3);
+
+    const std::string pipe = Dir.File("Pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Informed.clear();
+    EXPECT_EQ(test::Refusal([&] { Dlg.Init(pipe); }),
+              "'" + pipe + "' ist eine Pipe (FIFO) und keine Datei; es wird nicht gelesen.");
+    EXPECT_TRUE(Informed.empty()) << "a pipe is no missing file";
+    EXPECT_EQ(Dlg.Templates(), Original);
 }
 
 TEST_F(DlgTpl2Test, EditsGoIntoTheShownEntryAndOkWritesThem)
