@@ -327,14 +327,16 @@ void TA131Session::SaveData(const std::string& fileName)
     {
         // The files seen afterwards are this save's: no other program's save comes between.
         const TFolderLock lock(fileName);
+        if (const auto& refusal = lock.Refusal())
+            throw EUserError(FormatText(texts::session::SaveFailed, {fileName, *refusal}));
         // Asked before the lock was taken, the user may have seen other files than these.
-        if (!lock.Refusal() && ChangedOnDisk(fileName))
+        if (ChangedOnDisk(fileName))
             throw EUserError(FormatText(texts::session::ChangedMeanwhile, {fileName}));
-        const TSetSaveResult result =
-            lock.Refusal() ? TSetSaveResult{lock.Refusal(), false} : SaveFileSet(SavedFiles(fileName));
+        const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
         if (result.Problem) {
-            // New files left for the next open are this session's, not another's.
-            if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+            // New files left for the next open are this session's, not another's; files that
+            // stayed as they were keep what was seen of them.
+            if (result.Committed && fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
             // A new file that could not be made cannot be opened to finish the save.
             const std::string_view told = !result.Committed     ? texts::session::SaveFailed
                                           : FileExists(fileName) ? texts::session::SaveUnfinished

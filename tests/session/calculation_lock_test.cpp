@@ -275,3 +275,22 @@ TEST_F(CalculationLock, ASaveOvertakenAfterTheQuestionIsRefused)
     EXPECT_TRUE(Holds(reader, New));
     EXPECT_FALSE(mine.DataChanges());
 }
+
+// Another program saved, then holds the folder while this one tries to save: the refused save
+// has seen none of those files, so the next one still asks before it writes over them.
+TEST_F(CalculationLock, ARefusedSaveStillAsksAboutAnotherProgramsSave)
+{
+    TA131Session mine{dir.Folder().string()}, other{dir.Folder().string()};
+    Open(mine);
+    Open(other);
+    Give(mine, New);
+    Give(other, Other);
+    other.SaveData(file);
+    {
+        const TFileDescriptor held(::open(dir.Folder().c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_EQ(::flock(held.Get(), LOCK_EX), 0);
+        const TLockWaitScope giveUp([](auto) { return false; });
+        EXPECT_NE(test::Refusal([&] { mine.SaveData(file); }), "");
+    }
+    EXPECT_TRUE(mine.ChangedOnDisk(file));
+}
