@@ -1,8 +1,8 @@
 // The journal of an interrupted save as anyone may plant it beside a calculation: whatever it
 // says, the open that finishes the save changes the calculation's own files and nothing else.
-// The calculation "anlage" lies in the folder "kopie", a copy of the folder "original" beside
-// it made while a save waited there, among another set's files, a link out of the folder, a
-// link to a file of the original and a pipe. The input is the journal. Every step that changes
+// The calculation "anlage" lies in the folder "kopie", copied from the folder "original" beside
+// it while a save waited there, among another set's files, a link out of the folder, a link to
+// a file of the folder it was copied from, and a pipe. The input is the journal. Every step that changes
 // a file must be one the open may take on the calculation's own files in "kopie"; afterwards
 // nothing else in either folder has changed, and the calculation's files are regular files.
 #include <sys/stat.h>
@@ -205,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     SetFileOpProbe(previous);
 
-    fuzz::Require(StateOf(fuzz::WorkFolder() / "original") == f.Original, "the original changed");
+    fuzz::Require(StateOf(fuzz::WorkFolder() / "original") == f.Original, "the folder copied from changed");
     const TFolderState copy = StateOf(f.Folder);
     fuzz::Require(Part(copy, f.Own, false) == Part(f.Copy, f.Own, false),
                   "a file beside the calculation changed");

@@ -276,7 +276,7 @@ TEST_F(CalculationSave, AnInterruptedSaveThatCannotBeFinishedIsToldBeforeAnythin
 
 // A save stopped at any of its renames, whose folder is then copied (a backup), moved, or opened
 // by another name from another current folder: the open finishes the save of the files it
-// opens, there, touches nothing elsewhere, and leaves the original folder as it was.
+// opens, there, touches nothing elsewhere, and leaves the folder it was copied from as it was.
 TEST_F(CalculationSave, ACopiedOrMovedFolderFinishesItsOwnSave)
 {
     for (int stop = 1; stop <= 5; ++stop) {
