@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,12 +14,9 @@
 
 namespace tolvar {
 
-namespace {
-
-// Up to `maxBytes` from the file's start; nothing on a read error. Only regular files: a folder
-// or a device would open but not read as a file. Opened without waiting, so that a pipe in the
-// file's place cannot block the program.
-std::optional<std::string> ReadUpTo(const std::string& path, std::size_t maxBytes)
+// Only regular files: a folder or a device would open but not read as a file. Opened without
+// waiting, so that a pipe in the file's place cannot block the program.
+std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
 {
     const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
@@ -43,18 +39,6 @@ std::optional<std::string> ReadUpTo(const std::string& path, std::size_t maxByte
     }
     bytes.resize(filled);
     return bytes;
-}
-
-}  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string& path)
-{
-    return ReadUpTo(path, std::numeric_limits<std::size_t>::max());
-}
-
-std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
-{
-    return ReadUpTo(path, maxBytes);
 }
 
 bool MayWrite(const std::string& path)

@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reading and crash-safe writing.
+// Bounded reading and crash-safe writing.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,11 +9,9 @@
 
 namespace tolvar {
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
-
-// At most the first `maxBytes` of the file, or nothing when it cannot be opened or read; for
-// fixed-size records, where the rest of a longer file does not count.
+// At most the first `maxBytes` of the file, or nothing when it cannot be opened or read. Every
+// read of the program goes through it with a limit of its kind (text_file.h), a fixed-size
+// record with its size, so that no file beside a calculation is read whole whatever its size.
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 // True when this user may write the file or folder at `path`; a file without any write

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 
 namespace tolvar::test {
@@ -54,7 +55,7 @@ inline std::map<std::string, std::string> FolderTree(const std::filesystem::path
         std::string& what = tree[fs::relative(e.path(), root).string()];
         if (e.is_symlink()) what = "-> " + fs::read_symlink(e.path()).string();
         else if (e.is_directory()) what = "<Ordner>";
-        else if (e.is_regular_file()) what = ReadFileBytes(e.path().string()).value_or("<unlesbar>");
+        else if (e.is_regular_file()) what = test::ReadFileBytes(e.path().string()).value_or("<unlesbar>");
         else what = "<Knoten>";
     }
     return tree;

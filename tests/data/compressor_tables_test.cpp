@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "common/file_bytes.h"
 #include "data/compressor_tables.h"
 #include "data/data_module.h"
 #include "platform/codec.h"
@@ -96,7 +97,7 @@ TEST_F(CompressorTables, SelectedCompressorsRoundTripExactly)
     // Saving again gives the same bytes.
     const std::string again = (dir / "again.vda").string();
     ASSERT_EQ(WriteFileSafely(again, CompressorTableText(back)), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
+    EXPECT_EQ(test::ReadFileBytes(again), test::ReadFileBytes(path));
 }
 
 TEST_F(CompressorTables, ShippedCatalogueCoversSmallToLargePlants)
@@ -280,7 +281,7 @@ TEST_F(CompressorTables, AnEmptySelectionIsTheHeaderAlone)
 {
     const std::string path = (dir / "anlage.vda").string();
     ASSERT_EQ(WriteFileSafely(path, CompressorTableText(selected)), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(path),
+    EXPECT_EQ(test::ReadFileBytes(path),
               "\"ID\";\"Hersteller\";\"Typ\";\"Spez\";\"GrpCode\";\"nmin\";\"nmax\";\"n\";\"pmin\";"
               "\"pmax\";\"pv\";\"Q\";\"DefCode\";\"QLV\";\"PkV\";\"EtaMot\";\"EtaFU\"\r\n");
     selected.Append();

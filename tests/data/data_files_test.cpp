@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "common/file_bytes.h"
 #include "data/data_module.h"
 #include "data/json_copy.h"
 #include "platform/date_time.h"
@@ -109,7 +110,7 @@ TEST(DataFiles, SavingUnderTheJsonCopysNameKeepsTheCalculation)
     NewCalculation(m);
     const TData saved = m.Data;
     ASSERT_TRUE(m.SaveData(dir.File("anlage.gdj")));
-    EXPECT_EQ(*ReadFileBytes(dir.File("anlage.gdj")), RecordBytes(saved));
+    EXPECT_EQ(*test::ReadFileBytes(dir.File("anlage.gdj")), RecordBytes(saved));
     m.InitData("");
     ASSERT_TRUE(m.ReadData(dir.File("anlage.gdj")));
     EXPECT_TRUE(SameRecord(m.Data, saved));
@@ -155,7 +156,7 @@ TEST(DataFiles, AFailedSaveIsReportedAndChangesNothing)
     ASSERT_TRUE(WriteFileAtomically(existing, "old contents"));
     fs::create_directory(dir.File("anlage.gdj"));
     EXPECT_FALSE(m.SaveData(existing));
-    EXPECT_TRUE(*ReadFileBytes(existing) == "old contents");
+    EXPECT_TRUE(*test::ReadFileBytes(existing) == "old contents");
     EXPECT_TRUE(fs::is_directory(dir.File("anlage.gdj")));
     EXPECT_TRUE(m.DataChanges);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Folder()), fs::directory_iterator()), 3)
@@ -177,7 +178,7 @@ TEST(DataFiles, SavingOverAnExistingFileKeepsItsProtectionAndLinks)
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
     m.DataChanges = true;
     EXPECT_FALSE(m.SaveData(locked));
-    EXPECT_TRUE(*ReadFileBytes(locked) == "old contents");
+    EXPECT_TRUE(*test::ReadFileBytes(locked) == "old contents");
     EXPECT_TRUE(m.DataChanges);
     EXPECT_FALSE(fs::exists(dir.File("locked.gdj")));
 
@@ -188,7 +189,7 @@ TEST(DataFiles, SavingOverAnExistingFileKeepsItsProtectionAndLinks)
                            fs::perms::group_write;
     fs::permissions(shared, mode);
     ASSERT_TRUE(m.SaveData(shared));
-    EXPECT_TRUE(*ReadFileBytes(shared) == RecordBytes(m.Data));
+    EXPECT_TRUE(*test::ReadFileBytes(shared) == RecordBytes(m.Data));
     EXPECT_EQ(fs::status(shared).permissions(), mode);
 
     // Saved through a link, the linked file gets the bytes and the link stays a link.
@@ -198,7 +199,7 @@ TEST(DataFiles, SavingOverAnExistingFileKeepsItsProtectionAndLinks)
     fs::create_symlink(real, dir.File("link.gde"));
     ASSERT_TRUE(m.SaveData(dir.File("link.gde")));
     EXPECT_TRUE(fs::is_symlink(dir.File("link.gde")));
-    EXPECT_TRUE(*ReadFileBytes(real) == RecordBytes(m.Data));
+    EXPECT_TRUE(*test::ReadFileBytes(real) == RecordBytes(m.Data));
 }
 
 TEST(DataFiles, AShortOrMissingFileLeavesEverythingAsItWas)
@@ -242,7 +243,7 @@ TEST(DataFiles, DefaultsFileRoundTrip)
     m.InitData("");
     m.DataTpl.P.aTh = 1.08;
     ASSERT_TRUE(m.SaveDataTpl(dir.File("Tolvar4.gdv")));
-    EXPECT_EQ(*ReadFileBytes(dir.File("Tolvar4.gdv")), RecordBytes(m.DataTpl));
+    EXPECT_EQ(*test::ReadFileBytes(dir.File("Tolvar4.gdv")), RecordBytes(m.DataTpl));
     m.DataTplFile = dir.File("other.gdv");
     ASSERT_TRUE(m.SaveDataTemplate());
     EXPECT_TRUE(fs::exists(dir.File("other.gdv")));
@@ -384,7 +385,7 @@ TEST(JsonCopy, EveryCharacterAtEveryPlaceReadsBack)
 
 TEST(JournalResult, RowsFromTheFirstLine)
 {
-    const auto bytes = ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/journal_result.gdd");
+    const auto bytes = test::ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/journal_result.gdd");
     ASSERT_TRUE(bytes);
     const std::string firstLine = bytes->substr(0, bytes->find('\n'));
     TDataModul m;
@@ -502,7 +503,7 @@ TEST(FieldNameList, WrittenToTheTemplateFolder)
     const TCurrentFolder current(work);
     {
         TDataModul m(templates.string());
-        const auto text = ReadFileBytes((templates / "KV_FNam.txt").string());
+        const auto text = test::ReadFileBytes((templates / "KV_FNam.txt").string());
         ASSERT_TRUE(text);
         std::size_t lines = 0;
         for (const char c : *text) lines += c == '\n';
@@ -522,7 +523,7 @@ TEST(FieldNameList, WrittenToTheTemplateFolder)
     fs::permissions(list, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(WriteFileAtomically(list.string(), "alt\r\n"));
     EXPECT_TRUE(TDataModul(templates.string()).PrintFieldNames());
-    EXPECT_NE(ReadFileBytes(list.string()), "alt\r\n");
+    EXPECT_NE(test::ReadFileBytes(list.string()), "alt\r\n");
 
     // Without a template folder nothing is written, and neither is it into a folder that
     // does not exist.

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "common/file_bytes.h"
 #include "data/data_module.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -75,7 +76,7 @@ TEST_F(ImportTest, LinesSetFieldsOfTheNamedRows)
     EXPECT_EQ(m.Data.F.Projekt.Get(), "Kläranlage");
     EXPECT_TRUE(m.DataChanges);
 
-    const auto list = ReadFileBytes((Templates / "LMAP.TXT").string());
+    const auto list = test::ReadFileBytes((Templates / "LMAP.TXT").string());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rfind("ID\r\nLastfall\r\n", 0), 0u);  // dX comes first
     EXPECT_TRUE(fs::exists(Templates / "KV_FNam.txt"));

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "common/file_bytes.h"
 #include "data/data_module.h"
 #include "platform/date_time.h"
 #include "platform/file_io.h"
@@ -27,7 +28,7 @@ struct TExpectedBytes {
 
 std::vector<TExpectedBytes> ReadFixture(const std::string& name)
 {
-    const auto text = ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/" + name);
+    const auto text = test::ReadFileBytes(std::string(TOLVAR_FIXTURES) + "/" + name);
     EXPECT_TRUE(text.has_value()) << name;
     std::vector<TExpectedBytes> result;
     std::size_t pos = 0;

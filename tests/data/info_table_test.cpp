@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "data/info_table.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
@@ -50,7 +51,7 @@ TEST(InfoTable, ValuesSeparatedByCommasAndByTheSemicolonsOfEarlierFiles)
         EXPECT_EQ(table.FieldByName("ID").AsInteger(), 7) << separator;
     }
     // The shipped texts are written with commas.
-    EXPECT_TRUE(ReadFileBytes(ShippedFile).value_or("").starts_with("\"ID\",\"Key\","));
+    EXPECT_TRUE(test::ReadFileBytes(ShippedFile).value_or("").starts_with("\"ID\",\"Key\","));
 }
 
 // Keys a, b, c and a key spelled "RETURN".

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/file_bytes.h"
 #include "data/journal_filter.h"
 #include "data/temp_dir.h"
 #include "platform/file_io.h"
@@ -66,7 +67,7 @@ TEST(JournalFilter, WritesTheCopyBesideTheJournalInWindows1252)
     std::string name = journal;
     ASSERT_TRUE(ProcessJournal(name));
     EXPECT_EQ(name, dir.File("Betrieb 2026.jnl"));
-    EXPECT_EQ(*ReadFileBytes(name),
+    EXPECT_EQ(*test::ReadFileBytes(name),
               "Datum;Code;Bemerkung\r\n01.03.2026;0;Gebl\xE4se\r\nTag 2;3;St\xF6rung\r\n");
     // Read back as Windows-1252, the copy filters to itself.
     std::string again = name;

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "data/calculation.h"
 #include "data/data_module.h"
 #include "data/record_check.h"
@@ -21,7 +22,7 @@ namespace {
 
 TData RecordOf(const std::string& file)
 {
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = test::ReadFileBytes(file);
     TData data{};
     EXPECT_TRUE(bytes && bytes->size() == sizeof data) << file;
     if (bytes && bytes->size() == sizeof data) std::memcpy(&data, bytes->data(), sizeof data);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_bytes.h"
 #include "data/data_module.h"
 #include "data/journal_filter.h"
 #include "common/refusal.h"
@@ -66,7 +67,7 @@ TEST(TextEncodings, AJournalInUtf16IsFilteredWithItsMarkAndRefusedWithoutIt)
     std::string journal = dir.File("betrieb.csv");
     ASSERT_TRUE(WriteFileAtomically(journal, Utf16("Datum;Lastfall;T\r\n01.03.2026;3;12\r\n", true)));
     ASSERT_TRUE(ProcessJournal(journal));
-    EXPECT_EQ(ReadFileBytes(journal), "Datum;Lastfall;T\r\n01.03.2026;;;;;;;;;;;\r\n");
+    EXPECT_EQ(test::ReadFileBytes(journal), "Datum;Lastfall;T\r\n01.03.2026;;;;;;;;;;;\r\n");
 
     journal = dir.File("betrieb.csv");
     ASSERT_TRUE(WriteFileAtomically(journal, Utf16("Datum;Lastfall;T\r\n01.03.2026;3;12\r\n", false)));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "fuzz_support.h"
 #include "platform/data_set.h"
 #include "platform/data_set_csv.h"
@@ -24,7 +25,7 @@ void LoadSaveLoad(TDataSet& table, const TLoad& load, const std::string& file)
     static const std::string saved = (fuzz::WorkFolder() / "saved.csv").string();
     fuzz::Require(!WriteFileSafely(saved, CompressorTableText(table)));
     // The saved file is the table's text; read back rather than formatted a second time.
-    const std::optional<std::string> first = ReadFileBytes(saved);
+    const std::optional<std::string> first = test::ReadFileBytes(saved);
     fuzz::Require(first.has_value());
     fuzz::Require(!load(table, saved));
     fuzz::Require(DataSetToCsv(table) == *first);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "fuzz_support.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Read as empty and never overwritten.
         ini.WriteString("Fuzz", "Schluessel", "Wert");
         fuzz::Require(ini.Lines().size() == 2 && !ini.UpdateFile());
-        fuzz::Require(ReadFileBytes(file) == bytes);
+        fuzz::Require(test::ReadFileBytes(file) == bytes);
         return 0;
     }
     for (const std::string& section : SectionNames(ini)) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "fuzz_support.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -75,7 +76,7 @@ TFolderState StateOf(const fs::path& folder)
         const std::string path = entry.path().string();
         std::string& what = state[entry.path().filename().string()];
         switch (entry.symlink_status().type()) {
-        case fs::file_type::regular: what = "file " + ReadFileBytes(path).value_or("?"); break;
+        case fs::file_type::regular: what = "file " + test::ReadFileBytes(path).value_or("?"); break;
         case fs::file_type::symlink: what = "link " + fs::read_symlink(entry.path()).string(); break;
         case fs::file_type::fifo: what = "pipe"; break;
         default: what = "other";

@@ -18,6 +18,7 @@
 
 #include "common/a131_session_access.h"
 #include "common/failing_mime_data.h"
+#include "common/file_bytes.h"
 #include "common/shown_errors.h"
 #include "data/calculation.h"
 #include "data/temp_dir.h"
@@ -190,7 +191,7 @@ TEST_F(A131Commands, DamagedCompanionRefusesTheFile)
         test::ModuleOf(reader.session).DataToSet();
         const TData before = reader.Data();
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
-        const std::string good = ReadFileBytes(bad).value_or("");
+        const std::string good = test::ReadFileBytes(bad).value_or("");
         ASSERT_TRUE(WriteFileAtomically(bad, c.content));
         try {
             reader.dlg.Execute("ReadData", file);

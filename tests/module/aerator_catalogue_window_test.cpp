@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "common/file_bytes.h"
 #include "data/temp_dir.h"
 #include "module/aerator_catalogue_window.h"
 #include "module/edit_float.h"
@@ -31,7 +32,7 @@ TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
 {
     TempDir dir;
     const std::string path = dir.File("diffair.csv");
-    ASSERT_TRUE(WriteFileAtomically(path, *ReadFileBytes(ShippedCatalogue())));
+    ASSERT_TRUE(WriteFileAtomically(path, *test::ReadFileBytes(ShippedCatalogue())));
     TAeratorCatalogue catalogue;
     ASSERT_FALSE(catalogue.Read(path));
     TDlgBel window(catalogue);
@@ -93,7 +94,7 @@ TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
         EXPECT_TRUE(catalogue.Table().IsEmpty());
         TDlgBel window(catalogue);
         window.close();
-        EXPECT_EQ(*ReadFileBytes(path), damaged);
+        EXPECT_EQ(*test::ReadFileBytes(path), damaged);
         window.Navigate(TDlgBel::Insert);
         window.close();
     }
@@ -116,11 +117,11 @@ TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_NE(shown[0].find("nicht gelesen"), std::string::npos);
     window.close();
-    EXPECT_FALSE(ReadFileBytes(missing));
+    EXPECT_FALSE(test::ReadFileBytes(missing));
     window.show();
     window.Navigate(TDlgBel::Insert);
     window.close();
-    EXPECT_TRUE(ReadFileBytes(missing)) << "what the user entered is not lost";
+    EXPECT_TRUE(test::ReadFileBytes(missing)) << "what the user entered is not lost";
 }
 
 }  // namespace

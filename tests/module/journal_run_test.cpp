@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "common/a131_session_access.h"
+#include "common/file_bytes.h"
 #include "data/calculation.h"
 #include "data/temp_dir.h"
 #include "module/a131_dlg.h"
@@ -265,7 +266,7 @@ TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
     EXPECT_EQ(waited, c.Evaluated ? 1 : 0);
     if (!c.Evaluated) {
         ExpectUnchanged();
-        EXPECT_EQ(ReadFileBytes(unnamedResult), c.EarlierResult ? std::optional(earlier) : std::nullopt);
+        EXPECT_EQ(test::ReadFileBytes(unnamedResult), c.EarlierResult ? std::optional(earlier) : std::nullopt);
         return;
     }
     const TDataSet& dD = session.DataModul().dD;

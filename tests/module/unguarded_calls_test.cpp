@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -463,7 +464,7 @@ TEST(UnguardedCalls, WindowsConnectAndTimeOnlyThroughTheGuard)
             if (extension != ".cpp" && extension != ".h") continue;
             const std::string file = "src/" + std::string(folder) + "/" + entry.path().filename().string();
             if (std::ranges::find(kGuardFiles, file) != std::end(kGuardFiles)) continue;
-            const auto source = tolvar::ReadFileBytes(entry.path().string());
+            const auto source = tolvar::test::ReadFileBytes(entry.path().string());
             ASSERT_TRUE(source) << file;
             sources.push_back({file, *source});
         }

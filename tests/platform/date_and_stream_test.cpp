@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "common/file_bytes.h"
 #include "data/temp_dir.h"
 #include "platform/byte_stream.h"
 #include "platform/date_time.h"
@@ -104,12 +105,12 @@ TEST(FileIo, ReadsLargeFilesWholeAndRefusesPipes)
     std::string large(300000, 'x');
     large.back() = 'y';
     ASSERT_TRUE(WriteFileAtomically(file, large));
-    EXPECT_EQ(ReadFileBytes(file), large);
+    EXPECT_EQ(test::ReadFileBytes(file), large);
     EXPECT_EQ(ReadFileHead(file, 70000), large.substr(0, 70000));
     // A pipe in a file's place is refused at once instead of waiting for a writer.
     const std::string pipe = (temp.Folder() / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(ReadFileBytes(pipe).has_value());
+    EXPECT_FALSE(test::ReadFileBytes(pipe).has_value());
     EXPECT_FALSE(ReadFileHead(pipe, 10).has_value());
 }
 
@@ -119,10 +120,10 @@ TEST(FileIo, AtomicWriteKeepsTheOldFileOnFailure)
     const fs::path& dir = temp.Folder();
     const std::string file = (dir / "a.bin").string();
     ASSERT_TRUE(WriteFileAtomically(file, std::string("\0\1\2", 3)));
-    EXPECT_EQ(ReadFileBytes(file), std::string("\0\1\2", 3));
+    EXPECT_EQ(test::ReadFileBytes(file), std::string("\0\1\2", 3));
     EXPECT_FALSE(WriteFileAtomically((dir / "missing" / "b.bin").string(), "x"));
-    EXPECT_FALSE(ReadFileBytes((dir / "missing.bin").string()).has_value());
-    EXPECT_FALSE(ReadFileBytes(dir.string()).has_value());
+    EXPECT_FALSE(test::ReadFileBytes((dir / "missing.bin").string()).has_value());
+    EXPECT_FALSE(test::ReadFileBytes(dir.string()).has_value());
     // Only the head of a file: as much as asked for, or the whole of a shorter file.
     EXPECT_EQ(ReadFileHead(file, 2), std::string("\0\1", 2));
     EXPECT_EQ(ReadFileHead(file, 100), std::string("\0\1\2", 3));
@@ -149,7 +150,7 @@ TEST(FileIo, AtomicWriteThroughALink)
     fs::create_symlink(fs::path("real") / "a.gde", link);
     ASSERT_TRUE(WriteFileAtomically(link.string(), "new"));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadFileBytes(target.string()), "new");
+    EXPECT_EQ(test::ReadFileBytes(target.string()), "new");
     EXPECT_FALSE(WriteFileAtomically((dir / "real").string(), "x"));  // a folder stays a folder
     EXPECT_TRUE(fs::is_directory(dir / "real"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);

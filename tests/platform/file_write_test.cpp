@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/temp_dir.h"
 #include "platform/file_io.h"
@@ -106,7 +107,7 @@ TEST(FileWrite, ThroughLinksTheFileAtTheirEndIsWritten)
         for (const char* bytes : {"erst", "dann"}) {
             ASSERT_EQ(WriteFileSafely(dir.File(link), bytes), std::nullopt);
             EXPECT_TRUE(fs::is_symlink(dir.File(link)));
-            EXPECT_EQ(ReadFileBytes(dir.File(real)), bytes);
+            EXPECT_EQ(test::ReadFileBytes(dir.File(real)), bytes);
         }
     }
     EXPECT_TRUE(fs::is_symlink(dir.File("zwischen.gde")));
@@ -115,7 +116,7 @@ TEST(FileWrite, ThroughLinksTheFileAtTheirEndIsWritten)
     EXPECT_EQ(Contains(SaveFileSet({{dir.File("anlage.gde"), "satz"}, {dir.File("anlage.gdx"), "notizen"}}).Problem,
                        "zur selben Datei"),
               "");
-    EXPECT_EQ(ReadFileBytes(dir.File("projekte/echt.gde")), "dann");
+    EXPECT_EQ(test::ReadFileBytes(dir.File("projekte/echt.gde")), "dann");
     EXPECT_TRUE(HiddenFiles(dir.Folder()).empty());
     EXPECT_TRUE(HiddenFiles(dir.File("projekte")).empty());
 }
@@ -153,7 +154,7 @@ TEST(FileWrite, TemporaryFilesAreHiddenShortAndCarryTheTargetsPermissions)
             EXPECT_LE(temp.filename().string().size(), 64u) << temp;
             ASSERT_EQ(atFirstWrite.size(), 1u);
             EXPECT_EQ(atFirstWrite[0], std::pair(mode, off_t{0}));
-            EXPECT_EQ(ReadFileBytes(target), "neu");
+            EXPECT_EQ(test::ReadFileBytes(target), "neu");
             EXPECT_EQ(fs::status(target).permissions(), static_cast<fs::perms>(mode));
             EXPECT_TRUE(HiddenFiles(dir.Folder()).empty());
         }
@@ -161,7 +162,7 @@ TEST(FileWrite, TemporaryFilesAreHiddenShortAndCarryTheTargetsPermissions)
     // A set of such names, whose journal needs a name of its own beside them.
     const std::string companion = longest.substr(0, 251) + ".gdx";
     EXPECT_EQ(SaveFileSet({{dir.File(longest), "satz"}, {dir.File(companion), "notizen"}}).Problem, std::nullopt);
-    EXPECT_EQ(ReadFileBytes(dir.File(companion)), "notizen");
+    EXPECT_EQ(test::ReadFileBytes(dir.File(companion)), "notizen");
     EXPECT_TRUE(HiddenFiles(dir.Folder()).empty());
     ::umask(umaskBefore);
 }
@@ -211,7 +212,7 @@ TEST(FileWrite, EveryStepFailedOrStoppedLeavesTheOldOrTheNewFile)
                 }
             }
             EXPECT_EQ(killed, kill);
-            const std::string now = ReadFileBytes(file).value_or("<fehlt>");
+            const std::string now = test::ReadFileBytes(file).value_or("<fehlt>");
             EXPECT_TRUE(now == "alt" || now == "neu") << now;
             if (!kill && problem) {
                 EXPECT_EQ(now, "alt");
@@ -265,11 +266,11 @@ TEST(FileWrite, ASaveKeepsOwnerAndGroup)
 
     ASSERT_TRUE(AsUser(other, otherGroup, {shared}, save("vom Kollegen")));
     for (const std::string& path : {file, notes}) {
-        EXPECT_EQ(ReadFileBytes(path), "vom Kollegen");
+        EXPECT_EQ(test::ReadFileBytes(path), "vom Kollegen");
         EXPECT_EQ(ownerOf(path), std::tuple(other, shared, mode_t{0664})) << path;
     }
     EXPECT_TRUE(AsUser(owner, ownerGroup, {shared}, save("vom Besitzer"))) << "the group may still save";
-    EXPECT_EQ(ReadFileBytes(file), "vom Besitzer");
+    EXPECT_EQ(test::ReadFileBytes(file), "vom Besitzer");
 
     ASSERT_EQ(::chown(file.c_str(), other, otherGroup), 0);
     ASSERT_EQ(WriteFileSafely(file, "von root"), std::nullopt);

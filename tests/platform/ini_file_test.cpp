@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { fs::remove_all(Dir); }
 
     void Store(const std::string& bytes) { ASSERT_TRUE(WriteFileAtomically(File, bytes)); }
-    std::string Stored() const { return ReadFileBytes(File).value_or("<missing>"); }
+    std::string Stored() const { return test::ReadFileBytes(File).value_or("<missing>"); }
 
     fs::path Dir;
     std::string File;

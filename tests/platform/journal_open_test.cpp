@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/temp_dir.h"
 #include "platform/file_io.h"
@@ -209,9 +210,9 @@ TEST(JournalOpen, ASaveKeepsWhatAForeignJournalCallsTemporary)
                            Line("anders", "opfer-sicherung.txt", f.Outside));
     EXPECT_TRUE(f.Open());
     ASSERT_EQ(SaveFileSet(f.NewFiles()).Problem, std::nullopt);
-    EXPECT_EQ(ReadFileBytes(f.Path("anlage/notizen-sicherung.rtf")), "Sicherung");
-    EXPECT_EQ(ReadFileBytes(f.Path("draussen/opfer-sicherung.txt")), "Sicherung");
-    EXPECT_EQ(ReadFileBytes(f.File(".gdx")), "neu.gdx");
+    EXPECT_EQ(test::ReadFileBytes(f.Path("anlage/notizen-sicherung.rtf")), "Sicherung");
+    EXPECT_EQ(test::ReadFileBytes(f.Path("draussen/opfer-sicherung.txt")), "Sicherung");
+    EXPECT_EQ(test::ReadFileBytes(f.File(".gdx")), "neu.gdx");
     EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
 }
 
@@ -231,7 +232,7 @@ TEST(JournalOpen, AJournalOfTheCalculationsOwnFilesIsFinished)
         }
         f.Put(f.Journal(), text);
         EXPECT_EQ(f.Open(), std::nullopt);
-        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(ReadFileBytes(file.Name), file.Bytes);
+        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(test::ReadFileBytes(file.Name), file.Bytes);
         EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
     }
     {
@@ -249,7 +250,7 @@ TEST(JournalOpen, AJournalOfTheCalculationsOwnFilesIsFinished)
             steps = log.Steps;
         }
         EXPECT_TRUE(fs::is_symlink(f.File(".gdx")));
-        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(ReadFileBytes(file.Name), file.Bytes);
+        for (const TSetFile& file : f.NewFiles()) EXPECT_EQ(test::ReadFileBytes(file.Name), file.Bytes);
         EXPECT_TRUE(HiddenFiles(f.Path("anlage")).empty());
         EXPECT_TRUE(HiddenFiles(f.Path("draussen")).empty());
         const std::vector<std::string> own = {f.File(".gde"), f.File(".gdj"), notes, f.File(".vda")};

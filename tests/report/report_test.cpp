@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "data/rtf.h"
 #include "platform/byte_stream.h"
 #include "platform/data_set.h"
@@ -35,7 +36,7 @@ TEST(Report, FieldTextsReadAsTheirTextOnRtfPages)
         report.Tables = {&tables.General};
         report.Init("");
         const std::string page = TOLVAR_FIXTURES "/report/seite.rtf";
-        TMemoryStream input(ReadFileBytes(page).value());
+        TMemoryStream input(test::ReadFileBytes(page).value());
         TMemoryStream output;
         report.Execute(input, output, page);
         const TRtfReadResult read = ReadRtf(output.Data());

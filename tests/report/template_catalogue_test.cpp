@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "common/file_bytes.h"
 #include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/codec.h"
@@ -161,7 +162,7 @@ TEST(TemplateCatalogue, FileRoundTripInEitherEncoding)
     const std::string file = dir.File("Templates.csv");
     const TTemplateList entries = {{"Übersicht", "DEU", dir.File("Übersicht.html"), "", "Kläranlage\nBemessung"}};
     WriteTemplateList(file, entries);
-    EXPECT_EQ(ReadFileBytes(file), FormatTemplateList(entries));
+    EXPECT_EQ(test::ReadFileBytes(file), FormatTemplateList(entries));
     EXPECT_EQ(ReadTemplateList(file), entries);
 
     // Catalogues of an earlier version, in Windows-1252 without a mark, read as written; also
@@ -204,11 +205,11 @@ TEST(TemplateCatalogue, TitlesSurviveSaveLoadSaveByteForByte)
     const TTemplateList entries = {{"Becken Maß²", "DE", "Becken.htm", "", "Volumen in m³\nÃ© Â°"},
                                    {"Ω und ✓", "", "a.htm", "", ""}};
     WriteTemplateList(file, entries);
-    const std::string saved = ReadFileBytes(file).value();
+    const std::string saved = test::ReadFileBytes(file).value();
     const TTemplateList loaded = ReadTemplateList(file);
     EXPECT_EQ(loaded, entries);
     WriteTemplateList(file, loaded);
-    EXPECT_EQ(ReadFileBytes(file), saved);
+    EXPECT_EQ(test::ReadFileBytes(file), saved);
 }
 
 TEST(TemplateCatalogue, MissingOrUnwritableFilesAreReported)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "data/calculation.h"
 #include "data/checked_math.h"
 #include "data/checks.h"
@@ -56,7 +57,7 @@ std::vector<std::string> Rows(TDataSet& set)
     return rows;
 }
 
-std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or("<missing>"); }
+std::string Bytes(const std::string& path) { return test::ReadFileBytes(path).value_or("<missing>"); }
 
 // A template folder without a defaults file: the sessions start from the built-in defaults.
 class A131Session : public ::testing::Test {
@@ -783,7 +784,7 @@ TEST_F(A131Session, TheRecordCountsTheSelectedCompressors)
         {"opened with the compressor file of another calculation",
          [&](TA131Session& s) {
              open(s);
-             const auto other = ReadFileBytes(
+             const auto other = test::ReadFileBytes(
                  fs::path(TOLVAR_EXAMPLES).append("Beispiel_Schlammstabilisierung.vda").string());
              companion(other.value_or(""));
              s.ReadData(file);

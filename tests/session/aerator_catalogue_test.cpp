@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/codec.h"
@@ -227,7 +228,7 @@ TEST(AeratorCatalogueFile, RoundTripKeepsQuotesPercentNumbersAndLargeIds)
     const std::string path = dir.File("diffair.csv");
     ASSERT_FALSE(SaveAeratorCatalogue(dB, path));
 
-    const std::string bytes = *ReadFileBytes(path);
+    const std::string bytes = *test::ReadFileBytes(path);
     EXPECT_EQ(bytes.find("fBel"), std::string::npos) << "calculated fields are not stored";
     EXPECT_NE(bytes.find("\r\n"), std::string::npos);
 
@@ -336,7 +337,7 @@ TEST(AeratorCatalogueFile, Utf16IsReadWithItsByteOrderMarkAndLargeFilesAreRefuse
 {
     TempDir dir;
     const std::string path = dir.File("diffair.csv");
-    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    const std::string shipped = *test::ReadFileBytes(ShippedCatalogue());
     TDataSet expected("dB", AeratorCatalogueFields());
     ASSERT_FALSE(LoadAeratorCatalogue(expected, ShippedCatalogue()));
     const auto utf16 = [&shipped](bool mark) {
@@ -387,14 +388,14 @@ TEST(AeratorCatalogue, ShippedCatalogueIsWrittenBackByteForByte)
 {
     TempDir dir;
     const std::string path = dir.File("diffair.csv");
-    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    const std::string shipped = *test::ReadFileBytes(ShippedCatalogue());
     WriteFile(path, shipped);
     TAeratorCatalogue catalogue;
     ASSERT_FALSE(catalogue.Read(path));
     ASSERT_TRUE(catalogue.WriteOnClose());
     fs::remove(path);
     catalogue.Close();
-    EXPECT_EQ(ReadFileBytes(path), shipped);
+    EXPECT_EQ(test::ReadFileBytes(path), shipped);
 }
 
 TEST(AeratorCatalogue, EntriesPostedInsertedAndDeleted)
@@ -450,7 +451,7 @@ TEST(AeratorCatalogue, EntriesPostedInsertedAndDeleted)
 TEST(AeratorCatalogue, WrittenOnCloseOnlyOnceReadOrChanged)
 {
     const std::string damaged = "\"BEZ\";\"BAUFORM\r\n\"x\"\r\n";
-    const std::string shipped = *ReadFileBytes(ShippedCatalogue());
+    const std::string shipped = *test::ReadFileBytes(ShippedCatalogue());
     enum class TEdit { None, Insert, Post, Delete };
     struct Case {
         const char* what;
@@ -486,10 +487,10 @@ TEST(AeratorCatalogue, WrittenOnCloseOnlyOnceReadOrChanged)
         }
         catalogue.Close();
         if (!c.writtenRows) {
-            EXPECT_EQ(ReadFileBytes(path), c.bytes) << c.what;
+            EXPECT_EQ(test::ReadFileBytes(path), c.bytes) << c.what;
             continue;
         }
-        EXPECT_NE(ReadFileBytes(path), c.bytes) << c.what;
+        EXPECT_NE(test::ReadFileBytes(path), c.bytes) << c.what;
         TDataSet back("dB", AeratorCatalogueFields());
         ASSERT_FALSE(LoadAeratorCatalogue(back, path)) << c.what;
         EXPECT_EQ(back.RecordCount(), *c.writtenRows) << c.what;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/a131_session_access.h"
+#include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "common/refusal.h"
 #include "data/temp_dir.h"
@@ -57,7 +58,7 @@ std::vector<std::string> FilesOf(const std::string& calculation)
 {
     std::vector<std::string> bytes;
     for (const char* ext : Extensions)
-        bytes.push_back(ReadFileBytes(fs::path(calculation).replace_extension(ext).string()).value_or("-"));
+        bytes.push_back(test::ReadFileBytes(fs::path(calculation).replace_extension(ext).string()).value_or("-"));
     return bytes;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "data/checks.h"
 #include "data/reference_expectations.h"
 #include "data/temp_dir.h"
@@ -265,8 +266,8 @@ TEST_F(ExampleCalculations, SaveAgainUnchanged)
         Open(e).SaveData(copy);
         for (const char* ext : {".gde", ".gdx", ".vda"}) {
             const fs::path shipped = fs::path(TOLVAR_EXAMPLES).append(e.File).replace_extension(ext);
-            EXPECT_EQ(ReadFileBytes(fs::path(copy).replace_extension(ext).string()),
-                      ReadFileBytes(shipped.string()).value_or("<missing>"))
+            EXPECT_EQ(test::ReadFileBytes(fs::path(copy).replace_extension(ext).string()),
+                      test::ReadFileBytes(shipped.string()).value_or("<missing>"))
                 << shipped;
         }
     }

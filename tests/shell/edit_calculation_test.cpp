@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/click_link.h"
+#include "common/file_bytes.h"
 #include "data/calculation.h"
 #include "data/compressor_tables.h"
 #include "data/rtf.h"
@@ -66,7 +67,7 @@ protected:
         const std::string file = dir.File("data/Zufluss.csv");
         ASSERT_TRUE(WriteFileAtomically(file, values));
         const std::string menu = dir.File("templates/Menu.html");
-        auto page = ReadFileBytes(menu);
+        auto page = test::ReadFileBytes(menu);
         ASSERT_TRUE(page);
         page->insert(page->find("</body>"), "<p><a href=\"FILEIMPORT " + file + "\">Zufluss importieren</a></p>");
         ASSERT_TRUE(WriteFileAtomically(menu, *page));
@@ -138,7 +139,7 @@ TEST_F(EditCalculation, AFailingCalculationKeepsInputsAndNotesAndShowsThem)
     EXPECT_TRUE(w.MainDlg->DataChanges);
 
     w.FileSave->trigger();
-    const auto saved = ReadFileBytes(dir.File("data/Beispiel_20000_Denitrifikation.gdx"));
+    const auto saved = test::ReadFileBytes(dir.File("data/Beispiel_20000_Denitrifikation.gdx"));
     ASSERT_TRUE(saved);
     EXPECT_NE(NotesText(*saved).find("Geblaese pruefen"), std::string::npos);
     EXPECT_EQ(ReadCalc(file).F.Projekt.Get(), "Teichhausen");

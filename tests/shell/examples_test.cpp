@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "common/file_bytes.h"
 #include "module/a131_dlg.h"
 #include "platform/file_io.h"
 
@@ -97,8 +98,8 @@ TEST_F(ExampleCalculations, StayAsSavedThroughTheInputDialog)
         saveName = dir.File(std::string("data/saved_") + file);
         w.FileSaveAs->trigger();
         for (const char* ext : companions) {
-            const auto saved = ReadFileBytes(fs::path(saveName).replace_extension(ext).string());
-            const auto example = ReadFileBytes(fs::path(shipped).replace_extension(ext).string());
+            const auto saved = test::ReadFileBytes(fs::path(saveName).replace_extension(ext).string());
+            const auto example = test::ReadFileBytes(fs::path(shipped).replace_extension(ext).string());
             ASSERT_TRUE(saved && example) << ext;
             EXPECT_TRUE(WithoutTemplateFolder(*saved) == WithoutTemplateFolder(*example))
                 << ext << " differs from the example's";

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 #include "shell/folders_dialog.h"
 
@@ -54,7 +55,7 @@ TEST_F(DlgPathTest, OkStoresTheTypedFolders)
     EXPECT_EQ(Folders.AppDataDir, "/home/u/Daten");
     EXPECT_EQ(Folders.AppDataPath, "/home/u/Daten/");
     EXPECT_EQ(Folders.TplPath, "/home/u/Vorlagen/");
-    EXPECT_EQ(ReadFileBytes(Ini).value_or(""),
+    EXPECT_EQ(test::ReadFileBytes(Ini).value_or(""),
               "[Templates]\r\nPath=/home/u/Vorlagen/\r\n[Data]\r\nPath=/home/u/Daten/\r\n");
 }
 
@@ -66,7 +67,7 @@ TEST_F(DlgPathTest, ClosingTheWindowStoresNothing)
     dlg.close();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(Folders.AppDataPath, "/d/");
-    EXPECT_EQ(ReadFileBytes(Ini).value_or(""), "[Templates]\r\nPath=/t/\r\n[Data]\r\nPath=/d/\r\n");
+    EXPECT_EQ(test::ReadFileBytes(Ini).value_or(""), "[Templates]\r\nPath=/t/\r\n[Data]\r\nPath=/d/\r\n");
 
     // Shown again, the dialog starts from the folders, not from the discarded text.
     dlg.show();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/bytes_read.h"
+#include "common/file_bytes.h"
 #include "data/test_plants.h"
 #include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
@@ -23,7 +24,7 @@ TEST_F(HugePages, AreRefusedBySizeUnread)
     for (const char* page : {"Ergebnis.htm", "Menu.html"}) {
         SCOPED_TRACE(page);
         const std::string path = dir.File(std::string("templates/") + page);
-        const std::string before = ReadFileBytes(path).value_or("");
+        const std::string before = test::ReadFileBytes(path).value_or("");
         test::MakeSparse(path, test::TwoGigabytes);
         errors.clear();
         const auto read = test::BytesRead();

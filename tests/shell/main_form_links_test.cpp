@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QStackedWidget>
 
+#include "common/file_bytes.h"
 #include "module/module_dialog.h"
 #include "platform/data_set.h"
 #include "platform/error.h"
@@ -198,7 +199,7 @@ TEST(HelpPages, LinkToPagesThatExist)
     std::set<std::string> linked;
     for (const auto& entry : fs::directory_iterator(help)) {
         if (entry.path().extension() != ".html") continue;
-        const auto text = ReadFileBytes(entry.path().string());
+        const auto text = test::ReadFileBytes(entry.path().string());
         ASSERT_TRUE(text);
         constexpr std::string_view anchor = "<a href=\"";
         for (std::size_t at = text->find(anchor); at != std::string::npos; at = text->find(anchor, at + 1)) {

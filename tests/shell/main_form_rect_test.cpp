@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QRect>
 
+#include "common/file_bytes.h"
 #include "module/a131_dlg.h"
 #include "platform/file_io.h"
 #include "shell/main_form_fixture.h"
@@ -21,7 +22,7 @@ TEST_F(MainFormRect, KeptInTheSettingsAcrossRuns)
     Start();
     form->setGeometry(40, 60, 500, 400);
     ASSERT_TRUE(form->close());
-    EXPECT_EQ(ReadFileBytes(settings).value_or(""),
+    EXPECT_EQ(test::ReadFileBytes(settings).value_or(""),
               "[Files]\r\n0=/daten/a.gde\r\n[Window]\r\nMainFormRect=280000003C0000001C020000CC010000\r\n");
     Start();
     EXPECT_EQ(form->geometry(), QRect(40, 60, 500, 400));

@@ -23,6 +23,7 @@
 
 #include "common/click_link.h"
 #include "common/failing_mime_data.h"
+#include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
@@ -247,7 +248,7 @@ TEST_F(MainForm, APageTooLargeForTheHtmlViewIsOfferedForExport)
         }
         exportName = dir.File("data/page.htm");
         w.FileExport->trigger();
-        EXPECT_TRUE(ReadFileBytes(exportName) == content) << "the whole page, as the template made it";
+        EXPECT_TRUE(test::ReadFileBytes(exportName) == content) << "the whole page, as the template made it";
         EXPECT_TRUE(errors.empty()) << errors.front();
         form.reset();
     }
@@ -365,7 +366,7 @@ TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
     const auto files = [&] {
         std::vector<std::string> bytes;
         for (const char* ext : {".gde", ".gdj", ".gdx", ".vda"})
-            bytes.push_back(ReadFileBytes(fs::path(file).replace_extension(ext).string()).value_or("-"));
+            bytes.push_back(test::ReadFileBytes(fs::path(file).replace_extension(ext).string()).value_or("-"));
         return bytes;
     };
     const std::vector<std::string> others = files();
@@ -432,7 +433,7 @@ TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
         EXPECT_EQ(w.pcResult->currentWidget(), w.tsMsg);
         exportName = dir.File("data/messages.htm");
         w.FileExport->trigger();
-        EXPECT_EQ(ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
+        EXPECT_EQ(test::ReadFileBytes(exportName).value_or(""), expected) << "the page's HTML as built";
         if (temperature) {
             // The headings' font size is read in points, not as a step that draws them giant.
             QTextDocument shown;
@@ -453,7 +454,7 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     TMainForm& w = Start({QString::fromStdString(file)});
     exportName = dir.File("data/page.htm");
     w.FileExport->trigger();
-    const auto html = ReadFileBytes(exportName);
+    const auto html = test::ReadFileBytes(exportName);
     ASSERT_TRUE(html);
     EXPECT_EQ(html->rfind("<html>", 0), 0u);
     EXPECT_NE(html->find("Kläranlage Prüfstadt"), std::string::npos) << "UTF-8";
@@ -462,7 +463,7 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.ViewMessages->trigger();
     exportName = dir.File("data/messages.htm");
     w.FileExport->trigger();
-    EXPECT_EQ(ReadFileBytes(exportName).value_or(""), w.MessagesHtml());
+    EXPECT_EQ(test::ReadFileBytes(exportName).value_or(""), w.MessagesHtml());
 
     EXPECT_EQ(exportFilter, "HTML-Dateien (*.htm *.html);;Alle Dateien (*)");
     EXPECT_EQ(exportExtension, "htm");
@@ -474,7 +475,7 @@ TEST_F(MainForm, ExportWritesTheShownPage)
     w.FileExport->trigger();
     EXPECT_EQ(exportFilter, "Textdateien (*.txt);;Alle Dateien (*)");
     EXPECT_EQ(exportExtension, "txt");
-    const std::string text = ReadFileBytes(exportName).value_or("");
+    const std::string text = test::ReadFileBytes(exportName).value_or("");
     EXPECT_NE(text.find("Überschussschlamm"), std::string::npos);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\r\r"), std::string::npos);
@@ -537,7 +538,7 @@ TEST_F(MainForm, AFailedExportNamesTheFileAndWhy)
     }
     EXPECT_TRUE(fs::is_fifo(folder + "/pipe"));
     EXPECT_TRUE(fs::is_directory(folder + "/ordner"));
-    EXPECT_EQ(ReadFileBytes(folder + "/alt.htm"), "alt");
+    EXPECT_EQ(test::ReadFileBytes(folder + "/alt.htm"), "alt");
     EXPECT_FALSE(fs::exists(folder + "/voll.htm"));
     fs::permissions(folder + "/gesperrt", fs::perms::owner_all);
 }
@@ -565,7 +566,7 @@ TEST_F(MainForm, AStartWithTheTextTemplateFirstShowsTheTextPage)
 {
     const std::string file = MakeCalc("plant.gde", Plant());
     const std::string catalogue = dir.File("templates/Templates.csv");
-    const std::string rows = ReadFileBytes(catalogue).value_or("");
+    const std::string rows = test::ReadFileBytes(catalogue).value_or("");
     const std::size_t html = rows.find('\n') + 1;
     const std::size_t text = rows.find('\n', html) + 1;
     const std::size_t end = rows.find('\n', text) + 1;
@@ -586,7 +587,7 @@ TEST_F(MainForm, ATemplateInUtf32IsToldNamingIt)
     const std::string file = MakeCalc("plant.gde", Plant());
     const std::string text = dir.File("templates/Ergebnis.txt");
     std::string utf32("\xFF\xFE\0\0", 4);
-    const std::string ascii = ReadFileBytes(text).value_or("");
+    const std::string ascii = test::ReadFileBytes(text).value_or("");
     for (const char c : ascii) utf32 += {c, '\0', '\0', '\0'};
     ASSERT_TRUE(WriteFileAtomically(text, utf32));
     TMainForm& w = Start({QString::fromStdString(file)});
@@ -658,7 +659,7 @@ TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
     fs::copy_file(std::string(TOLVAR_EXAMPLES) + "/Beispiel_20000_Denitrifikation.gde", good);
     const std::string notes = "{\\rtf1 Notizen der Anlage}";
     ASSERT_TRUE(WriteFileAtomically(dir.File("data/good.gdx"), notes));
-    const std::string example = ReadFileBytes(good).value();
+    const std::string example = test::ReadFileBytes(good).value();
 
     std::string random(RecordSize, '\0');
     std::uint32_t state = 22;
@@ -730,8 +731,8 @@ TEST_F(MainForm, AFailedOpenKeepsTheCalculationThatIsOpen)
         }
     }
     w.FileSave->trigger();
-    EXPECT_TRUE(ReadFileBytes(good).value() == record) << "the record open before is saved";
-    EXPECT_EQ(ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
+    EXPECT_TRUE(test::ReadFileBytes(good).value() == record) << "the record open before is saved";
+    EXPECT_EQ(test::ReadFileBytes(dir.File("data/good.gdx")).value(), notes);
 }
 
 // A second user on the machine, whose shared settings file beside the program names another

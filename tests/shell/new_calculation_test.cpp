@@ -25,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "common/file_bytes.h"
 #include "module/a131_dlg.h"
 #include "module/compressor_list_window.h"
 #include "module/edit_float.h"
@@ -629,12 +630,12 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
             // Saved as opened, the files are the example's.
             w.FileSave->trigger();
             for (const char* ext : {".gde", ".gdx", ".vda"})
-                ASSERT_EQ(ReadFileBytes(Companion(file, ext)),
-                          ReadFileBytes(Companion(example.string(), ext)))
+                ASSERT_EQ(test::ReadFileBytes(Companion(file, ext)),
+                          test::ReadFileBytes(Companion(example.string(), ext)))
                     << ext;
         }
         std::map<std::string, std::optional<std::string>> saved;
-        for (const char* ext : CalcExtensions) saved[ext] = ReadFileBytes(Companion(file, ext));
+        for (const char* ext : CalcExtensions) saved[ext] = test::ReadFileBytes(Companion(file, ext));
         if (c.unsaved) {
             w.EditMain->trigger();
             answers.push_back(QMessageBox::No);
@@ -660,7 +661,7 @@ TEST_F(NewCalculation, CancelledLeavesTheCalculationHeldBefore)
             EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
         } else if (c.opened) {
             for (const char* ext : CalcExtensions)
-                EXPECT_EQ(ReadFileBytes(Companion(file, ext)), saved[ext]) << ext;
+                EXPECT_EQ(test::ReadFileBytes(Companion(file, ext)), saved[ext]) << ext;
         }
         form.reset();
         // The next case opens the example as shipped.

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "common/a131_session_access.h"
+#include "common/file_bytes.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/compressor_list_window.h"
@@ -470,7 +471,7 @@ protected:
             if (w.pcResult->currentWidget() == w.tsHTM) {
                 exportName = dir.File("data/page.htm");
                 w.FileExport->trigger();
-                CheckHtmlPage(ReadFileBytes(exportName).value_or(""), c, where);
+                CheckHtmlPage(test::ReadFileBytes(exportName).value_or(""), c, where);
                 // what the user reads: texts as entered, markup characters and all
                 const std::string seen = w.ResultPage->toPlainText().toStdString();
                 EXPECT_NE(seen.find(c.Data.F.Projekt.Get()), std::string::npos) << where;
@@ -597,7 +598,7 @@ TEST_F(ShippedTemplates, ListEverySelectedCompressorOnce)
         c.prepare(file);
         ASSERT_EQ(ReadCalculation(dir.File("templates/"), file).Compressors.size(), c.rows);
         CheckEveryTemplate(file);
-        const std::string page = ReadFileBytes(dir.File("data/page.htm")).value_or("");
+        const std::string page = test::ReadFileBytes(dir.File("data/page.htm")).value_or("");
         EXPECT_EQ(page.find("Keine Verdichter ausgewählt.") != std::string::npos, c.rows == 0);
     }
 }

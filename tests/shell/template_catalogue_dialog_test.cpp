@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "common/failing_mime_data.h"
+#include "common/file_bytes.h"
 #include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "module/guard.h"
@@ -44,7 +45,7 @@ protected:
         });
         Catalogue = Dir.File("Templates.csv");
         WriteTemplateList(Catalogue, Original);
-        OriginalBytes = ReadFileBytes(Catalogue).value();
+        OriginalBytes = test::ReadFileBytes(Catalogue).value();
         Dlg.Init(Catalogue);
     }
     void TearDown() override { SetErrorPresenter(PreviousPresenter); }
@@ -198,7 +199,7 @@ TEST_F(DlgTpl2Test, AddRemoveAndMoveToTopChangeTheListAndCancelBringsBackWhatWas
     EXPECT_EQ(Titles(), QStringList({"Ergebnis", "Kurzbericht", "Export"}));
     EXPECT_EQ(Dlg.edAlias->text(), "Ergebnis");
     EXPECT_TRUE(Dlg.btnRemove->isEnabled());
-    EXPECT_EQ(ReadFileBytes(Catalogue), OriginalBytes);
+    EXPECT_EQ(test::ReadFileBytes(Catalogue), OriginalBytes);
 
     // What was cancelled stays away when the dialog is shown again and confirmed.
     QTest::mouseClick(Dlg.btnOK, Qt::LeftButton);

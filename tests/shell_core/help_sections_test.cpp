@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 #include "shell_core/help_sections.h"
 
@@ -22,7 +23,7 @@ TEST(HelpSections, EveryWindowsSectionIsInTheShippedHelp)
         SCOPED_TRACE(window);
         const std::string section = HelpSection(window);
         EXPECT_NE(section, HelpStart);
-        const auto page = ReadFileBytes((ShippedHelp / HelpSectionFile(section)).string());
+        const auto page = test::ReadFileBytes((ShippedHelp / HelpSectionFile(section)).string());
         ASSERT_TRUE(page) << section;
         if (const std::size_t hash = section.find('#'); hash != std::string::npos) {
             EXPECT_NE(page->find("id=\"" + section.substr(hash + 1) + "\""), std::string::npos) << section;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_bytes.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "shell_core/program_folders.h"
@@ -50,7 +51,7 @@ protected:
         fs::create_directories(fs::path(file).parent_path());
         ASSERT_TRUE(WriteFileAtomically(file, text));
     }
-    std::string Read(const std::string& file) { return ReadFileBytes(file).value_or("<missing>"); }
+    std::string Read(const std::string& file) { return test::ReadFileBytes(file).value_or("<missing>"); }
 
     std::string Root;
     std::string Program;
