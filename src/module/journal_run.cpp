@@ -32,9 +32,7 @@ namespace t = texts::journal;
 [[noreturn]] void FailToStart(const QString& program)
 {
     const std::filesystem::path file(program.toStdString());
-    std::error_code ignored;
-    const bool there = std::filesystem::exists(file, ignored);
-    const std::string_view message = there ? t::ProgramNotStarted : t::ProgramMissing;
+    const std::string_view message = PathExists(file.string()) ? t::ProgramNotStarted : t::ProgramMissing;
     throw EUserError(FormatText(message, {file.filename().string(), file.parent_path().string()}));
 }
 

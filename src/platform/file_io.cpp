@@ -70,6 +70,12 @@ bool FileExists(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool PathExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 std::uint64_t FilesFingerprint(const std::vector<std::string>& paths)
 {
     std::uint64_t hash = ContentHash("");

@@ -29,7 +29,11 @@ std::optional<std::string> WriteFileSafely(const std::string& path, std::string_
 // WriteFileSafely for callers that have a message of their own: false when it failed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// True when a regular file stands at `path` (through links).
 bool FileExists(const std::string& path);
+// True when anything stands at `path`: a file, folder, pipe or device (through links). Readers
+// that refuse what is no file, naming it, ask this rather than FileExists.
+bool PathExists(const std::string& path);
 
 // Changes whenever any of the files is written or replaced, or appears or goes; no file is
 // read for it.

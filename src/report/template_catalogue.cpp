@@ -136,8 +136,7 @@ std::string FormatTemplateList(const TTemplateList& entries)
 
 TTemplateList ReadTemplateList(const std::string& fileName)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(fileName, error))
+    if (!PathExists(fileName))
         throw EUserError(std::string(texts::catalogue::NotFound));
     // A folder, pipe or device in its place is refused, naming it, without being opened.
     const std::optional<std::string> text = ReadTextFile(fileName, kSizeLimit);

@@ -1,7 +1,8 @@
 #include "session/companion_files.h"
 
 #include <filesystem>
-#include <system_error>
+
+#include "platform/file_io.h"
 
 namespace tolvar {
 
@@ -15,8 +16,7 @@ std::optional<std::string> CompanionFile(const std::string& calculationFile,
 
 bool CompanionPresent(const std::string& path)
 {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return PathExists(path);
 }
 
 std::string_view FirstLine(std::string_view text)

@@ -156,8 +156,7 @@ void TDlgTpl2::Init(const std::string& fileName)
 {
     FFileName = fileName;
     // Whatever stands at the name is read: the reader tells a folder or pipe for what it is.
-    std::error_code missing;
-    if (std::filesystem::exists(fileName, missing))
+    if (PathExists(fileName))
         ReadTemplateList(fileName);
     else
         FServices.Inform(this, Text(FormatText(txt::FileNotFoundAfterName, {fileName})));

@@ -32,14 +32,6 @@ std::string Variable(const char* name)
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == kDelimiter; }
 
-// Whether a settings file stands at `path`, a regular file or not: a pipe or device there is
-// refused and told when read, rather than passed over or written through.
-bool SettingsExist(const std::string& path)
-{
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
 // An XDG base folder: the variable when it holds an absolute path, else its default in HOME.
 std::optional<std::string> BaseFolder(const std::string& variable, const std::string& home,
                                       const char* defaultInHome)
@@ -244,9 +236,9 @@ TProgramFolders StartProgramFolders(const std::string& programFile, const TEnvir
     const TProgramFolders defaults = folders;
 
     for (const std::string& shared : SharedSettingsFiles(folders.ExePath))
-        if (SettingsExist(shared)) ReadSettings(shared, folders);
+        if (PathExists(shared)) ReadSettings(shared, folders);
     const std::optional<std::string> own = UserSettingsFile(env);
-    const bool ownExists = own && SettingsExist(*own);
+    const bool ownExists = own && PathExists(*own);
     if (ownExists) ReadSettings(*own, folders);
     folders.IniFileName = own.value_or("");
 
@@ -265,7 +257,7 @@ bool StoreFolders(TProgramFolders& folders, const std::string& dataDir,
     folders.AppDataPath = IncludeTrailingPathDelimiter(dataDir);
     folders.TplDir = templDir;
     folders.TplPath = IncludeTrailingPathDelimiter(templDir);
-    return !SettingsExist(folders.IniFileName) || WriteSettings(folders);
+    return !PathExists(folders.IniFileName) || WriteSettings(folders);
 }
 
 }  // namespace tolvar
