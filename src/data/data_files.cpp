@@ -11,6 +11,7 @@
 #include "data/journal_result.h"
 #include "data/json_copy.h"
 #include "data/record_check.h"
+#include "platform/abandoned_saves.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -47,6 +48,9 @@ std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 
 bool TDataModul::SaveData(const std::string& fileName)
 {
+    const TFolderLock lock(fileName);
+    if (lock.Refusal()) return false;
+    SettleAbandonedSaves(lock, SavedFileNames);
     if (SaveFileSet(SavedFiles(fileName)).Problem) return false;
     DataChanges = false;
     return true;
@@ -83,8 +87,10 @@ void TDataModul::TakeData(const TData& data)
 bool TDataModul::ReadData(const std::string& fileName)
 {
     const TFolderLock lock(fileName);
+    if (lock.Refusal()) return false;
+    SettleAbandonedSaves(lock, SavedFileNames);
     const std::vector<std::string> names = SavedFileNames(fileName);
-    if (lock.Refusal() || FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
+    if (FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

@@ -51,7 +51,8 @@ constexpr std::string_view PathJournalHeader = "Tolvarin-Speichervorgang 1\n";
 // A journal lists a few files by their names: a larger file is none.
 constexpr std::size_t JournalLimit = 8 * 1024;
 
-std::string JournalOf(const std::string& firstTarget) { return HiddenSibling(firstTarget, "journal"); }
+constexpr std::string_view JournalKind = "journal";
+std::string JournalOf(const std::string& firstTarget) { return HiddenSibling(firstTarget, JournalKind); }
 
 std::string Number(std::uint64_t value)
 {
@@ -272,6 +273,21 @@ std::string InterruptedReport(const std::string& firstFile, const std::vector<TJ
                       {firstFile, FileList(entries, fresh), FileList(entries, old), journal});
 }
 
+// Which files still wait for their new bytes: one whose new bytes still wait beside it is old,
+// one that holds them already is new. True when the new bytes of each waiting file are whole;
+// any other state (a waiting file that is not whole, a file that is neither) cannot be finished.
+bool Finishable(const std::vector<TJournalEntry>& entries, std::vector<bool>& waiting)
+{
+    waiting.assign(entries.size(), false);
+    bool finishable = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TJournalEntry& e = entries[i];
+        waiting[i] = Exists(e.Temp) || !Holds(e.Target, e);
+        finishable = finishable && (!waiting[i] || Holds(e.Temp, e));
+    }
+    return finishable;
+}
+
 }  // namespace
 
 TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
@@ -358,21 +374,46 @@ std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
     if (read.Refused) return FormatText(T::InterruptedSaveRefused, {firstFile, *read.Refused, journal});
     const std::vector<TJournalEntry>& entries = read.Entries;
 
-    // A file whose new bytes still wait beside it is old; one that holds them already is new.
-    // Any other state (a waiting file that is not whole, a file that is neither) cannot be
-    // finished.
-    std::vector<bool> waiting(entries.size());
-    bool finishable = true;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TJournalEntry& e = entries[i];
-        waiting[i] = Exists(e.Temp) || !Holds(e.Target, e);
-        finishable = finishable && (!waiting[i] || Holds(e.Temp, e));
-    }
-    if (!finishable) return InterruptedReport(firstFile, entries, waiting, journal);
+    std::vector<bool> waiting;
+    if (!Finishable(entries, waiting)) return InterruptedReport(firstFile, entries, waiting, journal);
     if (const auto fault = PutInPlace(entries, waiting, journal))
         return FormatText(T::InterruptedSaveRetry, {firstFile, FaultMessage(*fault)});
     RemoveStaleTempsOf(names, journal);
     return std::nullopt;
+}
+
+std::optional<TJournalListing> ListJournal(const std::string& journal)
+{
+    if (!journal.ends_with(JournalKind)) return std::nullopt;
+    std::optional<std::string> text;
+    try {
+        text = ReadLimitedFile(journal, JournalLimit);
+    } catch (const EUserError&) {
+        return std::nullopt;
+    }
+    const auto parsed = text ? ParseJournal(*text) : std::nullopt;
+    if (!parsed) return std::nullopt;
+    TJournalListing listing{JoinPath(ParentFolder(journal), LeafName(parsed->Lines.front().Name)), {}};
+    if (JournalOf(listing.FirstFile) != journal) return std::nullopt;
+    for (const TJournalLine& line : parsed->Lines) listing.Temps.push_back(line.TempLeaf);
+    return listing;
+}
+
+bool SettleSaveOfNewFile(const std::string& firstFile, const std::vector<std::string>& companions)
+{
+    if (Exists(firstFile)) return false;
+    std::vector<std::string> names{firstFile};
+    names.insert(names.end(), companions.begin(), companions.end());
+    const std::string journal = JournalOf(firstFile);
+    const TReadJournal read = ReadJournal(journal, names);
+    if (read.Unreadable || read.Refused) return false;
+    std::vector<bool> waiting;
+    if (Finishable(read.Entries, waiting)) return !FinishInterruptedSave(firstFile, companions);
+    // The journal goes first: a crash after it leaves temporary files that no journal lists.
+    if (RemoveFile(journal) != 0) return false;
+    for (const TJournalEntry& e : read.Entries)
+        if (Exists(e.Temp)) (void)RemoveFile(e.Temp);
+    return true;
 }
 
 }  // namespace tolvar

@@ -39,4 +39,23 @@ TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
 std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
                                                  const std::vector<std::string>& companions);
 
+// What a journal of a save lists: the save's first file, and the leaf names of the temporary
+// files of all its files.
+struct TJournalListing {
+    std::string FirstFile;
+    std::vector<std::string> Temps;
+};
+
+// What `journal` lists when it is the journal of a save whose first file, by the name it gives
+// that file, lies beside it; else nothing. The lines are not checked against any set's files.
+std::optional<TJournalListing> ListJournal(const std::string& journal);
+
+// Settles a save of `firstFile` and `companions` cut short while `firstFile` was not there (a
+// save under a new name): finishes it as FinishInterruptedSave does when its new files are
+// whole; else removes its journal and then them, so that no file of the set appears. True when
+// it is settled; false, with everything left as it is, when `firstFile` is there, when there
+// is no journal or it names anything but these files and their own temporary files, and when a
+// step failed, which the next time tries again. The caller holds the TFolderLock.
+bool SettleSaveOfNewFile(const std::string& firstFile, const std::vector<std::string>& companions);
+
 }  // namespace tolvar

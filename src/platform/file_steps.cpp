@@ -69,6 +69,12 @@ std::string RandomHex()
 std::string TempStem(const std::string& target) { return HiddenSibling(target, "tmp") + "."; }
 constexpr std::size_t RandomPartLength = 8;
 
+// True for the digits that Hex writes.
+bool IsHex(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // Gives the new temporary file the owner and group of the file it replaces, so that a save by
 // another user of a shared folder, or by root, leaves the file to whom it belonged. Only root
 // may give a file away; a user may still give it a group of theirs, which keeps the group's
@@ -243,8 +249,7 @@ bool IsTempOf(const std::string& target, std::string_view leaf)
 {
     const std::string prefix = LeafName(TempStem(target));
     return leaf.size() == prefix.size() + RandomPartLength && leaf.starts_with(prefix) &&
-           std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(prefix.size()), leaf.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+           IsHex(leaf.substr(prefix.size()));
 }
 
 void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& keep)
@@ -332,6 +337,23 @@ std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash)
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+bool IsTempName(std::string_view leaf)
+{
+    // "." and the start of the target's name, "~" and the hash of its name, "~tmp." and the
+    // random part: HiddenSibling and TempStem.
+    constexpr std::string_view kind = "~tmp.";
+    constexpr std::size_t hashLength = 16;
+    if (leaf.size() < 2 + 1 + hashLength + kind.size() + RandomPartLength || !leaf.starts_with('.'))
+        return false;
+    const std::string_view random = leaf.substr(leaf.size() - RandomPartLength);
+    std::string_view rest = leaf.substr(0, leaf.size() - RandomPartLength);
+    if (!rest.ends_with(kind)) return false;
+    rest.remove_suffix(kind.size());
+    const std::string_view hash = rest.substr(rest.size() - hashLength);
+    rest.remove_suffix(hashLength);
+    return rest.ends_with('~') && IsHex(hash) && IsHex(random);
 }
 
 }  // namespace tolvar

@@ -80,6 +80,8 @@ public:
 
     // Nothing when the folder is locked or cannot be; else a German message naming the folder.
     const std::optional<std::string>& Refusal() const { return FRefusal; }
+    // The folder it locks: that of what `file` leads to.
+    const std::string& FolderPath() const { return FolderName; }
 
 private:
     std::string FolderName;
@@ -119,5 +121,8 @@ int SyncFolder(const std::string& folder);
 std::string WriteFailure(const std::string& file, int error);
 
 std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
+
+// True when `leaf` has the form of the name of a temporary file of a write, of whatever target.
+bool IsTempName(std::string_view leaf);
 
 }  // namespace tolvar

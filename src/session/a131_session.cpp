@@ -11,6 +11,7 @@
 #include "data/journal_result.h"
 #include "data/record_check.h"
 #include "data/record_data_sets.h"
+#include "platform/abandoned_saves.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -164,6 +165,7 @@ void TA131Session::ReadData(const std::string& fileName)
     {
         const TFolderLock lock(fileName);
         if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
+        SettleAbandonedSaves(lock, SavedFileNames);
         const std::vector<std::string> names = SavedFileNames(fileName);
         if (auto report = FinishInterruptedSave(fileName, {names.begin() + 1, names.end()}))
             RefuseOpening({*report});
@@ -332,6 +334,7 @@ void TA131Session::SaveData(const std::string& fileName)
         // Asked before the lock was taken, the user may have seen other files than these.
         if (ChangedOnDisk(fileName))
             throw EUserError(FormatText(texts::session::ChangedMeanwhile, {fileName}));
+        SettleAbandonedSaves(lock, SavedFileNames);
         const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
         if (result.Problem) {
             // New files left for the next open are this session's, not another's; files that
