@@ -11,9 +11,9 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/as_user.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/temp_dir.h"
@@ -22,6 +22,7 @@
 #include "platform/ini_file.h"
 
 using namespace tolvar;
+using test::AsUser;
 using test::HiddenFiles;
 namespace fs = std::filesystem;
 
@@ -31,21 +32,6 @@ mode_t TypeOf(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
-
-// Runs `work` in a process of its own as the user `uid` with the group `gid` and the further
-// `groups`; true when it answered true.
-template <typename Work>
-bool AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Work work)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
-                        work()
-                    ? 0
-                    : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string Contains(const std::optional<std::string>& message, const std::string& part)
