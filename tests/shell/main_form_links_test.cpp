@@ -187,7 +187,8 @@ TEST_F(MainFormLinks, ARefusedImportLeavesThePageAndTheSavedFilesAsTheRecordIs)
     EXPECT_EQ(ShownDesignValue(temperature), "12,0");
     ASSERT_EQ(Click("FILESAVE " + file), "");
     EXPECT_EQ(ReadCalc(file).L[0].T, 12);
-    EXPECT_EQ(test::ReadFileBytes(json), saved);
+    // Compared whole, but not printed: the JSON copy is one line of some 20 kB.
+    EXPECT_TRUE(test::ReadFileBytes(json) == saved) << "the JSON copy holds other values than the record";
 }
 
 TEST_F(MainFormLinks, TheRecentFilesMenuFollowsTheOpensAndAClickMovesAnEntryUp)
