@@ -1,76 +1,64 @@
 #include "platform/abandoned_saves.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
-#include "platform/file_set.h"
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tolvar {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct TFolderEntry {
-    std::string Name;
-    // A regular file, not a link to one.
-    bool Regular = false;
-};
-
-// Nothing when the folder cannot be listed.
-std::optional<std::vector<TFolderEntry>> FolderEntries(const std::string& folder)
+// What stands at `leaf` of `folder`, links not followed; st_mode 0 for nothing.
+mode_t KindAt(const TFolder& folder, const std::string& leaf)
 {
-    std::vector<TFolderEntry> entries;
-    std::error_code ec;
-    fs::directory_iterator entry(folder, ec);
-    for (const fs::directory_iterator end; !ec && entry != end; entry.increment(ec)) {
-        std::error_code gone;
-        entries.push_back({entry->path().filename().string(),
-                           entry->symlink_status(gone).type() == fs::file_type::regular});
-    }
-    if (ec) return std::nullopt;
-    return entries;
+    struct stat status {};
+    return ::fstatat(folder.Fd(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode : 0;
 }
 
-// True when the save of the set whose first file is `firstFile` is settled.
-bool SettleNewSet(const std::string& firstFile, const TSetNames& setNames)
+// True when the save of the set whose first file is `firstLeaf` of `folder`, where nothing
+// stands under that name, is settled.
+bool SettleNewSet(const TFolder& folder, const std::string& firstLeaf, const TSetNames& setNames)
 {
-    const std::vector<std::string> names = setNames(firstFile);
-    return !names.empty() && names.front() == firstFile &&
-           SettleSaveOfNewFile(firstFile, {names.begin() + 1, names.end()});
+    if (KindAt(folder, firstLeaf) != 0) return false;
+    const std::string first = folder.File(firstLeaf);
+    // The first file's own lock, which this thread holds already: only when it is this folder.
+    const TFolderLock own(first);
+    if (own.Refusal() || !own.Folder() || own.Folder()->Id() != folder.Id()) return false;
+    const std::vector<TSetName> names = setNames(first);
+    return !names.empty() && names.front().Name == first && SettleSaveOfNewFile(own, names);
 }
 
-// Removes the temporary files in `folder` of files that are not there, but those `listed`. One
-// of a file that is there is left to that file's own save and open, which know whether a save
-// elsewhere, through a link into this folder, still needs it.
-void RemoveOrphanTemps(const std::string& folder, const std::vector<std::string>& listed)
+// Removes the regular temporary files in `folder` of files that are not there, but those
+// `listed`. One of a file that is there is left to that file's own save and open, which know
+// whether a save elsewhere, through a link into this folder, still needs it.
+void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed)
 {
-    const auto entries = FolderEntries(folder);
-    if (!entries) return;
+    const auto names = ListFolder(folder);
+    if (!names) return;
     const auto hasTarget = [&](const std::string& temp) {
-        return std::ranges::any_of(*entries, [&](const TFolderEntry& e) { return IsTempOf(JoinPath(folder, e.Name), temp); });
+        return std::ranges::any_of(*names, [&](const std::string& name) { return IsTempOf(name, temp); });
     };
-    for (const TFolderEntry& entry : *entries)
-        if (entry.Regular && IsTempName(entry.Name) && std::ranges::find(listed, entry.Name) == listed.end() &&
-            !hasTarget(entry.Name))
-            (void)RemoveFile(JoinPath(folder, entry.Name));
+    for (const std::string& name : *names)
+        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !hasTarget(name) &&
+            S_ISREG(KindAt(folder, name)))
+            (void)RemoveFile(folder, name);
 }
 
 }  // namespace
 
 void SettleAbandonedSaves(const TFolderLock& lock, const TSetNames& setNames)
 {
-    const std::string& folder = lock.FolderPath();
-    const auto entries = FolderEntries(folder);
-    if (!entries) return;
+    if (!lock.Folder()) return;
+    const TFolder& folder = *lock.Folder();
+    const auto names = ListFolder(folder);
+    if (!names) return;
     // What the journals left in place list: those of sets whose first file is there, and those
     // that cannot be settled now or are no journal of the set they name.
     std::vector<std::string> listed;
-    for (const TFolderEntry& entry : *entries) {
-        if (!entry.Regular) continue;
-        const auto listing = ListJournal(JoinPath(folder, entry.Name));
-        if (!listing || SettleNewSet(listing->FirstFile, setNames)) continue;
+    for (const std::string& name : *names) {
+        const auto listing = ListJournal(folder, name);
+        if (!listing || SettleNewSet(folder, listing->FirstLeaf, setNames)) continue;
         listed.insert(listed.end(), listing->Temps.begin(), listing->Temps.end());
     }
     RemoveOrphanTemps(folder, listed);

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_set.h"
 #include "platform/file_steps.h"
 
 namespace tolvar {
 
 // The names of the files saved as one set with `firstFile`, that one first.
-using TSetNames = std::function<std::vector<std::string>(const std::string& firstFile)>;
+using TSetNames = std::function<std::vector<TSetName>(const std::string& firstFile)>;
 
 // Settles, in the folder that `lock` holds, what saves cut short left there for no open of
 // their own: the save of a set whose first file is not there is finished when its journal
@@ -19,8 +20,8 @@ using TSetNames = std::function<std::vector<std::string>(const std::string& firs
 // journal and new files go (SettleSaveOfNewFile); a temporary file of a file that is not there
 // goes unless a journal there lists it. Under the lock no other write of ours is under way, so
 // no one else finishes or removes them. A save whose first file is there is left to that
-// file's open, with what its journal lists. What cannot be done now is tried again the next
-// time; a folder that cannot be listed is left as it is.
+// file's open, with what its journal lists. Every step works in the folder locked. What cannot
+// be done now is tried again the next time; a folder that cannot be listed is left as it is.
 void SettleAbandonedSaves(const TFolderLock& lock, const TSetNames& setNames);
 
 }  // namespace tolvar

@@ -33,10 +33,10 @@ constexpr const char* ByLeafName = "Tolvarin-Speichervorgang 2\n";
 constexpr const char* ByPath = "Tolvarin-Speichervorgang 1\n";
 
 // The files saved as one set with `first`: its name with each of the extensions.
-std::vector<std::string> SetNames(const std::string& first)
+std::vector<TSetName> SetNames(const std::string& first)
 {
-    std::vector<std::string> names;
-    for (const char* ext : Extensions) names.push_back(fs::path(first).replace_extension(ext).string());
+    std::vector<TSetName> names;
+    for (const char* ext : Extensions) names.push_back({fs::path(first).replace_extension(ext).string(), 1024});
     return names;
 }
 
@@ -52,9 +52,9 @@ std::string Line(const std::string& bytes, const std::string& tempLeaf, const st
 
 // A folder "ordner" that holds the calculation "alt", and beside it a folder with a file of
 // someone else's. Saves of the set "neu" are cut short in it.
-class TFolder {
+class TPlant {
 public:
-    explicit TFolder(const std::string& root) : Root(root)
+    explicit TPlant(const std::string& root) : Root(root)
     {
         fs::create_directories(Path("ordner"));
         fs::create_directories(Path("draussen"));
@@ -115,8 +115,7 @@ public:
     std::optional<std::string> Open(const std::string& set) const
     {
         const TFolderLock lock(File(set, ".gde"));
-        const std::vector<std::string> names = SetNames(File(set, ".gde"));
-        return FinishInterruptedSave(names.front(), {names.begin() + 1, names.end()});
+        return FinishInterruptedSave(lock, SetNames(File(set, ".gde")));
     }
 
     const std::string Root;
@@ -137,24 +136,24 @@ TEST(AbandonedSaves, ASaveOfANewSetIsFinishedWhenWholeAndElseGoes)
         const char* name;
         int stopAtRename;  // 1: before the journal is in place; 2: after it
         // Changes what the stopped save left.
-        std::function<void(const TFolder&)> damage;
+        std::function<void(const TPlant&)> damage;
         bool whole;
     };
-    const auto firstTemp = [](const TFolder& f, const char* ext) {
+    const auto firstTemp = [](const TPlant& f, const char* ext) {
         for (const std::string& name : HiddenFiles(f.Path("ordner")))
             if (IsTempOf(f.File("neu", ext), name)) return f.Path("ordner/" + name);
         return std::string();
     };
     const Case cases[] = {
-        {"Journal fehlt", 1, [](const TFolder&) {}, false},
-        {"Journal da", 2, [](const TFolder&) {}, true},
-        {"neue Notizen fehlen", 2, [&](const TFolder& f) { fs::remove(firstTemp(f, ".gdx")); }, false},
-        {"neue Notizen unvollständig", 2, [&](const TFolder& f) { fs::resize_file(firstTemp(f, ".gdx"), 3); }, false},
+        {"Journal fehlt", 1, [](const TPlant&) {}, false},
+        {"Journal da", 2, [](const TPlant&) {}, true},
+        {"neue Notizen fehlen", 2, [&](const TPlant& f) { fs::remove(firstTemp(f, ".gdx")); }, false},
+        {"neue Notizen unvollständig", 2, [&](const TPlant& f) { fs::resize_file(firstTemp(f, ".gdx"), 3); }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TFolder f(dir.File("fall" + std::to_string(++n)));
+        const TPlant f(dir.File("fall" + std::to_string(++n)));
         f.StopSaveAtRename("neu", c.stopAtRename);
         c.damage(f);
         // A write of a single new file cut short, and one of a file that is there.
@@ -194,7 +193,7 @@ TEST(AbandonedSaves, ASaveWhoseFirstFileIsThereIsLeftToItsOwnOpen)
     const TempDir dir;
     for (const int stop : {2, 3}) {
         SCOPED_TRACE(stop);
-        const TFolder f(dir.File("fall" + std::to_string(stop)));
+        const TPlant f(dir.File("fall" + std::to_string(stop)));
         fs::remove(f.File("alt", ".vda"));
         f.StopSaveAtRename("alt", stop);
         const auto before = test::FolderTree(f.Root);
@@ -220,61 +219,61 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     struct Case {
         const char* name;
         // Makes what the journal needs and answers its lines after the first file's.
-        std::function<std::string(const TFolder&)> plant;
+        std::function<std::string(const TPlant&)> plant;
     };
-    const auto outsideTemp = [](const TFolder& f) { return f.Path("draussen/" + TempOf(f.Outside)); };
+    const auto outsideTemp = [](const TPlant& f) { return f.Path("draussen/" + TempOf(f.Outside)); };
     const Case cases[] = {
         {"absoluter Pfad",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), f.Outside);
          }},
         {"über ..",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), "../draussen/opfer.txt");
          }},
         {"über eine Verknüpfung im Ordner",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              fs::create_directory_symlink("../draussen", f.Path("ordner/verweis"));
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), "verweis/opfer.txt");
          }},
         {"Pipe als Ziel",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              EXPECT_EQ(::mkfifo(f.File("neu", ".vda").c_str(), 0600), 0);
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".vda"))), evil);
              return Line(evil, TempOf(f.File("neu", ".vda")), "neu.vda");
          }},
         {"Datei einer anderen Berechnung",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("alt", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("alt", ".gdx")), "alt.gdx");
          }},
         {"neue Fassung einer anderen Berechnung",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("alt", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("alt", ".gdx")), "neu.gdx");
          }},
-        {"beliebige Datei als neue Fassung", [](const TFolder&) { return Line("alt.gdx", "alt.gdx", "neu.gdx"); }},
+        {"beliebige Datei als neue Fassung", [](const TPlant&) { return Line("alt.gdx", "alt.gdx", "neu.gdx"); }},
         {"Verknüpfung als neue Fassung",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              fs::create_symlink(f.Outside, f.Path("ordner/" + TempOf(f.File("neu", ".gdj"))));
              return Line("Daten eines anderen", TempOf(f.File("neu", ".gdj")), "neu.gdj");
          }},
         {"Datei zweimal",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("neu", ".gdx")), "neu.gdx") +
                     Line(evil, TempOf(f.File("neu", ".gdx")), "neu.gdx");
          }},
         {"Datei, die nicht zum Satz gehört",
-         [&](const TFolder& f) {
+         [&](const TPlant& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".txt"))), evil);
              return Line(evil, TempOf(f.File("neu", ".txt")), "neu.txt");
          }},
     };
-    const auto check = [&](const TFolder& f) {
+    const auto check = [&](const TPlant& f) {
         const auto before = test::FolderTree(f.Root);
         {
             const test::TStepLog log;
@@ -287,7 +286,7 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     for (const char* header : {ByLeafName, ByPath}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (header == ByPath ? " nach Pfad" : ""));
-            const TFolder f(dir.File("fall" + std::to_string(++n)));
+            const TPlant f(dir.File("fall" + std::to_string(++n)));
             const std::string first = f.File("neu", ".gde");
             f.Put(f.Path("ordner/" + TempOf(first)), "neu.gde");
             f.Put(f.Journal("neu"),
@@ -297,23 +296,23 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     }
     // What is no journal of the set whose name it has lists nothing: the new set's temporary
     // files go, and it stays, with whatever it leads to.
-    const std::pair<const char*, std::function<void(const TFolder&)>> notJournals[] = {
-        {"riesig", [](const TFolder& f) { f.Put(f.Journal("neu"), ByLeafName + std::string(64 * 1024, 'x')); }},
-        {"unter fremdem Namen", [](const TFolder& f) { fs::rename(f.Journal("neu"), f.Journal("anders")); }},
+    const std::pair<const char*, std::function<void(const TPlant&)>> notJournals[] = {
+        {"riesig", [](const TPlant& f) { f.Put(f.Journal("neu"), ByLeafName + std::string(64 * 1024, 'x')); }},
+        {"unter fremdem Namen", [](const TPlant& f) { fs::rename(f.Journal("neu"), f.Journal("anders")); }},
         {"Verknüpfung",
-         [](const TFolder& f) {
+         [](const TPlant& f) {
              fs::rename(f.Journal("neu"), f.Path("draussen/journal"));
              fs::create_symlink("../draussen/journal", f.Journal("neu"));
          }},
         {"Pipe",
-         [](const TFolder& f) {
+         [](const TPlant& f) {
              fs::remove(f.Journal("neu"));
              ASSERT_EQ(::mkfifo(f.Journal("neu").c_str(), 0600), 0);
          }},
     };
     for (const auto& [name, plant] : notJournals) {
         SCOPED_TRACE(name);
-        const TFolder f(dir.File(name));
+        const TPlant f(dir.File(name));
         f.StopSaveAtRename("neu", 2);
         plant(f);
         std::vector<std::string> planted;
@@ -327,10 +326,10 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     }
     {
         SCOPED_TRACE("Satz nach einer anderen Regel");
-        const TFolder f(dir.File("andere-regel"));
+        const TPlant f(dir.File("andere-regel"));
         f.StopSaveAtRename("neu", 2);
         const auto before = test::FolderTree(f.Root);
-        f.Settle([](const std::string& first) { return std::vector<std::string>{first}; });
+        f.Settle([](const std::string& first) { return std::vector<TSetName>{{first, 1024}}; });
         EXPECT_EQ(test::FolderTree(f.Root), before);
     }
 }
@@ -342,7 +341,7 @@ TEST(AbandonedSaves, EveryStepOfSettlingKilledIsSettledNextTime)
     const TempDir dir;
     for (const bool whole : {true, false}) {
         const auto prepare = [&](const std::string& name) {
-            auto f = std::make_unique<TFolder>(dir.File(name));
+            auto f = std::make_unique<TPlant>(dir.File(name));
             f->StopSaveAtRename("neu", 2);
             if (!whole) fs::remove(f->Path("ordner/" + HiddenFiles(f->Path("ordner")).front()));
             return f;
@@ -381,7 +380,7 @@ TEST(AbandonedSaves, EveryStepOfSettlingKilledIsSettledNextTime)
 TEST(AbandonedSaves, AFolderThatCannotBeListedIsLeftAsItIs)
 {
     const TempDir dir;
-    const TFolder f(dir.File("fall"));
+    const TPlant f(dir.File("fall"));
     f.StopSaveAtRename("neu", 1);
     const auto before = test::FolderTree(f.Root);
     ASSERT_EQ(::chmod(f.Path("ordner").c_str(), 0333), 0);
