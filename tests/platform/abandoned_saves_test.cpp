@@ -52,9 +52,9 @@ std::string Line(const std::string& bytes, const std::string& tempLeaf, const st
 
 // A folder "ordner" that holds the calculation "alt", and beside it a folder with a file of
 // someone else's. Saves of the set "neu" are cut short in it.
-class TPlant {
+class TSaveFolder {
 public:
-    explicit TPlant(const std::string& root) : Root(root)
+    explicit TSaveFolder(const std::string& root) : Root(root)
     {
         fs::create_directories(Path("ordner"));
         fs::create_directories(Path("draussen"));
@@ -136,24 +136,24 @@ TEST(AbandonedSaves, ASaveOfANewSetIsFinishedWhenWholeAndElseGoes)
         const char* name;
         int stopAtRename;  // 1: before the journal is in place; 2: after it
         // Changes what the stopped save left.
-        std::function<void(const TPlant&)> damage;
+        std::function<void(const TSaveFolder&)> damage;
         bool whole;
     };
-    const auto firstTemp = [](const TPlant& f, const char* ext) {
+    const auto firstTemp = [](const TSaveFolder& f, const char* ext) {
         for (const std::string& name : HiddenFiles(f.Path("ordner")))
             if (IsTempOf(f.File("neu", ext), name)) return f.Path("ordner/" + name);
         return std::string();
     };
     const Case cases[] = {
-        {"Journal fehlt", 1, [](const TPlant&) {}, false},
-        {"Journal da", 2, [](const TPlant&) {}, true},
-        {"neue Notizen fehlen", 2, [&](const TPlant& f) { fs::remove(firstTemp(f, ".gdx")); }, false},
-        {"neue Notizen unvollständig", 2, [&](const TPlant& f) { fs::resize_file(firstTemp(f, ".gdx"), 3); }, false},
+        {"Journal fehlt", 1, [](const TSaveFolder&) {}, false},
+        {"Journal da", 2, [](const TSaveFolder&) {}, true},
+        {"neue Notizen fehlen", 2, [&](const TSaveFolder& f) { fs::remove(firstTemp(f, ".gdx")); }, false},
+        {"neue Notizen unvollständig", 2, [&](const TSaveFolder& f) { fs::resize_file(firstTemp(f, ".gdx"), 3); }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TPlant f(dir.File("fall" + std::to_string(++n)));
+        const TSaveFolder f(dir.File("fall" + std::to_string(++n)));
         f.StopSaveAtRename("neu", c.stopAtRename);
         c.damage(f);
         // A write of a single new file cut short, and one of a file that is there.
@@ -193,7 +193,7 @@ TEST(AbandonedSaves, ASaveWhoseFirstFileIsThereIsLeftToItsOwnOpen)
     const TempDir dir;
     for (const int stop : {2, 3}) {
         SCOPED_TRACE(stop);
-        const TPlant f(dir.File("fall" + std::to_string(stop)));
+        const TSaveFolder f(dir.File("fall" + std::to_string(stop)));
         fs::remove(f.File("alt", ".vda"));
         f.StopSaveAtRename("alt", stop);
         const auto before = test::FolderTree(f.Root);
@@ -219,61 +219,61 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     struct Case {
         const char* name;
         // Makes what the journal needs and answers its lines after the first file's.
-        std::function<std::string(const TPlant&)> plant;
+        std::function<std::string(const TSaveFolder&)> plant;
     };
-    const auto outsideTemp = [](const TPlant& f) { return f.Path("draussen/" + TempOf(f.Outside)); };
+    const auto outsideTemp = [](const TSaveFolder& f) { return f.Path("draussen/" + TempOf(f.Outside)); };
     const Case cases[] = {
         {"absoluter Pfad",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), f.Outside);
          }},
         {"über ..",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), "../draussen/opfer.txt");
          }},
         {"über eine Verknüpfung im Ordner",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              fs::create_directory_symlink("../draussen", f.Path("ordner/verweis"));
              f.Put(outsideTemp(f), evil);
              return Line(evil, TempOf(f.Outside), "verweis/opfer.txt");
          }},
         {"Pipe als Ziel",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              EXPECT_EQ(::mkfifo(f.File("neu", ".vda").c_str(), 0600), 0);
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".vda"))), evil);
              return Line(evil, TempOf(f.File("neu", ".vda")), "neu.vda");
          }},
         {"Datei einer anderen Berechnung",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("alt", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("alt", ".gdx")), "alt.gdx");
          }},
         {"neue Fassung einer anderen Berechnung",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("alt", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("alt", ".gdx")), "neu.gdx");
          }},
-        {"beliebige Datei als neue Fassung", [](const TPlant&) { return Line("alt.gdx", "alt.gdx", "neu.gdx"); }},
+        {"beliebige Datei als neue Fassung", [](const TSaveFolder&) { return Line("alt.gdx", "alt.gdx", "neu.gdx"); }},
         {"Verknüpfung als neue Fassung",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              fs::create_symlink(f.Outside, f.Path("ordner/" + TempOf(f.File("neu", ".gdj"))));
              return Line("Daten eines anderen", TempOf(f.File("neu", ".gdj")), "neu.gdj");
          }},
         {"Datei zweimal",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".gdx"))), evil);
              return Line(evil, TempOf(f.File("neu", ".gdx")), "neu.gdx") +
                     Line(evil, TempOf(f.File("neu", ".gdx")), "neu.gdx");
          }},
         {"Datei, die nicht zum Satz gehört",
-         [&](const TPlant& f) {
+         [&](const TSaveFolder& f) {
              f.Put(f.Path("ordner/" + TempOf(f.File("neu", ".txt"))), evil);
              return Line(evil, TempOf(f.File("neu", ".txt")), "neu.txt");
          }},
     };
-    const auto check = [&](const TPlant& f) {
+    const auto check = [&](const TSaveFolder& f) {
         const auto before = test::FolderTree(f.Root);
         {
             const test::TStepLog log;
@@ -286,7 +286,7 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     for (const char* header : {ByLeafName, ByPath}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (header == ByPath ? " nach Pfad" : ""));
-            const TPlant f(dir.File("fall" + std::to_string(++n)));
+            const TSaveFolder f(dir.File("fall" + std::to_string(++n)));
             const std::string first = f.File("neu", ".gde");
             f.Put(f.Path("ordner/" + TempOf(first)), "neu.gde");
             f.Put(f.Journal("neu"),
@@ -296,23 +296,23 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     }
     // What is no journal of the set whose name it has lists nothing: the new set's temporary
     // files go, and it stays, with whatever it leads to.
-    const std::pair<const char*, std::function<void(const TPlant&)>> notJournals[] = {
-        {"riesig", [](const TPlant& f) { f.Put(f.Journal("neu"), ByLeafName + std::string(64 * 1024, 'x')); }},
-        {"unter fremdem Namen", [](const TPlant& f) { fs::rename(f.Journal("neu"), f.Journal("anders")); }},
+    const std::pair<const char*, std::function<void(const TSaveFolder&)>> notJournals[] = {
+        {"riesig", [](const TSaveFolder& f) { f.Put(f.Journal("neu"), ByLeafName + std::string(64 * 1024, 'x')); }},
+        {"unter fremdem Namen", [](const TSaveFolder& f) { fs::rename(f.Journal("neu"), f.Journal("anders")); }},
         {"Verknüpfung",
-         [](const TPlant& f) {
+         [](const TSaveFolder& f) {
              fs::rename(f.Journal("neu"), f.Path("draussen/journal"));
              fs::create_symlink("../draussen/journal", f.Journal("neu"));
          }},
         {"Pipe",
-         [](const TPlant& f) {
+         [](const TSaveFolder& f) {
              fs::remove(f.Journal("neu"));
              ASSERT_EQ(::mkfifo(f.Journal("neu").c_str(), 0600), 0);
          }},
     };
     for (const auto& [name, plant] : notJournals) {
         SCOPED_TRACE(name);
-        const TPlant f(dir.File(name));
+        const TSaveFolder f(dir.File(name));
         f.StopSaveAtRename("neu", 2);
         plant(f);
         std::vector<std::string> planted;
@@ -326,7 +326,7 @@ TEST(AbandonedSaves, AJournalThatNamesOtherFilesChangesNothing)
     }
     {
         SCOPED_TRACE("Satz nach einer anderen Regel");
-        const TPlant f(dir.File("andere-regel"));
+        const TSaveFolder f(dir.File("andere-regel"));
         f.StopSaveAtRename("neu", 2);
         const auto before = test::FolderTree(f.Root);
         f.Settle([](const std::string& first) { return std::vector<TSetName>{{first, 1024}}; });
@@ -341,7 +341,7 @@ TEST(AbandonedSaves, EveryStepOfSettlingKilledIsSettledNextTime)
     const TempDir dir;
     for (const bool whole : {true, false}) {
         const auto prepare = [&](const std::string& name) {
-            auto f = std::make_unique<TPlant>(dir.File(name));
+            auto f = std::make_unique<TSaveFolder>(dir.File(name));
             f->StopSaveAtRename("neu", 2);
             if (!whole) fs::remove(f->Path("ordner/" + HiddenFiles(f->Path("ordner")).front()));
             return f;
@@ -376,11 +376,35 @@ TEST(AbandonedSaves, EveryStepOfSettlingKilledIsSettledNextTime)
     }
 }
 
+// Settling works in the folder locked, wherever it stands meanwhile: a folder put under its old
+// name, where a save of a new set was cut short too, is not touched.
+TEST(AbandonedSaves, SettlingWorksInTheFolderLocked)
+{
+    const TempDir dir;
+    const TSaveFolder f(dir.File("fall"));
+    const TSaveFolder other(dir.File("andere"));
+    for (const TSaveFolder* folder : {&f, &other}) folder->StopSaveAtRename("neu", 2);
+    {
+        const test::TProbeScope killed([](TFileOp op, const std::string&) -> int {
+            if (op == TFileOp::Rename) throw test::TKilled{};
+            return 0;
+        });
+        EXPECT_THROW((void)WriteFileSafely(f.Path("ordner/frei.txt"), "abgebrochen"), test::TKilled);
+    }
+    const TFolderLock lock(f.File("alt", ".gde"));
+    fs::rename(f.Path("ordner"), f.Path("verschoben"));
+    fs::rename(other.Path("ordner"), f.Path("ordner"));
+    const auto before = test::FolderTree(f.Path("ordner"));
+    SettleAbandonedSaves(lock, SetNames);
+    EXPECT_EQ(test::FolderTree(f.Path("ordner")), before);
+    for (const std::string& name : HiddenFiles(f.Path("verschoben"))) EXPECT_FALSE(name.starts_with(".frei.txt")) << name;
+}
+
 // A folder that cannot be listed (write-only) is left as it is: an open or save in it goes on.
 TEST(AbandonedSaves, AFolderThatCannotBeListedIsLeftAsItIs)
 {
     const TempDir dir;
-    const TPlant f(dir.File("fall"));
+    const TSaveFolder f(dir.File("fall"));
     f.StopSaveAtRename("neu", 1);
     const auto before = test::FolderTree(f.Root);
     ASSERT_EQ(::chmod(f.Path("ordner").c_str(), 0333), 0);
