@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "common/click_link.h"
 #include "common/file_bytes.h"
 #include "data/record_data_sets.h"
 #include "module/a131_dlg.h"
@@ -27,6 +28,7 @@
 #include "platform/file_io.h"
 #include "platform/number_format.h"
 #include "report/report.h"
+#include "session/a131_pages.h"
 #include "shell/main_form_fixture.h"
 #include "shell/template_catalogue_dialog.h"
 #include "tools/journal_statistics.h"
@@ -263,4 +265,22 @@ TEST_F(HelpTemplateExamples, PrintThePlantsValuesBeforeAndAfterAJournalEvaluatio
             EXPECT_EQ(std::count(example.begin(), example.end(), line), 1) << line;
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The page's link that opens the input dialog opens the page that its text names.
+TEST_F(HelpTemplateExamples, ALinkToTheInputDialogOpensThePageItNames)
+{
+    const THelpPage help;
+    const std::string links = help.PreAfter("id=\"seitenleiste\"");
+    std::smatch link;
+    const std::regex editLink(R"re(<a href="EDITDLG \d+">(\S+) bearbeiten</a>)re");
+    ASSERT_TRUE(std::regex_search(links, link, editLink)) << links;
+    Open(20000, {{"verweise.htm", links, {}}});
+    Page("verweise.htm");
+
+    test::ClickLink(*form->ResultPage, QString::fromStdString(link[1].str() + " bearbeiten"));
+    ASSERT_EQ(edits.size(), 1u);
+    ASSERT_GE(edits[0], 1);
+    ASSERT_LE(edits[0], A131PageCount) << "pages are counted from 1";
+    EXPECT_EQ(A131Pages()[static_cast<std::size_t>(edits[0] - 1)].Title, link[1].str());
 }
