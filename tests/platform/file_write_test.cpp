@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -222,12 +220,11 @@ TEST(FileWrite, EveryStepFailedOrStoppedLeavesTheOldOrTheNewFile)
 TEST(FileWrite, ASaveKeepsOwnerAndGroup)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-    const passwd* daemon = ::getpwnam("daemon");
-    const passwd* nobody = ::getpwnam("nobody");
-    const group* staff = ::getgrnam("staff");
+    const auto daemon = test::FindUser("daemon"), nobody = test::FindUser("nobody");
+    const auto staff = test::FindGroup("staff");
     if (!daemon || !nobody || !staff) GTEST_SKIP() << "needs the users daemon and nobody and the group staff";
-    const uid_t owner = daemon->pw_uid, other = nobody->pw_uid;
-    const gid_t ownerGroup = daemon->pw_gid, otherGroup = nobody->pw_gid, shared = staff->gr_gid;
+    const uid_t owner = daemon->Uid, other = nobody->Uid;
+    const gid_t ownerGroup = daemon->Gid, otherGroup = nobody->Gid, shared = *staff;
 
     const TempDir dir;
     const std::string folder = dir.File("geteilt");
@@ -269,17 +266,16 @@ TEST(FileWrite, ASaveKeepsOwnerAndGroup)
 TEST(FileWrite, NewFilesOfASetBelongToTheOwnerOfItsFirstFile)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-    const passwd* daemon = ::getpwnam("daemon");
-    const passwd* nobody = ::getpwnam("nobody");
-    const group* staff = ::getgrnam("staff");
+    const auto daemon = test::FindUser("daemon"), nobody = test::FindUser("nobody");
+    const auto staff = test::FindGroup("staff");
     if (!daemon || !nobody || !staff) GTEST_SKIP() << "needs the users daemon and nobody and the group staff";
-    const uid_t owner = daemon->pw_uid;
-    const gid_t ownerGroup = daemon->pw_gid, shared = staff->gr_gid;
+    const uid_t owner = daemon->Uid;
+    const gid_t ownerGroup = daemon->Gid, shared = *staff;
     const struct {
         const char* name;
         bool byRoot;  // else by nobody, a member of the group
         uid_t newOwner;
-    } savers[] = {{"root", true, owner}, {"kollege", false, nobody->pw_uid}};
+    } savers[] = {{"root", true, owner}, {"kollege", false, nobody->Uid}};
 
     const TempDir dir;
     for (const auto& saver : savers) {
@@ -297,7 +293,7 @@ TEST(FileWrite, NewFilesOfASetBelongToTheOwnerOfItsFirstFile)
             set.push_back({folder + "/anlage" + ext, std::string("neu") + ext});
         const auto save = [&set] { return !SaveFileSet(set).Problem; };
 
-        ASSERT_TRUE(saver.byRoot ? save() : AsUser(nobody->pw_uid, nobody->pw_gid, {shared}, save));
+        ASSERT_TRUE(saver.byRoot ? save() : AsUser(nobody->Uid, nobody->Gid, {shared}, save));
         for (const TSetFile& companion : std::vector(set.begin() + 1, set.end())) {
             struct stat status {};
             ASSERT_EQ(::lstat(companion.Name.c_str(), &status), 0);

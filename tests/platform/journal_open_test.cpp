@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <pwd.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -398,14 +397,14 @@ TEST(JournalOpen, AJournalThatIsNoRegularFileIsRefusedUnopened)
 // listing for stale temporaries) is done without.
 TEST(JournalOpen, AFolderThatMayBeWrittenButNotListedSavesAndOpens)
 {
-    const passwd* nobody = ::getpwnam("nobody");
+    const auto nobody = test::FindUser("nobody");
     const bool root = ::geteuid() == 0;
     if (root && !nobody) GTEST_SKIP() << "needs the user nobody: root may list any folder";
     const TempDir dir;
     const TCalculationFolder f(dir.File("verdeckt"));
     for (const char* ext : Extensions) fs::remove(f.File(ext));
     if (root) {
-        ASSERT_EQ(::chown(f.Path("anlage").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chown(f.Path("anlage").c_str(), nobody->Uid, nobody->Gid), 0);
     }
     ASSERT_EQ(::chmod(f.Path("anlage").c_str(), 0333), 0);
     const auto work = [&] {
@@ -426,6 +425,6 @@ TEST(JournalOpen, AFolderThatMayBeWrittenButNotListedSavesAndOpens)
         for (const TSetFile& file : f.NewFiles()) check(test::ReadFileBytes(file.Name) == file.Bytes, file.Name);
         return sound;
     };
-    EXPECT_TRUE(root ? test::AsUser(nobody->pw_uid, nobody->pw_gid, {}, work) : work());
+    EXPECT_TRUE(root ? test::AsUser(nobody->Uid, nobody->Gid, {}, work) : work());
     ::chmod(f.Path("anlage").c_str(), 0755);
 }
