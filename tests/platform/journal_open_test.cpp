@@ -428,3 +428,34 @@ TEST(JournalOpen, AFolderThatMayBeWrittenButNotListedSavesAndOpens)
     EXPECT_TRUE(root ? test::AsUser(nobody->Uid, nobody->Gid, {}, work) : work());
     ::chmod(f.Path("anlage").c_str(), 0755);
 }
+
+// The open that finishes a save, paused at its first rename while its folder is renamed and
+// another calculation put under the old name: it finishes the save in the folder it locked and
+// leaves the other calculation alone.
+TEST(JournalOpen, AnOpenFinishesInTheFolderItLockedWhereverThatNowStands)
+{
+    const TempDir dir;
+    const TCalculationFolder f(dir.File("fall"));
+    f.StopSaveAtRename(2);
+    const std::string moved = f.Path("verschoben");
+    std::map<std::string, std::string> other;
+    std::optional<std::string> report;
+    {
+        int renames = 0;
+        const test::TProbeScope probe([&](TFileOp op, const std::string&) {
+            if (op == TFileOp::Rename && ++renames == 1) {
+                fs::rename(f.Path("anlage"), moved);
+                fs::create_directory(f.Path("anlage"));
+                for (const char* ext : Extensions) f.Put(f.File(ext), std::string("andere") + ext);
+                other = test::FolderTree(f.Path("anlage"));
+            }
+            return 0;
+        });
+        report = f.Open();
+    }
+    EXPECT_EQ(report, std::nullopt);
+    EXPECT_TRUE(test::FolderTree(f.Path("anlage")) == other);
+    for (const TSetFile& file : f.NewFiles())
+        EXPECT_EQ(test::ReadFileBytes(moved + "/" + LeafName(file.Name)), file.Bytes) << file.Name;
+    EXPECT_TRUE(HiddenFiles(moved).empty());
+}
