@@ -1124,6 +1124,9 @@ inline constexpr std::string_view OkButton = "&OK";
 namespace links {
 inline constexpr std::string_view ImportUnreadable =
     "Die Importdatei '%1' konnte nicht gelesen werden. Es wurden keine Werte übernommen.";
+inline constexpr std::string_view ImportMissing =
+    "Die Importdatei '%1' konnte nicht gelesen werden: es gibt keine Datei dieses Namens. Es "
+    "wurden keine Werte übernommen.";
 }  // namespace links
 
 // ---------------------------------------------------------------------------------------

@@ -354,14 +354,17 @@ void TA131Session::SaveData(const std::string& fileName)
     Notify(TSessionChange::Saved);
 }
 
-bool TA131Session::ChangedOnDisk(const std::string& fileName)
+std::optional<TA131Session::TChangeOnDisk> TA131Session::ChangedOnDisk(const std::string& fileName)
 {
-    return fileName == FFileName && FilesOnDisk(fileName) != FSeenOnDisk;
+    if (fileName != FFileName) return std::nullopt;
+    const std::uint64_t now = FilesOnDisk(fileName);
+    if (now == FSeenOnDisk) return std::nullopt;
+    return TChangeOnDisk{fileName, now};
 }
 
-void TA131Session::AcceptChangesOnDisk(const std::string& fileName)
+void TA131Session::AcceptChangesOnDisk(const TChangeOnDisk& change)
 {
-    if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+    if (change.FileName == FFileName) FSeenOnDisk = change.Fingerprint;
 }
 
 std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
@@ -449,7 +452,6 @@ bool TA131Session::Import(const std::string& fileName)
     if (FDataModul.LMap.Names().empty()) FDataModul.LMap.Build(FDataModul.DataSets);
     const TData before = FDataModul.Data;
     bool complete = false;
-    // The lines before one refused stay in the data sets.
     Changing(TSessionChange::RecordEdited, [&] { complete = FDataModul.ImportData(fileName); });
     NoteChange(before);
     return complete;
