@@ -82,8 +82,9 @@ public:
 
     // The calculation file and, beside it, the JSON copy ".gdj", as SaveData writes them.
     std::vector<TSetFile> SavedFiles(const std::string& fileName) const;
-    // The names of SavedFiles, without making their bytes.
-    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes, each with the most a file of its
+    // kind holds.
+    static std::vector<TSetName> SavedFileNames(const std::string& fileName);
     // Writes SavedFiles as one set (file_set.h). False when any of them could not be written:
     // DataChanges then stays set and the files keep their bytes.
     bool SaveData(const std::string& fileName);

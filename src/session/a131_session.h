@@ -278,8 +278,9 @@ private:
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
-    // The names of SavedFiles, without making their bytes.
-    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes, each with the most a file of its
+    // kind holds.
+    static std::vector<TSetName> SavedFileNames(const std::string& fileName);
     // The fingerprint of the files that a save writes.
     static std::uint64_t FilesOnDisk(const std::string& fileName);
 
