@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/a131_session_access.h"
+#include "common/bytes_read.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "common/refusal.h"
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
+#include "session/companion_files.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
@@ -502,5 +504,43 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
         next.InitData();
         ASSERT_NO_THROW(next.ReadData(now));
         EXPECT_TRUE(Holds(next, New));
+    }
+}
+
+// A journal of a few bytes that promises new notes of 2 GB, beside a temporary file or notes of
+// that size (holes only): the open refuses it by the size, naming the notes and their limit,
+// and reads a few kilobytes, not the file.
+TEST_F(CalculationSave, AJournalThatPromisesMoreThanAFileOfItsKindHoldsIsRefusedUnread)
+{
+    if (!test::BytesRead()) GTEST_SKIP() << "the system does not count the bytes read";
+    for (const bool hugeTemp : {true, false}) {
+        const std::string folder = hugeTemp ? "riesige-fassung" : "riesige-notizen";
+        SCOPED_TRACE(folder);
+        TA131Session s{dir.Folder().string()};
+        const std::string file = Prepare(folder, s);
+        const std::string notes = fs::path(file).replace_extension(".gdx").string();
+        std::string journal, temp;
+        {
+            const auto stopped = StopAtRename(2);
+            EXPECT_THROW(s.SaveData(file), test::TKilled);
+        }
+        for (const std::string& name : HiddenFiles(dir.File(folder))) {
+            if (name.ends_with("~journal")) journal = dir.File(folder + "/" + name);
+            else if (name.starts_with(".anlage.gdx")) temp = name;
+        }
+        ASSERT_FALSE(journal.empty() || temp.empty());
+        test::MakeSparse(hugeTemp ? dir.File(folder + "/" + temp) : notes, test::TwoGigabytes);
+        if (!hugeTemp) fs::remove(dir.File(folder + "/" + temp));
+        const std::string line = std::to_string(test::TwoGigabytes) + " 1 " + temp + " 10 anlage.gdx\n";
+        std::ofstream(journal, std::ios::binary | std::ios::trunc) << "Tolvarin-Speichervorgang 2\n" << line;
+
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        const auto before = test::BytesRead();
+        const std::string said = test::Refusal([&] { next.ReadData(file); });
+        EXPECT_LT(*test::BytesRead() - *before, test::ReadBudget);
+        for (const std::string& part : {"'" + file + "'", "'" + notes + "' soll " + std::to_string(test::TwoGigabytes) + " Bytes",
+                                        std::to_string(NotesLimit) + " Bytes"})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
     }
 }
