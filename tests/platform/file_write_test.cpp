@@ -53,13 +53,14 @@ TEST(FileWrite, OnlyRegularFilesAreWritten)
         fs::create_symlink("/dev/null", dir.File("geraet"));
     fs::create_symlink("kreis-b", dir.File("kreis-a"));
     fs::create_symlink("kreis-a", dir.File("kreis-b"));
+    fs::create_symlink("ordner/", dir.File("link-auf-ordner"));
     struct Case {
         const char* name;
         const char* why;
     };
     for (const Case& c : {Case{"ordner", "ist ein Ordner"}, Case{"pipe", "ist eine Pipe"},
                           Case{"link-auf-pipe", "ist eine Pipe"}, Case{"geraet", "ist ein Gerät"},
-                          Case{"kreis-a", "führt im Kreis"}}) {
+                          Case{"kreis-a", "führt im Kreis"}, Case{"link-auf-ordner", "ist ein Ordner"}}) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.File(c.name);
         const mode_t type = TypeOf(path);

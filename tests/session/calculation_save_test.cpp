@@ -455,6 +455,7 @@ TEST_F(CalculationSave, FailuresSayWhatHappened)
 // locked, wherever that now stands, says where the calculation now is and that it is not at
 // the name given, and writes nothing under the old name. The changes stay unsaved for that name,
 // and what stands there now counts as changed on disk, so that a next save there asks first.
+// A save that then fails after its journal says where its new files wait for the next open.
 TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolderIsWritten)
 {
     const struct {
@@ -462,11 +463,13 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
         TFileOp pauseAt;
         int pauseCount;
         bool otherUnderOldName;
+        bool failsAfter;  // the next rename fails
     } cases[] = {
-        {"vor-temp-andere", TFileOp::Create, 1, true},
-        {"vor-temp", TFileOp::Create, 1, false},
-        {"nach-journal-andere", TFileOp::Rename, 2, true},
-        {"nach-journal", TFileOp::Rename, 2, false},
+        {"vor-temp-andere", TFileOp::Create, 1, true, false},
+        {"vor-temp", TFileOp::Create, 1, false, false},
+        {"nach-journal-andere", TFileOp::Rename, 2, true, false},
+        {"nach-journal", TFileOp::Rename, 2, false, false},
+        {"nach-journal-fehler", TFileOp::Rename, 2, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,7 +481,8 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
         {
             int seen = 0;
             const test::TProbeScope probe([&](TFileOp op, const std::string&) {
-                if (op != c.pauseAt || ++seen != c.pauseCount) return 0;
+                if (op != c.pauseAt || ++seen < c.pauseCount) return 0;
+                if (seen > c.pauseCount) return c.failsAfter && seen == c.pauseCount + 1 ? EIO : 0;
                 fs::rename(dir.File(c.name), moved);
                 if (c.otherUnderOldName) {
                     fs::create_directory(dir.File(c.name));
@@ -491,19 +495,23 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
             said = test::Refusal([&] { s.SaveData(file); });
         }
         const std::string now = (fs::canonical(moved) / "anlage.gde").string();
-        for (const std::string& part : {"nicht in '" + file + "' gespeichert", std::string("verschoben"),
-                                        "vollständig in '" + now + "' gespeichert"})
-            EXPECT_NE(said.find(part), std::string::npos) << said;
+        const std::vector<std::string> parts =
+            c.failsAfter ? std::vector<std::string>{"Das Speichern der Berechnung in '" + now + "' wurde nicht abgeschlossen"}
+                         : std::vector<std::string>{"nicht in '" + file + "' gespeichert", "verschoben",
+                                                    "vollständig in '" + now + "' gespeichert"};
+        for (const std::string& part : parts) EXPECT_NE(said.find(part), std::string::npos) << said;
         EXPECT_TRUE(s.DataChanges());
+        EXPECT_EQ(s.FileName(), file) << "the window stays on the name it was given";
         if (c.otherUnderOldName) {
             EXPECT_TRUE(test::FolderTree(dir.File(c.name)) == other) << "nothing written under the old name";
             EXPECT_TRUE(s.ChangedOnDisk(file));
         }
-        EXPECT_TRUE(HiddenFiles(moved).empty()) << "the save finished where the folder is";
+        EXPECT_EQ(HiddenFiles(moved).empty(), !c.failsAfter) << "the save finished where the folder is";
         TA131Session next{dir.Folder().string()};
         next.InitData();
         ASSERT_NO_THROW(next.ReadData(now));
         EXPECT_TRUE(Holds(next, New));
+        EXPECT_TRUE(HiddenFiles(moved).empty());
     }
 }
 
