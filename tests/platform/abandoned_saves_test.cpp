@@ -9,11 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/as_user.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/temp_dir.h"
@@ -412,13 +410,10 @@ TEST(AbandonedSaves, AFolderThatCannotBeListedIsLeftAsItIs)
         f.Settle();
         return !::testing::Test::HasFailure();
     };
-    if (::geteuid() == 0) {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody) GTEST_SKIP() << "needs the user nobody";
-        EXPECT_TRUE(test::AsUser(nobody->pw_uid, nobody->pw_gid, {}, settle));
-    } else {
-        EXPECT_TRUE(settle());
-    }
+    const bool root = ::geteuid() == 0;
+    const auto nobody = test::FindUser("nobody");
+    if (root && !nobody) GTEST_SKIP() << "needs the user nobody";
+    EXPECT_TRUE(root ? test::AsUser(nobody->Uid, nobody->Gid, {}, settle) : settle());
     ASSERT_EQ(::chmod(f.Path("ordner").c_str(), 0755), 0);
     EXPECT_EQ(test::FolderTree(f.Root), before);
 }

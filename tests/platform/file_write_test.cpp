@@ -11,7 +11,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "common/as_user.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "data/temp_dir.h"
