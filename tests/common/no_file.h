@@ -59,11 +59,19 @@ public:
 
     // False where the system watches no files (no watches left): the test is then skipped.
     bool Watching() const { return Watch >= 0; }
-    // True when it was opened since the watch began or since the last question.
+    // True when it was opened since the watch began or since the last question. Its removal
+    // is told as well, and is no open.
     bool Opened() const
     {
         alignas(inotify_event) char events[4096];
-        return ::read(Fd, events, sizeof events) > 0;
+        bool opened = false;
+        for (ssize_t size; (size = ::read(Fd, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                opened = opened || (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return opened;
     }
 
 private:

@@ -206,22 +206,32 @@ TEST_F(MainForm, APipeInPlaceOfAFileIsToldUnopened)
     const std::string list = dir.File("templates/KV_FNam.txt");
     const std::string menu = dir.File("templates/Menu.html");
     const std::string pipe = dir.File("data/pipe.gde");
+    if (!test::TOpenWatch(file).Watching()) GTEST_SKIP() << "the system watches no files";
     std::vector<std::unique_ptr<test::TOpenWatch>> watches;
-    for (const std::string& path : {list, menu, pipe}) {
-        ASSERT_TRUE(test::MakeNoFile(path, test::TNoFile::Pipe));
+    const auto makePipe = [&](const std::string& path) {
+        EXPECT_TRUE(test::MakeNoFile(path, test::TNoFile::Pipe));
         watches.push_back(std::make_unique<test::TOpenWatch>(path));
-        if (!watches.back()->Watching()) GTEST_SKIP() << "the system watches no files";
-    }
+    };
+    makePipe(list);
+    makePipe(pipe);
     const auto refused = [](const std::string& path, const std::string& what) {
-        return "'" + path + "' ist eine Pipe (FIFO) und keine Datei; es wird nicht " + what + ".";
+        return std::vector<std::string>{"'" + path + "' ist eine Pipe (FIFO) und keine Datei; es wird nicht " +
+                                        what + "."};
     };
     TMainForm& w = Start({QString::fromStdString(file)});
-    EXPECT_EQ(errors, (std::vector<std::string>{refused(list, "überschrieben"), refused(menu, "gelesen")}));
+    // A start tells its first failure.
+    EXPECT_EQ(errors, refused(list, "überschrieben"));
     errors.clear();
     openName = pipe;
     w.FileOpen->trigger();
-    EXPECT_EQ(errors, std::vector<std::string>{refused(pipe, "gelesen")});
+    EXPECT_EQ(errors, refused(pipe, "gelesen"));
     EXPECT_EQ(w.FileId(), file);
+    errors.clear();
+    form.reset();
+    std::filesystem::remove(list);
+    makePipe(menu);
+    Start({QString::fromStdString(file)});
+    EXPECT_EQ(errors, refused(menu, "gelesen"));
     for (const auto& watch : watches) EXPECT_FALSE(watch->Opened());
 }
 
