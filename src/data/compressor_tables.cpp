@@ -52,9 +52,6 @@ constexpr TFieldDef CatalogueRequiredFields[] = {
 };
 
 constexpr int FreeTextSize = 255;
-// A compressor row takes about 100 bytes: this is some forty thousand compressors, where a
-// maker's whole range is a few hundred and a plant has a handful.
-constexpr std::size_t SizeLimit = 4 * 1024 * 1024;
 
 const TFieldDef* FindDef(std::span<const TFieldDef> defs, std::string_view name)
 {
@@ -77,7 +74,7 @@ std::optional<std::string> ReadTableFile(const std::string& path,
 {
     std::optional<std::string> contents;
     try {
-        contents = ReadTextFile(path, SizeLimit, TUnmarkedText::Utf8);
+        contents = ReadTextFile(path, CompressorTableLimit, TUnmarkedText::Utf8);
     } catch (const EUserError& refused) {
         return refused.what();
     }

@@ -3,6 +3,7 @@
 // beside the calculation as its ".vda" file) and the compressor catalogue ("All_Blowers",
 // "comp1.dat" in the template folder, its structure taken from the file). Both files are
 // table files in the CSV dialect with a header row of field names.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@
 namespace tolvar {
 
 inline constexpr std::string_view SelectedBlowersTableName = "SelectedBlowers";
+// A compressor row takes about 100 bytes: a table file of this size holds some forty thousand
+// compressors, where a maker's whole range is a few hundred and a plant has a handful.
+inline constexpr std::size_t CompressorTableLimit = 4 * 1024 * 1024;
 
 // Field names of the compressor tables.
 namespace blowers {

@@ -29,26 +29,27 @@ std::string WithExtension(const std::string& fileName, const char* extension)
 
 }  // namespace
 
-std::vector<std::string> TDataModul::SavedFileNames(const std::string& fileName)
+std::vector<TSetName> TDataModul::SavedFileNames(const std::string& fileName)
 {
-    std::vector<std::string> names{fileName};
+    std::vector<TSetName> names{{fileName, sizeof(TData)}};
     // A calculation saved under the copy's own name must not be overwritten by the copy.
     if (std::string jsonFile = WithExtension(fileName, ".gdj"); jsonFile != fileName)
-        names.push_back(std::move(jsonFile));
+        names.push_back({std::move(jsonFile), JsonCopyLimit});
     return names;
 }
 
 std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 {
     std::vector<TSetFile> files;
-    for (const std::string& name : SavedFileNames(fileName))
-        files.push_back({name, name == fileName ? std::string(RecordBytes(Data)) : JsonCopy()});
+    for (const TSetName& name : SavedFileNames(fileName))
+        files.push_back({name.Name, name.Name == fileName ? std::string(RecordBytes(Data)) : JsonCopy()});
     return files;
 }
 
 bool TDataModul::SaveData(const std::string& fileName)
 {
-    if (SaveFileSet(SavedFiles(fileName)).Problem) return false;
+    const TFolderLock lock(fileName);
+    if (SaveFileSet(lock, SavedFiles(fileName)).Problem) return false;
     DataChanges = false;
     return true;
 }
@@ -85,8 +86,7 @@ void TDataModul::TakeData(const TData& data)
 bool TDataModul::ReadData(const std::string& fileName)
 {
     const TFolderLock lock(fileName);
-    const std::vector<std::string> names = SavedFileNames(fileName);
-    if (lock.Refusal() || FinishInterruptedSave(fileName, {names.begin() + 1, names.end()})) return false;
+    if (lock.Refusal() || FinishInterruptedSave(lock, SavedFileNames(fileName))) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

@@ -41,41 +41,15 @@ void GoToRow(TDataSet& set, std::size_t row)
     if (row > 0 && row < set.RecordCount()) set.MoveBy(static_cast<long>(row));
 }
 
-// What a field of the current row held, to be put back exactly.
-struct TSavedValue {
-    bool Null = true;
-    double Number = 0;
-    std::string Text;
-};
-
-TSavedValue Save(const TField& field)
-{
-    const std::size_t recNo = field.DataSet().RecNo();
-    if (recNo == 0 || field.IsNullAt(recNo - 1)) return {};
-    return {false, field.AsFloatAt(recNo - 1), field.AsStringAt(recNo - 1)};
-}
-
-void Restore(TField& field, const TSavedValue& saved)
-{
-    TDataSet& set = field.DataSet();
-    set.Edit();
-    if (saved.Null) field.Clear();
-    else if (field.DataType() == TFieldType::String) field.SetAsString(saved.Text);
-    else field.SetAsFloat(saved.Number);
-    set.Post();
-}
-
 // Sets the field of the current row from the value of line `line`. The value is tried at once
 // against `trial`, the record that takes the lines one after another, so that the message names
-// the line that brought it; a value refused leaves the field as it was. The message names file
-// and line itself: the error carries no place, which would present it as one of a template.
+// the line that brought it. The message names file and line itself: the error carries no place,
+// which would present it as one of a template.
 void ImportValue(const TDataModul& module, TField& field, std::string_view value,
                  const std::string& fileName, std::size_t line, TData& trial)
 {
     TDataSet& set = field.DataSet();
-    const TSavedValue saved = Save(field);
     const auto refuse = [&](const std::exception& why) {
-        Restore(field, saved);
         return EUserError(FormatText(texts::data::ImportValueRefused,
                                      {fileName, std::to_string(line), field.FieldName(), why.what()}));
     };
@@ -128,8 +102,12 @@ bool TDataModul::ImportData(const std::string& fileName)
         DataChanges = true;
         return true;
     } catch (const EUserError&) {
+        // An import refused takes nothing: the data sets, which the pages, the templates and
+        // the JSON copy of a save show, are again the record.
+        DataToSet();
         throw;
     } catch (const std::exception&) {
+        DataToSet();
         return false;
     }
 }

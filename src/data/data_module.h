@@ -85,8 +85,9 @@ public:
 
     // The calculation file and, beside it, the JSON copy ".gdj", as SaveData writes them.
     std::vector<TSetFile> SavedFiles(const std::string& fileName) const;
-    // The names of SavedFiles, without making their bytes.
-    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes, each with the most a file of its
+    // kind holds.
+    static std::vector<TSetName> SavedFileNames(const std::string& fileName);
     // Writes SavedFiles as one set (file_set.h). False when any of them could not be written:
     // DataChanges then stays set and the files keep their bytes.
     bool SaveData(const std::string& fileName);
@@ -122,8 +123,8 @@ public:
     // cannot be read. A file larger than 1 MB throws EUserError naming file and limit, before
     // anything changes. A row that is no digit, a value that does not convert, one beyond its
     // field's range or one that the record cannot take (record_data_sets.h) throws EUserError
-    // with the German message naming the file, line and field and why; the field keeps its
-    // value, the lines before stay in the data sets, and Data is not changed.
+    // with the German message naming the file, line and field and why; Data is not changed,
+    // and the data sets are made from it again, so that no line of the file stays in them.
     bool ImportData(const std::string& fileName);
     // Adds every field of DataSets to LMap under its field name and lists the names in
     // "LMAP.TXT" in the template folder (nothing is written without one); a map file's lines

@@ -1,15 +1,26 @@
 #pragma once
 // Saving several files as one: a crash at any moment leaves all of them old or all new, or a
 // save that the next open finds unfinished and finishes, or else reports which file is which.
+// Both work through the folder they locked (file_steps.h), wherever it stands meanwhile.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tolvar {
 
+class TFolderLock;
+
 struct TSetFile {
     std::string Name;
     std::string Bytes;
+};
+
+// A file of a set by its name, and the most bytes that a file of its kind holds: a journal
+// that promises it more is none of its saves, and nothing of that size is read.
+struct TSetName {
+    std::string Name;
+    std::uint64_t Limit = 0;
 };
 
 struct TSetSaveResult {
@@ -18,6 +29,9 @@ struct TSetSaveResult {
     // True when the new files were complete before the failure: FinishInterruptedSave puts
     // them in place. Otherwise every file is as it was.
     bool Committed = false;
+    // Where the first file stands now, when its folder was moved (or removed) while it was
+    // saved: the save went on there, and its name may now lead elsewhere.
+    std::optional<std::string> MovedTo;
 };
 
 // Writes each file to a hidden temporary file beside it, all onto the disk; then a hidden
@@ -26,17 +40,21 @@ struct TSetSaveResult {
 // journal. The names have leaf names of their own. Each file is treated as WriteFileSafely
 // treats it; a name it refuses is refused before anything is written. A first file that was
 // not there before is not left to an open that could not find it: a failure before it is in
-// place undoes the save.
+// place undoes the save. A new file of a set gets the permissions, owner and group of the first
+// file where that is there, as far as the system lets this user give them.
 TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files);
+// The same under a lock of the first file that the caller holds: every step works in the
+// folders it opened, found by the names beside that file.
+TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>& files);
 
-// Finishes a save of the files `firstFile` and `companions` (the names the save was given)
-// that did not end: the new files not yet in place replace the old ones. Only these files are
-// touched (where a name is a link, what it leads to now) and their own temporary files; a
-// journal that names anything else is refused. Without such a save, the temporary files that
-// earlier saves of these files left behind go. Nothing when there was none or it is finished
-// now; else a German report naming `firstFile`, with the files left as they are. The caller
-// holds the TFolderLock of `firstFile`, under which it then reads the files.
-std::optional<std::string> FinishInterruptedSave(const std::string& firstFile,
-                                                 const std::vector<std::string>& companions);
+// Finishes a save of the files `names` (the first the file that `lock` locked, as the save was
+// given them) that did not end: the new files not yet in place replace the old ones, each the
+// regular file that was checked, opened without following a link. Only these files are touched
+// (where a name is a link, what it leads to now) and their own temporary files; a journal that
+// names anything else, promises a file more than its limit, or is no regular file, is refused
+// unread. Without such a save, the temporary files that earlier saves of these files left behind
+// go. Nothing when there was none or it is finished now; else a German report naming the first
+// file, with the files left as they are. The caller then reads the files under the lock.
+std::optional<std::string> FinishInterruptedSave(const TFolderLock& lock, const std::vector<TSetName>& names);
 
 }  // namespace tolvar

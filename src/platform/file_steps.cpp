@@ -5,12 +5,12 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
-#include <filesystem>
 #include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,10 +69,10 @@ std::string RandomHex()
 std::string TempStem(const std::string& target) { return HiddenSibling(target, "tmp") + "."; }
 constexpr std::size_t RandomPartLength = 8;
 
-// Gives the new temporary file the owner and group of the file it replaces, so that a save by
-// another user of a shared folder, or by root, leaves the file to whom it belonged. Only root
-// may give a file away; a user may still give it a group of theirs, which keeps the group's
-// access. What the system refuses stays this user's.
+// Gives the new temporary file the owner and group of the target, so that a save by another
+// user of a shared folder, or by root, leaves the files to whom they belong. Only root may give
+// a file away; a user may still give it a group of theirs, which keeps the group's access. What
+// the system refuses stays this user's.
 void KeepOwner(int fd, const TWriteTarget& target, const std::string& temp)
 {
     struct stat now {};
@@ -120,15 +120,34 @@ TFolderLockWait& LockWait()
 }
 
 // The folders whose locks this thread holds.
-thread_local std::vector<std::pair<dev_t, ino_t>> HeldFolders;
+thread_local std::vector<TNodeId> HeldFolders;
 
-// Where the saves of `file` keep their journal: beside what it leads to. A loop of links is
-// for the save to report.
-std::string LockedFolder(const std::string& file)
+// Opens `path` seen from `base` (AT_FDCWD: the current folder) as a folder: to list where this
+// user may, else only to work in.
+TFolderRef OpenFolder(int base, const std::string& path, std::string name, int& error)
 {
-    std::string path;
-    if (ResolveLinks(file, path)) path = file;
-    return ParentFolder(path);
+    bool listable = true;
+    int fd = -1;
+    while ((fd = ::openat(base, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0 && errno == EINTR) {}
+    if (fd < 0 && errno == EACCES) {
+        listable = false;
+        fd = ::openat(base, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        error = errno;
+        if (fd >= 0) ::close(fd);
+        return nullptr;
+    }
+    return std::make_shared<const TFolder>(fd, std::move(name), listable, TNodeId{status.st_dev, status.st_ino});
+}
+
+// The regular file `target` may be written by this user: one without any write permission is
+// left alone, even by root.
+bool MayWriteIn(const TPlace& target, const struct stat& status)
+{
+    if ((status.st_mode & 0222) == 0) return false;
+    return ::faccessat(target.Folder->Fd(), target.Leaf.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -140,42 +159,83 @@ std::string_view NodeKind(mode_t mode)
     if (S_ISDIR(mode)) return T::KindFolder;
     if (S_ISFIFO(mode)) return T::KindPipe;
     if (S_ISSOCK(mode)) return T::KindSocket;
+    if (S_ISLNK(mode)) return T::KindLink;
     return T::KindDevice;
 }
 
-std::optional<std::string> ResolveLinks(const std::string& name, std::string& path)
+TFolderRef TFolder::Open(const std::string& path, int& error) { return OpenFolder(AT_FDCWD, path, path, error); }
+
+TFolderRef TFolder::OpenIn(const TFolder& base, const std::string& relative, int& error)
 {
-    path = name;
+    return OpenFolder(base.Fd(), relative, JoinPath(base.Name(), relative), error);
+}
+
+TFolder::TFolder(int fd, std::string name, bool listable, TNodeId id)
+    : Descriptor(fd), FName(std::move(name)), FListable(listable), FId(id)
+{
+}
+
+std::string TFolder::File(std::string_view leaf) const { return JoinPath(FName, std::string(leaf)); }
+
+std::optional<std::string> TFolder::MovedTo() const
+{
+    struct stat status {};
+    if (::stat(FName.c_str(), &status) == 0 && TNodeId{status.st_dev, status.st_ino} == FId) return std::nullopt;
+    char now[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(Fd());
+    const ssize_t length = ::readlink(self.c_str(), now, sizeof now);
+    if (length <= 0) return FName;
+    return std::string(now, static_cast<std::size_t>(length));
+}
+
+std::optional<std::string> PlaceOf(const std::string& path, TPlace& place)
+{
+    int error = 0;
+    place.Folder = TFolder::Open(ParentFolder(path), error);
+    place.Leaf = LeafName(path);
+    if (!place.Folder) return WriteFailure(path, error);
+    return std::nullopt;
+}
+
+std::optional<std::string> ResolveLinks(TPlace& place, const std::string& name)
+{
     // As many links as the system itself follows in a row.
     for (int links = 0; links <= 40; ++links) {
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0) {
+        if (::fstatat(place.Folder->Fd(), place.Leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) return std::nullopt;
             return WriteFailure(name, errno);
         }
         if (!S_ISLNK(status.st_mode)) return std::nullopt;
         char link[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
+        const ssize_t length = ::readlinkat(place.Folder->Fd(), place.Leaf.c_str(), link, sizeof link);
         if (length < 0) return WriteFailure(name, errno);
         const std::string next(link, static_cast<std::size_t>(length));
-        path = next.starts_with('/') ? next : JoinPath(ParentFolder(path), next);
+        if (next.find('/') == std::string::npos) {
+            place.Leaf = next;
+            continue;
+        }
+        int error = 0;
+        const std::string folder = ParentFolder(next);
+        TFolderRef opened = next.starts_with('/') ? TFolder::Open(folder, error) : TFolder::OpenIn(*place.Folder, folder, error);
+        if (!opened) return WriteFailure(name, error);
+        place = {std::move(opened), LeafName(next)};
     }
     return FormatText(T::LinkLoop, {name});
 }
 
-std::optional<std::string> ResolveWriteTarget(const std::string& name, TWriteTarget& target)
+std::optional<std::string> ResolveWriteTarget(TPlace place, const std::string& name, TWriteTarget& target)
 {
-    std::string path;
-    if (auto problem = ResolveLinks(name, path)) return problem;
+    if (auto problem = ResolveLinks(place, name)) return problem;
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
+    if (::fstatat(place.Folder->Fd(), place.Leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT) return WriteFailure(name, errno);
-        target = {path, std::nullopt};
+        target = {std::move(place), false, std::nullopt};
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) return FormatText(T::NotAFile, {name, NodeKind(status.st_mode)});
-    if (!MayWrite(path)) return FormatText(T::FileNotWritten, {name, T::FileReadOnly});
-    target = {path, status.st_mode & 0777, status.st_uid, status.st_gid};
+    if (!MayWriteIn(place, status)) return FormatText(T::FileNotWritten, {name, T::FileReadOnly});
+    target = {std::move(place), true, status.st_mode & 0777, status.st_uid, status.st_gid};
     return std::nullopt;
 }
 
@@ -184,18 +244,24 @@ TFolderLockWait SetFolderLockWait(TFolderLockWait wait)
     return std::exchange(LockWait(), wait ? std::move(wait) : WaitPatiently);
 }
 
-TFolderLock::TFolderLock(const std::string& file)
-    : FolderName(LockedFolder(file)), Folder(::open(FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+TFolderLock::TFolderLock(const std::string& file) : FileName(file)
 {
-    struct stat status {};
     // A folder that cannot be opened cannot be locked by any program; what is wrong with it is
     // for the reading or writing to report.
-    if (Folder.Get() < 0 || ::fstat(Folder.Get(), &status) != 0) return;
-    const std::pair folder{status.st_dev, status.st_ino};
+    if ((FUnopened = PlaceOf(file, FName))) return;
+    FFile = FName;
+    // The saves of `file` keep their journal beside what it leads to.
+    if ((FUnopened = ResolveLinks(FFile, file))) {
+        FFile = {};
+        return;
+    }
+    // A folder that may not be listed cannot be locked either.
+    if (!FFile.Folder->Listable()) return;
+    const TNodeId folder = FFile.Folder->Id();
     if (std::ranges::find(HeldFolders, folder) != HeldFolders.end()) return;
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
-        if (::flock(Folder.Get(), LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(FFile.Folder->Fd(), LOCK_EX | LOCK_NB) == 0) {
             Held = folder;
             HeldFolders.push_back(folder);
             return;
@@ -204,7 +270,7 @@ TFolderLock::TFolderLock(const std::string& file)
         // Anything else: the file system knows no locks.
         if (errno != EWOULDBLOCK) return;
         if (!LockWait()(std::chrono::steady_clock::now() - start)) {
-            FRefusal = FormatText(T::FolderBusy, {FolderName});
+            FRefusal = FormatText(T::FolderBusy, {FFile.Folder->Name()});
             return;
         }
     }
@@ -212,7 +278,19 @@ TFolderLock::TFolderLock(const std::string& file)
 
 TFolderLock::~TFolderLock()
 {
-    if (Held) std::erase(HeldFolders, *Held);
+    if (!Held) return;
+    // Released now, though a step may still hold the folder open.
+    (void)::flock(FFile.Folder->Fd(), LOCK_UN);
+    std::erase(HeldFolders, *Held);
+}
+
+std::optional<std::string> TFolderLock::Place(const std::string& name, TPlace& place) const
+{
+    if (FName.Folder && ParentFolder(name) == ParentFolder(FileName)) {
+        place = {FName.Folder, LeafName(name)};
+        return std::nullopt;
+    }
+    return PlaceOf(name, place);
 }
 
 std::string ParentFolder(const std::string& path)
@@ -247,61 +325,71 @@ bool IsTempOf(const std::string& target, std::string_view leaf)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& keep)
+void RemoveStaleTemps(const TPlace& target, const std::vector<std::string>& keep)
 {
-    namespace fs = std::filesystem;
-    const std::string folder = ParentFolder(target);
-    std::vector<std::string> stale;
-    std::error_code ec;
-    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        const std::string name = entry->path().filename().string();
-        const std::string path = JoinPath(folder, name);
-        if (IsTempOf(target, name) && entry->symlink_status(ec).type() == fs::file_type::regular &&
-            std::ranges::find(keep, path) == keep.end())
-            stale.push_back(path);
+    const TFolder& folder = *target.Folder;
+    const int listing = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
     }
-    for (const std::string& path : stale) (void)RemoveFile(path);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat status {};
+        if (IsTempOf(target.Leaf, name) && std::ranges::find(keep, name) == keep.end() &&
+            ::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            stale.push_back(name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : stale) (void)RemoveFile(folder, name);
 }
 
-int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp)
+int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp, TNodeId& id)
 {
     // Created with the target's permissions, so that not even an empty file is more open than
     // the target; the umask may have taken some, and the target gets them back before any
     // byte is written.
     const mode_t mode = target.Mode.value_or(0666);
+    const TFolder& folder = *target.Place.Folder;
     int fd = -1;
     for (int attempt = 0;; ++attempt) {
-        temp = TempStem(target.Path) + RandomHex();
-        const int e = SystemStep(TFileOp::Create, temp, [&] {
-            return fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        temp = LeafName(TempStem(target.Place.Leaf)) + RandomHex();
+        const int e = SystemStep(TFileOp::Create, folder.File(temp), [&] {
+            return fd = ::openat(folder.Fd(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         });
         if (e == 0) break;
         if (e != EEXIST || attempt == 8) return e;
     }
     TFileDescriptor file(fd);
-    int e = FillTemp(file.Get(), target, bytes, temp);
+    struct stat status {};
+    int e = ::fstat(file.Get(), &status) == 0 ? 0 : errno;
+    id = {status.st_dev, status.st_ino};
+    if (e == 0) e = FillTemp(file.Get(), target, bytes, folder.File(temp));
     // Closed once whatever the answer: a file system may tell a write error only here.
-    if (e == 0) e = Announce(TFileOp::Close, temp);
+    if (e == 0) e = Announce(TFileOp::Close, folder.File(temp));
     if (e == 0 && ::close(file.Release()) != 0 && errno != EINTR) e = errno;
-    if (e != 0) (void)RemoveFile(temp);
+    if (e != 0) (void)RemoveFile(folder, temp);
     return e;
 }
 
-int RenameFile(const std::string& from, const std::string& to)
+int RenameFile(const TFolder& folder, const std::string& from, const std::string& to)
 {
-    return SystemStep(TFileOp::Rename, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+    return SystemStep(TFileOp::Rename, folder.File(to),
+                      [&] { return ::renameat(folder.Fd(), from.c_str(), folder.Fd(), to.c_str()); });
 }
 
-int RemoveFile(const std::string& path)
+int RemoveFile(const TFolder& folder, const std::string& leaf)
 {
-    return SystemStep(TFileOp::Remove, path, [&] { return ::unlink(path.c_str()); });
+    return SystemStep(TFileOp::Remove, folder.File(leaf), [&] { return ::unlinkat(folder.Fd(), leaf.c_str(), 0); });
 }
 
-int SyncFolder(const std::string& folder)
+int SyncFolder(const TFolder& folder)
 {
-    const TFileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) return errno;
-    const int e = SystemStep(TFileOp::SyncFolder, folder, [&] { return ::fsync(dir.Get()); });
+    if (!folder.Listable()) return 0;
+    const int e = SystemStep(TFileOp::SyncFolder, folder.Name(), [&] { return ::fsync(folder.Fd()); });
     // A file system that keeps no folder on the disk of its own cannot sync one.
     return e == EINVAL ? 0 : e;
 }

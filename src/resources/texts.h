@@ -306,6 +306,7 @@ inline constexpr std::string_view KindFolder = "ein Ordner";
 inline constexpr std::string_view KindDevice = "ein Gerät";
 inline constexpr std::string_view KindPipe = "eine Pipe (FIFO)";
 inline constexpr std::string_view KindSocket = "ein Socket";
+inline constexpr std::string_view KindLink = "eine Verknüpfung";
 inline constexpr std::string_view SameFile =
     "'%1' führt zur selben Datei wie '%2'; es wird nichts geschrieben.";
 inline constexpr std::string_view LinkLoop =
@@ -340,6 +341,21 @@ inline constexpr std::string_view InterruptedSaveRetry =
     "das Speichern abzuschließen.";
 // The new bytes of a file gone from beside it before they replaced it: %1 the temporary file.
 inline constexpr std::string_view NewVersionMissing = "die neue Fassung '%1' fehlt";
+// The new bytes of a file replaced by something else before they were put in place: %1 the
+// temporary file.
+inline constexpr std::string_view NewVersionSwapped =
+    "die neue Fassung '%1' wurde währenddessen gegen etwas anderes ausgetauscht, das nicht "
+    "übernommen wird";
+// A journal that promises a file more bytes than a file of its kind holds: %1 the file, %2 the
+// bytes promised, %3 the limit.
+inline constexpr std::string_view JournalSizeBeyond =
+    "'%1' soll %2 Bytes groß werden; so groß (mehr als %3 Bytes) ist keine Datei dieser Art.";
+// Finishing a save whose new file was swapped for something else: %1 the first file, %2 the
+// files already new, %3 those not, %4 the journal, %5 the failure.
+inline constexpr std::string_view InterruptedSaveSwapped =
+    "Das Speichern von '%1' wurde unterbrochen und lässt sich nicht abschließen. %5 Schon neu "
+    "gespeichert: %2. Nicht neu gespeichert: %3. Die Dateien passen so nicht zusammen. Um sie "
+    "trotzdem zu öffnen, löschen Sie die Datei '%4'.";
 inline constexpr std::string_view InterruptedSaveUnknown =
     "Das Speichern von '%1' wurde unterbrochen. Welche Dateien schon neu sind, lässt sich nicht "
     "feststellen: die Datei '%2', die es festhält, ist unlesbar. Um die Dateien trotzdem zu "
@@ -742,6 +758,11 @@ inline constexpr std::string_view SaveUnfinished =
 // made: %1 the file, %2 the failure.
 inline constexpr std::string_view SaveNotCreated =
     "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die Datei '%1' wurde nicht angelegt.";
+// A save whose folder was moved while it saved, which went on in that folder: %1 the file it
+// was to save, %2 where the calculation now is.
+inline constexpr std::string_view SavedElsewhere =
+    "Die Berechnung wurde nicht in '%1' gespeichert: ihr Ordner wurde während des Speicherns "
+    "verschoben. Sie ist vollständig in '%2' gespeichert.";
 // Another program saved the calculation after this one last read or saved it: %1 the file.
 inline constexpr std::string_view ChangedMeanwhile =
     "Die Berechnung wurde nicht in '%1' gespeichert: ein anderes Programm hat sie eben "
@@ -1119,6 +1140,9 @@ inline constexpr std::string_view OkButton = "&OK";
 namespace links {
 inline constexpr std::string_view ImportUnreadable =
     "Die Importdatei '%1' konnte nicht gelesen werden. Es wurden keine Werte übernommen.";
+inline constexpr std::string_view ImportMissing =
+    "Die Importdatei '%1' konnte nicht gelesen werden: es gibt keine Datei dieses Namens. Es "
+    "wurden keine Werte übernommen.";
 }  // namespace links
 
 // ---------------------------------------------------------------------------------------

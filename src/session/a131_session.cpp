@@ -167,9 +167,7 @@ void TA131Session::ReadData(const std::string& fileName)
     {
         const TFolderLock lock(fileName);
         if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
-        const std::vector<std::string> names = SavedFileNames(fileName);
-        if (auto report = FinishInterruptedSave(fileName, {names.begin() + 1, names.end()}))
-            RefuseOpening({*report});
+        if (auto report = FinishInterruptedSave(lock, SavedFileNames(fileName))) RefuseOpening({*report});
         try {
             record = ReadRecordFile(fileName);
         } catch (const EUserError& e) {
@@ -335,16 +333,21 @@ void TA131Session::SaveData(const std::string& fileName)
         // Asked before the lock was taken, the user may have seen other files than these.
         if (ChangedOnDisk(fileName))
             throw EUserError(FormatText(texts::session::ChangedMeanwhile, {fileName}));
-        const TSetSaveResult result = SaveFileSet(SavedFiles(fileName));
+        const TSetSaveResult result = SaveFileSet(lock, SavedFiles(fileName));
+        // The folder moved while it was saved: the files went with it, and what its old name
+        // holds now (perhaps another calculation) is not what this session saw or saved.
+        if (result.MovedTo && !result.Problem)
+            throw EUserError(FormatText(texts::session::SavedElsewhere, {fileName, *result.MovedTo}));
         if (result.Problem) {
             // New files left for the next open are this session's, not another's; files that
             // stayed as they were keep what was seen of them.
-            if (result.Committed && fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+            if (result.Committed && fileName == FFileName && !result.MovedTo) FSeenOnDisk = FilesOnDisk(fileName);
             // A new file that could not be made cannot be opened to finish the save.
-            const std::string_view told = !result.Committed     ? texts::session::SaveFailed
-                                          : FileExists(fileName) ? texts::session::SaveUnfinished
-                                                                 : texts::session::SaveNotCreated;
-            throw EUserError(FormatText(told, {fileName, *result.Problem}));
+            const std::string where = result.MovedTo.value_or(fileName);
+            const std::string_view told = !result.Committed  ? texts::session::SaveFailed
+                                          : FileExists(where) ? texts::session::SaveUnfinished
+                                                              : texts::session::SaveNotCreated;
+            throw EUserError(FormatText(told, {where, *result.Problem}));
         }
         FSeenOnDisk = FilesOnDisk(fileName);
     }
@@ -354,14 +357,17 @@ void TA131Session::SaveData(const std::string& fileName)
     Notify(TSessionChange::Saved);
 }
 
-bool TA131Session::ChangedOnDisk(const std::string& fileName)
+std::optional<TA131Session::TChangeOnDisk> TA131Session::ChangedOnDisk(const std::string& fileName)
 {
-    return fileName == FFileName && FilesOnDisk(fileName) != FSeenOnDisk;
+    if (fileName != FFileName) return std::nullopt;
+    const std::uint64_t now = FilesOnDisk(fileName);
+    if (now == FSeenOnDisk) return std::nullopt;
+    return TChangeOnDisk{fileName, now};
 }
 
-void TA131Session::AcceptChangesOnDisk(const std::string& fileName)
+void TA131Session::AcceptChangesOnDisk(const TChangeOnDisk& change)
 {
-    if (fileName == FFileName) FSeenOnDisk = FilesOnDisk(fileName);
+    if (change.FileName == FFileName) FSeenOnDisk = change.Fingerprint;
 }
 
 std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
@@ -375,17 +381,20 @@ std::vector<TSetFile> TA131Session::SavedFiles(const std::string& fileName)
     return files;
 }
 
-std::vector<std::string> TA131Session::SavedFileNames(const std::string& fileName)
+std::vector<TSetName> TA131Session::SavedFileNames(const std::string& fileName)
 {
-    std::vector<std::string> names = TDataModul::SavedFileNames(fileName);
-    for (const std::string_view extension : {companion::Notes, companion::SelectedCompressors})
-        if (auto companion = CompanionFile(fileName, extension)) names.push_back(std::move(*companion));
+    std::vector<TSetName> names = TDataModul::SavedFileNames(fileName);
+    for (const auto& [extension, limit] : {std::pair{companion::Notes, NotesLimit},
+                                           std::pair{companion::SelectedCompressors, CompressorTableLimit}})
+        if (auto companion = CompanionFile(fileName, extension)) names.push_back({std::move(*companion), limit});
     return names;
 }
 
 std::uint64_t TA131Session::FilesOnDisk(const std::string& fileName)
 {
-    return FilesFingerprint(SavedFileNames(fileName));
+    std::vector<std::string> paths;
+    for (const TSetName& name : SavedFileNames(fileName)) paths.push_back(name.Name);
+    return FilesFingerprint(paths);
 }
 
 bool TA131Session::ReadJournalResult(const std::string& resultFile)
@@ -432,7 +441,6 @@ bool TA131Session::Import(const std::string& fileName)
     if (FDataModul.LMap.Names().empty()) FDataModul.LMap.Build(FDataModul.DataSets);
     const TData before = FDataModul.Data;
     bool complete = false;
-    // The lines before one refused stay in the data sets.
     Changing(TSessionChange::RecordEdited, [&] { complete = FDataModul.ImportData(fileName); });
     NoteChange(before);
     return complete;

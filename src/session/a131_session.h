@@ -123,12 +123,18 @@ public:
     // are refused as well, unless AcceptChangesOnDisk took them: the question before a save
     // is asked without the folder's lock, and another save may come between.
     void SaveData(const std::string& fileName);
-    // True when `fileName` is the calculation read or saved last and its files are no longer
-    // those read or saved: another program, or a second instance, saved it meanwhile.
-    bool ChangedOnDisk(const std::string& fileName);
-    // The files of `fileName` as they are now count as seen: the user chose to overwrite what
-    // another program saved.
-    void AcceptChangesOnDisk(const std::string& fileName);
+    // The files of a calculation as ChangedOnDisk found them.
+    struct TChangeOnDisk {
+        std::string FileName;
+        std::uint64_t Fingerprint = 0;
+    };
+    // The files as they are now when `fileName` is the calculation read or saved last and its
+    // files are no longer those read or saved: another program, or a second instance, saved it
+    // meanwhile. Nothing otherwise.
+    std::optional<TChangeOnDisk> ChangedOnDisk(const std::string& fileName);
+    // The files as `change` found them count as seen: the user chose to overwrite what another
+    // program saved, as the question showed it. A save that came after it is still refused.
+    void AcceptChangesOnDisk(const TChangeOnDisk& change);
 
     // The compressor list: the catalogue's current row added to the selected compressors,
     // the current one deleted, or its speed and efficiencies set. Each change is an unsaved
@@ -158,9 +164,9 @@ public:
     // Assignment lines of a text file into the data sets; false when the file cannot be read.
     // A line that cannot be applied (a row that is no digit, a value that does not convert or
     // lies outside its field's range or codes, a number that no plant reaches) raises
-    // EUserError naming the file, line and field; the lines before stay. A file larger than any
-    // list of values raises EUserError naming file and limit. The data sets go back into Data
-    // only through SetToData.
+    // EUserError naming the file, line and field; the record and the data sets then stay as
+    // they were. A file larger than any list of values raises EUserError naming file and limit.
+    // The data sets go back into Data only through SetToData.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
@@ -266,8 +272,9 @@ private:
     void KeepCompressorCount();
     void BalanceCompressorsRead();
     std::vector<TSetFile> SavedFiles(const std::string& fileName);
-    // The names of SavedFiles, without making their bytes.
-    static std::vector<std::string> SavedFileNames(const std::string& fileName);
+    // The names of SavedFiles, without making their bytes, each with the most a file of its
+    // kind holds.
+    static std::vector<TSetName> SavedFileNames(const std::string& fileName);
     // The fingerprint of the files that a save writes.
     static std::uint64_t FilesOnDisk(const std::string& fileName);
 

@@ -107,10 +107,12 @@ bool TMainForm::SaveCalcAs()
 bool TMainForm::SaveTo(const std::string& fileName)
 {
     TA131Session* session = ActiveA131Session();
-    if (session && session->ChangedOnDisk(fileName)) {
+    if (const auto change = session ? session->ChangedOnDisk(fileName) : std::nullopt) {
         if (!Dialogs.Confirm(this, ToQString(T::ChangedOnDisk).arg(QString::fromStdString(fileName))))
             return false;
-        session->AcceptChangesOnDisk(fileName);
+        // Yes is the answer to the files the question was about: a save that another program
+        // made while it was open is refused, not overwritten unasked.
+        session->AcceptChangesOnDisk(*change);
     }
     Run("SaveData", fileName);
     return true;

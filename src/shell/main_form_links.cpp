@@ -9,6 +9,7 @@
 #include "module/module_dialog.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
+#include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
@@ -67,7 +68,9 @@ void TMainForm::ImportData(const std::string& fileName)
     TA131Session* session = ActiveA131Session();
     if (!session) return;
     if (!session->Import(fileName))
-        throw EUserError(FormatText(texts::links::ImportUnreadable, {fileName}));
+        throw EUserError(FormatText(
+            PathExists(fileName) ? texts::links::ImportUnreadable : texts::links::ImportMissing,
+            {fileName}));
     Run("SetToData");
     // As OK calculates an edit, so that no result of the values replaced stays beside them.
     try {

@@ -19,6 +19,11 @@ namespace test {
 inline TDataModul& ModuleOf(TA131Session& s) { return TA131SessionTestAccess::DataModul(s); }
 inline TDataSet& SelectedOf(TA131Session& s) { return TA131SessionTestAccess::Selected(s); }
 inline std::string& NotesOf(TA131Session& s) { return TA131SessionTestAccess::Notes(s); }
+// The files of `file` as they are now count as seen, whatever changed them.
+inline void AcceptFilesAsTheyAre(TA131Session& s, const std::string& file)
+{
+    if (const auto change = s.ChangedOnDisk(file)) s.AcceptChangesOnDisk(*change);
+}
 
 }  // namespace test
 }  // namespace tolvar

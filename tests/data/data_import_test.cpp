@@ -93,17 +93,21 @@ TEST_F(ImportTest, WithoutATemplateFolderNoListIsWritten)
     EXPECT_NE(m.LMap.Find("QD"), nullptr);  // the map itself is there
 }
 
+// "Die Berechnungsdaten bleiben unverändert": the lines before the refused one are gone from
+// the data sets too, which the templates and the JSON copy of a save show.
 TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtItsLine)
 {
     TDataModul m;
     m.InitData("");
     m.DataToSet();
     m.InitMapping("");
+    const std::string json = m.JsonCopy();
     const std::string file = Write("import.txt", "QD;900\nQD#x;1\nT;30\n");
     EXPECT_THROW(m.ImportData(file), EUserError);
-    EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 900);
+    EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 0);
     EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);
     EXPECT_EQ(m.Data.L[0].QD, 0);
+    EXPECT_EQ(m.JsonCopy(), json);
     EXPECT_FALSE(m.DataChanges);
     // Each refusal says which line and why.
     struct Case { const char* line; const char* said; };
@@ -128,6 +132,8 @@ TEST_F(ImportTest, ARowThatIsNoDigitOrAValueThatDoesNotConvertStopsTheImportAtIt
                 << message;
             EXPECT_NE(message.find("Die Berechnungsdaten bleiben unverändert."), std::string::npos);
         }
+        EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);
+        EXPECT_EQ(m.JsonCopy(), json);
         EXPECT_FALSE(m.DataChanges);
     }
     EXPECT_FALSE(m.ImportData("missing.txt"));
@@ -162,6 +168,7 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
         m.DataToSet();
         m.InitMapping("");
         const TData before = m.Data;
+        const std::string json = m.JsonCopy();
         const TField* field = m.LMap.Find(c.field);
         ASSERT_NE(field, nullptr);
         const std::string shown = field->AsStringAt(0);
@@ -181,8 +188,8 @@ TEST_F(ImportTest, AValueTheRecordCannotTakeStopsTheImportAtItsLine)
         EXPECT_TRUE(SameRecord(m.Data, before));
         EXPECT_FALSE(m.DataChanges);
         EXPECT_EQ(field->AsStringAt(0), shown);
-        EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), 900);  // the line before stays
-        EXPECT_EQ(m.dL.FieldByName("T").AsFloatAt(0), 12);    // the line after is not read
+        EXPECT_EQ(m.dL.FieldByName("QD").AsFloatAt(0), before.L[0].QD);  // nor the line before
+        EXPECT_EQ(m.JsonCopy(), json);
     }
 }
 

@@ -115,7 +115,8 @@ TFolderState Part(const TFolderState& state, const TOwnNames& own, bool owned)
 struct TFixture {
     std::string Folder;  // "kopie", links resolved
     std::string Calculation;
-    std::vector<std::string> Companions;
+    // The calculation's files, each with the limit of its kind.
+    std::vector<TSetName> Names;
     TOwnNames Own;
     TFolderState Original;
     TFolderState Copy;
@@ -132,7 +133,7 @@ const TFixture& Fixture()
         for (const char* extension : kExtensions) {
             const std::string name = kCalculation + std::string(extension);
             f.Own.Files.push_back(name);
-            if (name != LeafName(f.Calculation)) f.Companions.push_back(JoinPath(f.Folder, name));
+            f.Names.push_back({JoinPath(f.Folder, name), 1 << 20});
             f.Own.TempStarts.push_back(LeafName(HiddenSibling(name, "tmp")) + ".");
         }
         f.Own.Journal = LeafName(HiddenSibling(f.Calculation, "journal"));
@@ -202,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // As the open takes it, before it reads anything.
         const TFolderLock lock(f.Calculation);
         fuzz::Require(!lock.Refusal(), "the folder could not be locked");
-        (void)FinishInterruptedSave(f.Calculation, f.Companions);
+        (void)FinishInterruptedSave(lock, f.Names);
     }
     SetFileOpProbe(previous);
 

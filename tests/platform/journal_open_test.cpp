@@ -62,7 +62,10 @@ public:
     // The open of the calculation, as the session asks for it.
     std::optional<std::string> Open() const
     {
-        return FinishInterruptedSave(File(".gde"), {File(".gdj"), File(".gdx"), File(".vda")});
+        const TFolderLock lock(File(".gde"));
+        std::vector<TSetName> names;
+        for (const char* ext : Extensions) names.push_back({File(ext), Limit});
+        return FinishInterruptedSave(lock, names);
     }
 
     std::vector<TSetFile> NewFiles() const
@@ -85,6 +88,8 @@ public:
 
     const std::string Root;
     const std::string Outside = Root + "/draussen/opfer.txt";
+    // The most bytes any file of the calculation holds.
+    static constexpr std::uint64_t Limit = 1 << 20;
 };
 
 }  // namespace

@@ -336,7 +336,7 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
             fs::create_directory(blocked);
         }
         // Blocking and restoring the files here is no other program's save to ask about.
-        session.AcceptChangesOnDisk(file);
+        test::AcceptFilesAsTheyAre(session, file);
         try {
             session.SaveData(file);
             ADD_FAILURE() << "no error";
@@ -354,7 +354,7 @@ TEST_F(A131Session, FailedSaveRaisesAndKeepsEveryFile)
         }
         EXPECT_EQ(saved(), before);
     }
-    session.AcceptChangesOnDisk(file);
+    test::AcceptFilesAsTheyAre(session, file);
     session.SaveData(file);
     EXPECT_FALSE(session.DataChanges());
     EXPECT_NE(saved(), before);

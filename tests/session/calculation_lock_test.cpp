@@ -243,14 +243,14 @@ TEST_F(CalculationLock, OpenAndSaveWaitForAnotherProgramsSave)
             TA131Session next{dir.Folder().string()};
             Open(next);
             EXPECT_TRUE(Holds(next, New)) << "the other save's files, whole";
-            EXPECT_EQ(s.ChangedOnDisk(file), !opening) << "the files seen are those read";
+            EXPECT_EQ(s.ChangedOnDisk(file).has_value(), !opening) << "the files seen are those read";
         }
     }
 }
 
 // Another program's save that comes after the question whether to overwrite (asked without the
-// lock) and before this save: the save refuses rather than overwrite files nobody was asked
-// about, and writes them once the user accepts them.
+// lock) and before this save, or while the question is open: the save refuses rather than
+// overwrite files nobody was asked about, and writes them once the user accepts them.
 TEST_F(CalculationLock, ASaveOvertakenAfterTheQuestionIsRefused)
 {
     TA131Session mine{dir.Folder().string()}, other{dir.Folder().string()};
@@ -261,15 +261,29 @@ TEST_F(CalculationLock, ASaveOvertakenAfterTheQuestionIsRefused)
     Give(other, Other);
     other.SaveData(file);
     const std::vector<std::string> others = FilesOf(file);
+    const std::string refusal = "Die Berechnung wurde nicht in '" + file +
+                                "' gespeichert: ein anderes Programm hat sie eben gespeichert. "
+                                "Speichern Sie erneut, um zu entscheiden, ob sie überschrieben "
+                                "werden soll.";
 
-    EXPECT_EQ(test::Refusal([&] { mine.SaveData(file); }),
-              "Die Berechnung wurde nicht in '" + file +
-                  "' gespeichert: ein anderes Programm hat sie eben gespeichert. Speichern Sie "
-                  "erneut, um zu entscheiden, ob sie überschrieben werden soll.");
+    EXPECT_EQ(test::Refusal([&] { mine.SaveData(file); }), refusal);
     EXPECT_EQ(FilesOf(file), others);
     EXPECT_TRUE(mine.DataChanges());
 
-    mine.AcceptChangesOnDisk(file);
+    // Yes to the question about that save; the other program saved again before the answer.
+    const auto asked = mine.ChangedOnDisk(file);
+    ASSERT_TRUE(asked);
+    Give(other, Old);
+    other.SaveData(file);
+    const std::vector<std::string> othersAgain = FilesOf(file);
+    mine.AcceptChangesOnDisk(*asked);
+    EXPECT_EQ(test::Refusal([&] { mine.SaveData(file); }), refusal);
+    EXPECT_EQ(FilesOf(file), othersAgain);
+    EXPECT_TRUE(mine.DataChanges());
+
+    const auto askedAgain = mine.ChangedOnDisk(file);
+    ASSERT_TRUE(askedAgain) << "the newer save is asked about";
+    mine.AcceptChangesOnDisk(*askedAgain);
     mine.SaveData(file);
     TA131Session reader{dir.Folder().string()};
     Open(reader);

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -443,5 +445,62 @@ TEST_F(CalculationSave, FailuresSayWhatHappened)
         EXPECT_NE(said.find("die neue Fassung '" + created + "' fehlt"), std::string::npos) << said;
         EXPECT_EQ(said.find("Ordner"), std::string::npos) << said;
         EXPECT_EQ(FilesOf(file), oldFiles);
+    }
+}
+
+// A save whose folder is renamed while it saves (before its first temporary file, or after its
+// journal), and another calculation put under the old name: the save finishes in the folder it
+// locked, wherever that now stands, says where the calculation now is and that it is not at
+// the name given, and writes nothing under the old name. The changes stay unsaved for that name,
+// and what stands there now counts as changed on disk, so that a next save there asks first.
+TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolderIsWritten)
+{
+    const struct {
+        const char* name;
+        TFileOp pauseAt;
+        int pauseCount;
+        bool otherUnderOldName;
+    } cases[] = {
+        {"vor-temp-andere", TFileOp::Create, 1, true},
+        {"vor-temp", TFileOp::Create, 1, false},
+        {"nach-journal-andere", TFileOp::Rename, 2, true},
+        {"nach-journal", TFileOp::Rename, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TA131Session s{dir.Folder().string()};
+        const std::string file = Prepare(c.name, s);
+        const std::string moved = dir.File(std::string(c.name) + "-verschoben");
+        std::map<std::string, std::string> other;
+        std::string said;
+        {
+            int seen = 0;
+            const test::TProbeScope probe([&](TFileOp op, const std::string&) {
+                if (op != c.pauseAt || ++seen != c.pauseCount) return 0;
+                fs::rename(dir.File(c.name), moved);
+                if (c.otherUnderOldName) {
+                    fs::create_directory(dir.File(c.name));
+                    for (const char* ext : Extensions)
+                        std::ofstream(fs::path(file).replace_extension(ext), std::ios::binary) << "andere" << ext;
+                    other = test::FolderTree(dir.File(c.name));
+                }
+                return 0;
+            });
+            said = test::Refusal([&] { s.SaveData(file); });
+        }
+        const std::string now = (fs::canonical(moved) / "anlage.gde").string();
+        for (const std::string& part : {"nicht in '" + file + "' gespeichert", std::string("verschoben"),
+                                        "vollständig in '" + now + "' gespeichert"})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_TRUE(s.DataChanges());
+        if (c.otherUnderOldName) {
+            EXPECT_TRUE(test::FolderTree(dir.File(c.name)) == other) << "nothing written under the old name";
+            EXPECT_TRUE(s.ChangedOnDisk(file));
+        }
+        EXPECT_TRUE(HiddenFiles(moved).empty()) << "the save finished where the folder is";
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        ASSERT_NO_THROW(next.ReadData(now));
+        EXPECT_TRUE(Holds(next, New));
     }
 }

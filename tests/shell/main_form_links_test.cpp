@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "common/file_bytes.h"
+#include "data/test_plants.h"
 #include "module/module_dialog.h"
 #include "platform/data_set.h"
 #include "platform/error.h"
@@ -151,7 +155,40 @@ TEST_F(MainFormLinks, AnImportTakesGoodFilesAndNamesTheLineItStoppedAt)
     EXPECT_DOUBLE_EQ(Field("dP", "fTh", 0), 1.072);
 
     EXPECT_EQ(Click("FILEIMPORT " + dir.File("fehlt.txt")),
-              "Die Importdatei '" + dir.File("fehlt.txt") + "' konnte nicht gelesen werden. Es wurden keine Werte übernommen.");
+              "Die Importdatei '" + dir.File("fehlt.txt") +
+                  "' konnte nicht gelesen werden: es gibt keine Datei dieses Namens. Es wurden keine "
+                  "Werte übernommen.");
+}
+
+// "Die Berechnungsdaten bleiben unverändert" holds for everything that shows the record: the
+// result page, once built anew, and both files of a later save keep the 12 °C of the record,
+// not the 19 °C of the line before the refused one.
+TEST_F(MainFormLinks, ARefusedImportLeavesThePageAndTheSavedFilesAsTheRecordIs)
+{
+    const TData plant = plants::DesignPlant();
+    ASSERT_EQ(plant.L[0].T, 12);
+    const std::string file = MakeCalc("Anlage.gde", plant);
+    const std::string json = dir.File("data/Anlage.gdj");
+    ASSERT_EQ(Click("FILEOPEN " + file), "");
+    ASSERT_EQ(Click("FILESAVE " + file), "");
+    const std::optional<std::string> saved = test::ReadFileBytes(json);
+    ASSERT_TRUE(saved);
+    const char* const temperature = "Temperatur Belebungsbecken [°C]";
+    ASSERT_EQ(ShownDesignValue(temperature), "12,0");
+
+    const std::string values = dir.File("werte.txt");
+    ASSERT_TRUE(WriteFileAtomically(values, "T;19\r\nQD;viel\r\n"));
+    const std::string said = Click("FILEIMPORT " + values);
+    EXPECT_NE(said.find("Die Berechnungsdaten bleiben unverändert"), std::string::npos) << said;
+
+    // Another template and back builds the page anew from the data sets.
+    QTest::keyClick(form->cbxScreenTpl, Qt::Key_Down);
+    QTest::keyClick(form->cbxScreenTpl, Qt::Key_Up);
+    EXPECT_EQ(ShownDesignValue(temperature), "12,0");
+    ASSERT_EQ(Click("FILESAVE " + file), "");
+    EXPECT_EQ(ReadCalc(file).L[0].T, 12);
+    // Compared whole, but not printed: the JSON copy is one line of some 20 kB.
+    EXPECT_TRUE(test::ReadFileBytes(json) == saved) << "the JSON copy holds other values than the record";
 }
 
 TEST_F(MainFormLinks, TheRecentFilesMenuFollowsTheOpensAndAClickMovesAnEntryUp)

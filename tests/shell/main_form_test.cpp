@@ -34,6 +34,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/text_format.h"
 #include "report/report.h"
 #include "resources/texts.h"
 #include "shell/main_form_fixture.h"
@@ -434,6 +435,44 @@ TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
     EXPECT_EQ(confirms.size(), 3u);
     EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD + 200);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Yes answers the question about the save it told of: a second instance that saves again while
+// the question is open is not overwritten unasked, and the next Save asks about it.
+TEST_F(MainForm, YesToOverwritingCoversOnlyTheSaveTheQuestionTold)
+{
+    const std::string file = MakeCalc("shared.gde", Plant());
+    TA131Session other(dir.File("templates/"));
+    other.InitData();
+    other.ReadData(file);
+    const auto otherSaves = [&](const char* project) {
+        other.BeginEdit();
+        other.EditDlgData().F.Projekt.Set(project);
+        other.CommitEdit();
+        other.SaveData(file);
+    };
+    dialogs.Confirm = [&](QWidget*, const QString& text) {
+        confirms.push_back(text.toStdString());
+        if (confirms.size() == 1) otherSaves("Zweite Speicherung");
+        return true;
+    };
+    TMainForm& w = Start({QString::fromStdString(file)});
+    editor = [&w](TMainDlg&, const std::string&, int, int) { return RaiseFlow(w, 100); };
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+    otherSaves("Erste Speicherung");
+
+    w.FileSave->trigger();
+    ASSERT_EQ(confirms.size(), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], FormatText(texts::session::ChangedMeanwhile, {file}));
+    EXPECT_EQ(ReadCalc(file).F.Projekt.Get(), "Zweite Speicherung") << "the save made meanwhile stays";
+    EXPECT_TRUE(w.MainDlg->DataChanges);
+
+    w.FileSave->trigger();
+    EXPECT_EQ(confirms.size(), 2u) << "the save made meanwhile is asked about";
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD + 100);
+    EXPECT_FALSE(w.MainDlg->DataChanges);
 }
 
 TEST_F(MainForm, MessagePageHoldsTheGroupsThatHaveMessages)
