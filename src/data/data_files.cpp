@@ -48,8 +48,7 @@ std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 
 bool TDataModul::SaveData(const std::string& fileName)
 {
-    const TFolderLock lock(fileName);
-    if (SaveFileSet(lock, SavedFiles(fileName)).Problem) return false;
+    if (SaveFileSet(SavedFiles(fileName)).Problem) return false;
     DataChanges = false;
     return true;
 }

@@ -6,7 +6,6 @@
 #include <QProgressDialog>
 
 #include <filesystem>
-#include <system_error>
 
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -48,12 +47,19 @@ void ApplyToFrame(TFrameLoad* frame, const TDataSet& dD, std::uint8_t loadCase)
     }
 }
 
+// The name of the calculation's result file, which the run's own result takes.
+std::string ResultName(const TA131Session& session)
+{
+    return std::filesystem::path(JournalResultFile(session.FileName(), session.TemplPath()))
+        .filename()
+        .string();
+}
+
 }  // namespace
 
-TJournalRun::TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program,
-                         std::string resultFile)
+TJournalRun::TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program)
     : Dlg(dlg), FLoadCase(loadCase), FProgram(std::move(program)),
-      FResultFile(std::move(resultFile)),
+      FResultFile(FResultFolder.filePath(ToQString(ResultName(dlg.Session()))).toStdString()),
       FProgress(new QProgressDialog(ToQString(t::Running), ToQString(t::Cancel), 0, 0, &dlg))
 {
     FProgress->setObjectName("JournalProgress");
@@ -77,10 +83,10 @@ TJournalRun::~TJournalRun()
 
 void TJournalRun::Start(const std::string& journalFile)
 {
+    if (!FResultFolder.isValid())
+        throw EUserError(FormatText(t::NoResultFolder, {FResultFolder.errorString().toStdString()}));
     std::string filtered = journalFile;
     if (!ProcessJournal(filtered)) Fail();
-    std::error_code ignored;
-    std::filesystem::remove(FResultFile, ignored);
     FCancelled = false;
     FProcess.start(FProgram, {ToQString(filtered), ToQString(FResultFile)});
 }
@@ -119,14 +125,11 @@ TJournalDialogs StandardJournalDialogs()
 
 void EvaluateJournal(TA131Dlg& dlg, std::uint8_t loadCase, const TJournalDialogs& dialogs)
 {
-    const TA131Session& session = dlg.Session();
-    const std::string result = JournalResultFile(session.FileName(), session.TemplPath());
-    if (FileExists(result) && !dialogs.Overwrite(&dlg)) return;
+    if (dlg.Session().HasJournalResult() && !dialogs.Overwrite(&dlg)) return;
     const QString journal = dialogs.ChooseJournal(&dlg, ToQString(dlg.DataPath()));
     if (journal.isEmpty()) return;
     TJournalRun run(dlg, loadCase,
-                    QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName),
-                    result);
+                    QCoreApplication::applicationDirPath() + "/" + ToQString(JournalProgramName));
     run.Start(journal.toStdString());
     if (run.Process().state() != QProcess::NotRunning) dialogs.Wait(run.Progress());
     run.Finish();

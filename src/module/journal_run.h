@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 class QProgressDialog;
 class QWidget;
@@ -21,29 +22,31 @@ class TJournalRun : public QObject {
     Q_OBJECT
 
 public:
-    // `program`: the evaluation program; `resultFile`: where it writes its result.
-    TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program, std::string resultFile);
+    // `program`: the evaluation program.
+    TJournalRun(TA131Dlg& dlg, std::uint8_t loadCase, QString program);
     ~TJournalRun() override;
 
-    // Filters the journal and starts the program with the filtered journal and the result
-    // file. A result left from before is removed first, so that only this run's counts.
-    // Throws EUserError when the journal cannot be filtered.
+    // Filters the journal and starts the program with the filtered journal and a result file
+    // in a folder of the run's own, named as the calculation's: only this run's result counts,
+    // and the calculation's result file stays as it was until the dialog's answer is known.
+    // Throws EUserError when the journal cannot be filtered or the folder cannot be made.
     void Start(const std::string& journalFile);
     // Modal while the program runs; it closes when the program ends, and its cancel button
     // stops the program.
     QProgressDialog& Progress() const { return *FProgress; }
     QProcess& Process() { return FProcess; }
     void Cancel();
-    // After the program ended: the result replaces the daily values and its row for the load
-    // case goes into the load frame, through each input's confirmation. A stopped run changes
-    // nothing; a failed run, or a result missing or unreadable, throws EUserError and changes
-    // nothing either.
+    // After the program ended: the result replaces the daily values (the session keeps it
+    // for the edit's OK) and its row for the load case goes into the load frame, through each
+    // input's confirmation. A stopped run changes nothing; a failed run, or a result missing
+    // or unreadable, throws EUserError and changes nothing either.
     void Finish();
 
 private:
     TA131Dlg& Dlg;
     std::uint8_t FLoadCase;
     QString FProgram;
+    QTemporaryDir FResultFolder;
     std::string FResultFile;
     QProcess FProcess;
     QProgressDialog* FProgress;

@@ -122,6 +122,13 @@ TFolderLockWait& LockWait()
 // The folders whose locks this thread holds.
 thread_local std::vector<TNodeId> HeldFolders;
 
+// The leaf name of `path`; a name that ends in a slash means the folder itself.
+std::string LeafOf(const std::string& path)
+{
+    std::string leaf = LeafName(path);
+    return leaf.empty() ? "." : leaf;
+}
+
 // Opens `path` seen from `base` (AT_FDCWD: the current folder) as a folder: to list where this
 // user may, else only to work in.
 TFolderRef OpenFolder(int base, const std::string& path, std::string name, int& error)
@@ -192,7 +199,7 @@ std::optional<std::string> PlaceOf(const std::string& path, TPlace& place)
 {
     int error = 0;
     place.Folder = TFolder::Open(ParentFolder(path), error);
-    place.Leaf = LeafName(path);
+    place.Leaf = LeafOf(path);
     if (!place.Folder) return WriteFailure(path, error);
     return std::nullopt;
 }
@@ -219,7 +226,7 @@ std::optional<std::string> ResolveLinks(TPlace& place, const std::string& name)
         const std::string folder = ParentFolder(next);
         TFolderRef opened = next.starts_with('/') ? TFolder::Open(folder, error) : TFolder::OpenIn(*place.Folder, folder, error);
         if (!opened) return WriteFailure(name, error);
-        place = {std::move(opened), LeafName(next)};
+        place = {std::move(opened), LeafOf(next)};
     }
     return FormatText(T::LinkLoop, {name});
 }

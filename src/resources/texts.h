@@ -469,6 +469,10 @@ inline constexpr std::string_view ResultNotWritten =
     "Die Auswertung '%1' kann nicht geschrieben werden.";
 inline constexpr std::string_view NotANumber = "Zeile %1: '%2' ist keine gültige Zahl.";
 inline constexpr std::string_view NoDays = "Das Journal enthält keinen auswertbaren Tag.";
+// The run's own folder for the program's result could not be made: %1 why.
+inline constexpr std::string_view NoResultFolder =
+    "Bei der Journal-Auswertung ist ein Fehler aufgetreten: Für das Ergebnis lässt sich kein "
+    "temporärer Ordner anlegen (%1).";
 }  // namespace journal
 
 namespace params {
@@ -801,6 +805,10 @@ inline constexpr std::string_view UnsoundSomewhere =
     "kann sie nicht gespeichert werden. Bitte prüfen Sie die Eingaben.";
 inline constexpr std::string_view EditKeptCalculationFailed =
     "%1\nDie Eingaben und Notizen wurden übernommen; die Ergebnisse sind unvollständig.";
+// OK of an edit whose journal evaluation could not be written: %1 the file and why.
+inline constexpr std::string_view JournalResultNotSaved =
+    "Die Journal-Auswertung wurde nicht gespeichert. %1 Die neuen Tageswerte gelten nur, "
+    "solange die Berechnung geöffnet ist.";
 }  // namespace session
 
 // ---------------------------------------------------------------------------------------

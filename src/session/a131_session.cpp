@@ -22,6 +22,7 @@
 #include "session/companion_files.h"
 #include "data/compressor_tables.h"
 #include "session/field_query.h"
+#include "session/journal_evaluation.h"
 #include "session/unsound_place.h"
 #include "data/rtf.h"
 
@@ -61,18 +62,20 @@ std::vector<std::string> TopicCodes(const std::vector<std::string>& lines)
     return codes;
 }
 
-// The first line of a journal evaluation's result into `daily`, after its rows. False when the
-// file cannot be read or holds no JSON; EUserError naming the file when it is larger than any
-// result or holds a number that no plant reaches. `daily` is then as it was.
-bool ReadJournalResultFile(const std::string& file, TDataSet& daily)
+// The first line of a journal evaluation's result into `daily`, after its rows; the file's
+// bytes. Nothing when the file cannot be read or holds no JSON; EUserError naming the file
+// when it is larger than any result or holds a number that no plant reaches. `daily` is then
+// as it was.
+std::optional<std::string> ReadJournalResultFile(const std::string& file, TDataSet& daily)
 {
-    const std::optional<std::string> bytes = ReadLimitedFile(file, JournalResultLimit);
-    if (!bytes) return false;
+    std::optional<std::string> bytes = ReadLimitedFile(file, JournalResultLimit);
+    if (!bytes) return std::nullopt;
     try {
-        return ParseDD(FirstLine(*bytes), daily);
+        if (!ParseDD(FirstLine(*bytes), daily)) return std::nullopt;
     } catch (const EUserError& refused) {
         throw EUserError(FormatText(texts::session::JournalResultRefused, {file, refused.what()}));
     }
+    return bytes;
 }
 
 // Runs one step of the calculation; its arithmetic fault names the step.
@@ -401,11 +404,28 @@ bool TA131Session::ReadJournalResult(const std::string& resultFile)
 {
     // Read into a table of its own first: a result that does not read leaves the old rows.
     TDataSet read("dD", DailyValueFields());
-    if (!ReadJournalResultFile(resultFile, read)) return false;
+    std::optional<std::string> bytes = ReadJournalResultFile(resultFile, read);
+    if (!bytes) return false;
     FDataModul.dD.Open();
     FDataModul.dD.TakeRows(read);
+    if (FEditStart) FEditStart->JournalResult = std::move(bytes);
     Notify(TSessionChange::DailyValues);
     return true;
+}
+
+bool TA131Session::HasJournalResult() const
+{
+    return (FEditStart && FEditStart->JournalResult) ||
+           FileExists(JournalResultFile(FFileName, FTemplPath));
+}
+
+std::optional<std::string> TA131Session::SaveJournalResult(const TEditStart& edit) const
+{
+    if (!edit.JournalResult) return std::nullopt;
+    const std::optional<std::string> failed =
+        WriteFileSafely(JournalResultFile(FFileName, FTemplPath), *edit.JournalResult);
+    if (!failed) return std::nullopt;
+    return FormatText(texts::session::JournalResultNotSaved, {*failed});
 }
 
 void TA131Session::SetParams(const TParam& params, bool asDefaults)
@@ -473,6 +493,7 @@ void TA131Session::BeginEdit()
     FDlgData = FDataModul.Data;
     FEditStart = std::make_unique<TEditStart>();
     FEditStart->Selected.CopyRows(FSelected);
+    FEditStart->Daily.CopyRows(FDataModul.dD);
     FEditStart->DataChanges = FDataChanges;
     Notify(TSessionChange::WorkingCopy);
 }
@@ -486,14 +507,24 @@ void TA131Session::CancelEdit()
     KeepCompressorCount();
     FDataChanges = start->DataChanges;
     Notify(TSessionChange::SelectedCompressors);
+    if (!start->JournalResult) return;
+    FDataModul.dD.CopyRows(start->Daily);
+    Notify(TSessionChange::DailyValues);
 }
 
 void TA131Session::CommitEdit()
 {
-    FEditStart.reset();
+    const std::unique_ptr<TEditStart> start = std::move(FEditStart);
     KeepCompressorCount();
-    if (!EditCalculates()) return;
-    StoreCalculated();
+    // Written first: the calculation's fault is raised only after the record is stored.
+    const std::optional<std::string> unsaved = start ? SaveJournalResult(*start) : std::nullopt;
+    try {
+        if (EditCalculates()) StoreCalculated();
+    } catch (const EArithmetic& fault) {
+        if (!unsaved) throw;
+        throw EArithmetic(std::string(fault.what()) + "\n" + *unsaved);
+    }
+    if (unsaved) throw EUserError(*unsaved);
 }
 
 void TA131Session::Recalculate()

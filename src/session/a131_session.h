@@ -172,29 +172,36 @@ public:
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
     // changing nothing, when the file cannot be read or holds no result. A file larger than any
     // result, or a number in it that no plant reaches, raises EUserError naming the file and
-    // changes nothing either.
+    // changes nothing either. The calculation's result file (JournalResultFile) takes the
+    // result only when the edit it came in ends with OK: until the dialog's answer is known
+    // that file stays as it was, and CancelEdit gives back the daily values.
     [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
+    // Whether an evaluation's result stands for the calculation: one of this edit that waits
+    // for OK, or the calculation's result file.
+    bool HasJournalResult() const;
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.
     void Calculate();
     // The balance of aerators and selected compressors against the working copy's requirement;
     // the selected compressors take their air volumes, the working copy counts them.
     void RecalculateAirBalance();
-    // The working copy starts as the stored record; the selected compressors and the unsaved
-    // state are kept for CancelEdit.
+    // The working copy starts as the stored record; the selected compressors, the daily
+    // values and the unsaved state are kept for CancelEdit.
     void BeginEdit();
     // An edit ended without OK: the selected compressors, with the air volumes the record's
-    // balance gave them, and the unsaved state are again those BeginEdit kept, so that the
-    // record's air total still sums the listed compressors. Nothing without a BeginEdit, nor
-    // after CommitEdit.
+    // balance gave them, the daily values and the unsaved state are again those BeginEdit
+    // kept, so that the record's air total still sums the listed compressors; the results of
+    // its journal evaluations are dropped. Nothing without a BeginEdit, nor after CommitEdit.
     void CancelEdit();
-    // An edit ended with OK: a working copy that differs from the record in any byte is
+    // An edit ended with OK: the result of its last journal evaluation is written to the
+    // calculation's result file. A working copy that differs from the record in any byte is
     // recalculated as Calculate does and becomes the record, and DataChanges is set. An
     // unchanged one changes nothing, not even DataChanges, unless the record holds a
     // ResultFault: it is then calculated anew. An arithmetic fault of the calculation is
     // raised after the working copy was stored, as EArithmetic naming the step that failed
     // (load cases, oxygen transfer, air balance) and saying that the inputs were kept; so is
-    // one of Calculate, without those words.
+    // one of Calculate, without those words. A result file that cannot be written is left as
+    // it was and told, naming it and why, once the edit is stored.
     void CommitEdit();
     // The stored record calculated as CommitEdit calculates an edit, after its inputs were
     // changed without the dialog (an import); its fault is raised as CommitEdit raises it.
@@ -283,11 +290,16 @@ private:
     std::uint8_t FShownLoadCase = 0;
     std::string FNotes;
     TDataSet FSelected;
-    // What an edit may change beside the working copy, as it was when the edit began.
+    // What an edit may change beside the working copy, as it was when the edit began, and
+    // the result of its last journal evaluation, which waits for OK.
     struct TEditStart {
         TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
+        TDataSet Daily{"dD", DailyValueFields()};
         bool DataChanges = false;
+        std::optional<std::string> JournalResult;
     };
+    // The result of an edit's evaluation into the calculation's result file; what failed.
+    std::optional<std::string> SaveJournalResult(const TEditStart& edit) const;
     std::unique_ptr<TEditStart> FEditStart;
     TAeratorCatalogue FAerators;
     std::vector<std::string> FHintList;

@@ -3,9 +3,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/file_bytes.h"
 #include "platform/file_io.h"
@@ -59,6 +65,40 @@ inline std::map<std::string, std::string> FolderTree(const std::filesystem::path
         else what = "<Knoten>";
     }
     return tree;
+}
+
+// A user of the system, by its id and its own group.
+struct TUser {
+    uid_t Uid;
+    gid_t Gid;
+};
+
+// Copied at once: the system answers each look-up in the same place.
+inline std::optional<TUser> FindUser(const char* name)
+{
+    const passwd* user = ::getpwnam(name);
+    return user ? std::optional(TUser{user->pw_uid, user->pw_gid}) : std::nullopt;
+}
+
+inline std::optional<gid_t> FindGroup(const char* name)
+{
+    const group* found = ::getgrnam(name);
+    return found ? std::optional(found->gr_gid) : std::nullopt;
+}
+
+// Runs `work` in a process of its own as the user `uid` with the group `gid` and the further
+// `groups`; true when it answered true.
+template <typename Work>
+bool AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Work work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+                        work()
+                    ? 0
+                    : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace tolvar::test

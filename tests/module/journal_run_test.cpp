@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include "common/a131_session_access.h"
 #include "common/file_bytes.h"
@@ -15,6 +25,7 @@
 #include "module/edit_float.h"
 #include "module/journal_run.h"
 #include "module/load_frame_window.h"
+#include "module/page_menu_click.h"
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
@@ -33,6 +44,10 @@ constexpr const char* Journal =
     "02.03.2026;1;14,0;2000;30;90;200;80;;;;\r\n"
     "03.03.2026;2;;1000;10;70;300;120;60;40;;8,5\r\n";
 
+// The calculation's result file as an evaluation before left it; a second line that no
+// reader takes, so that it must stay byte for byte.
+const std::string EarlierResult = "[{\"Id\":7}]\r\nnicht gelesen\r\n";
+
 class JournalRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,6 +56,7 @@ protected:
         session.EditDlgData() = test::FramePlant();
         CalcAll(session.EditDlgData());
         ASSERT_TRUE(WriteFileAtomically(journal, Journal));
+        ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
         // Rows of an earlier evaluation.
         TDataSet& dD = test::ModuleOf(session).dD;
         dD.Open();
@@ -80,9 +96,11 @@ protected:
         run.Finish();
     }
 
-    // Nothing of the record, the frame or the daily values has changed.
-    void ExpectUnchanged() const
+    // Nothing of the record, the frame or the daily values has changed, and the result file
+    // holds `resultBytes` (nothing: there is none).
+    void ExpectUnchanged(const std::optional<std::string>& resultBytes = EarlierResult) const
     {
+        EXPECT_EQ(test::ReadFileBytes(result), resultBytes);
         EXPECT_EQ(session.DlgData().L[0].QD, 5000);
         EXPECT_EQ(Edit("edQD")->text(), shownQD);
         ASSERT_EQ(session.DataModul().dD.RecordCount(), 1u);
@@ -92,10 +110,9 @@ protected:
     TempDir dir;
     const std::filesystem::path folder = dir.Folder() / "Daten mit Leerzeichen";
     const std::string journal = (folder / "Betrieb März.csv").string();
-    const std::string result = (folder / "Anlage 1.gdd").string();
     // Before the calculation has a name, the evaluation's result goes into the template folder.
     TA131Session session{folder.string() + "/"};
-    const std::string unnamedResult = (folder / "tmp.gdd").string();
+    const std::string result = (folder / "tmp.gdd").string();
     TA131Dlg dlg{session};
     TFrameLoad* frame = nullptr;
     QString shownQD;
@@ -103,9 +120,9 @@ protected:
 
 TEST_F(JournalRun, TheProgramsResultReachesTheDailyValuesTheFrameAndTheRecord)
 {
-    ASSERT_TRUE(WriteFileAtomically(result, "[{\"Id\":7}]\r\n"));  // an earlier result
-    TJournalRun run(dlg, 0, TOLVAR_KVJNL, result);
+    TJournalRun run(dlg, 0, TOLVAR_KVJNL);
     Run(run, journal);
+    EXPECT_EQ(test::ReadFileBytes(result), EarlierResult) << "the result waits for an edit's OK";
 
     EXPECT_TRUE(FileExists((folder / "Betrieb März.jnl").string()));
     const TDataSet& dD = session.DataModul().dD;
@@ -138,7 +155,7 @@ TEST_F(JournalRun, TheProgramsResultReachesTheDailyValuesTheFrameAndTheRecord)
 
 TEST_F(JournalRun, AnotherLoadCasesRowLeavesTheFrameShownAlone)
 {
-    TJournalRun run(dlg, 4, TOLVAR_KVJNL, result);
+    TJournalRun run(dlg, 4, TOLVAR_KVJNL);
     Run(run, journal);
     EXPECT_EQ(session.DataModul().dD.RecordCount(), 5u);
     EXPECT_EQ(session.DlgData().L[0].QD, 5000);
@@ -157,7 +174,7 @@ TEST_F(JournalRun, FailuresChangeNothing)
         {"crash", "kill -9 $$"},
     };
     for (const auto& c : cases) {
-        TJournalRun run(dlg, 0, Script(c.Body), result);
+        TJournalRun run(dlg, 0, Script(c.Body));
         try {
             Run(run, journal);
             ADD_FAILURE() << c.Case << ": no error";
@@ -194,7 +211,7 @@ TEST_F(JournalRun, AProgramThatDoesNotStartIsNamedWithItsFolder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Program);
-        TJournalRun run(dlg, 0, ToQString((programs / c.Program).string()), result);
+        TJournalRun run(dlg, 0, ToQString((programs / c.Program).string()));
         try {
             Run(run, journal);
             ADD_FAILURE() << "no error";
@@ -209,7 +226,7 @@ TEST_F(JournalRun, AFilteredJournalIsRefusedBeforeTheProgramStarts)
 {
     const std::string filtered = (folder / "schon.jnl").string();
     ASSERT_TRUE(WriteFileAtomically(filtered, Journal));
-    TJournalRun refused(dlg, 0, TOLVAR_KVJNL, result);
+    TJournalRun refused(dlg, 0, TOLVAR_KVJNL);
     EXPECT_THROW(refused.Start(filtered), EUserError);
     EXPECT_EQ(refused.Process().state(), QProcess::NotRunning);
     ExpectUnchanged();
@@ -217,7 +234,7 @@ TEST_F(JournalRun, AFilteredJournalIsRefusedBeforeTheProgramStarts)
 
 TEST_F(JournalRun, CancellingStopsTheProgramSilently)
 {
-    TJournalRun run(dlg, 0, Script("exec sleep 600"), result);
+    TJournalRun run(dlg, 0, Script("exec sleep 600"));
     QSignalSpy started(&run.Process(), &QProcess::started);
     run.Start(journal);
     ASSERT_TRUE(!started.isEmpty() || started.wait(60000));
@@ -241,8 +258,7 @@ class JournalQuestions : public JournalRun, public ::testing::WithParamInterface
 TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
 {
     const TQuestionCase& c = GetParam();
-    const std::string earlier = "[{\"Id\":7}]\r\n";
-    ASSERT_TRUE(!c.EarlierResult || WriteFileAtomically(unnamedResult, earlier));
+    if (!c.EarlierResult) std::filesystem::remove(result);
     int overwriteAsked = 0, journalAsked = 0, waited = 0;
     TJournalDialogs dialogs;
     dialogs.Overwrite = [&](QWidget* parent) {
@@ -265,8 +281,7 @@ TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
     EXPECT_EQ(journalAsked, c.AskedJournal ? 1 : 0);
     EXPECT_EQ(waited, c.Evaluated ? 1 : 0);
     if (!c.Evaluated) {
-        ExpectUnchanged();
-        EXPECT_EQ(test::ReadFileBytes(unnamedResult), c.EarlierResult ? std::optional(earlier) : std::nullopt);
+        ExpectUnchanged(c.EarlierResult ? std::optional(EarlierResult) : std::nullopt);
         return;
     }
     const TDataSet& dD = session.DataModul().dD;
@@ -282,5 +297,124 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuestionCase{"EarlierResultOverwritten", true, true, true, true, true, true},
                       TQuestionCase{"ChoiceCancelled", false, false, false, false, true, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The user at the windows an evaluation opens: "Yes" to overwriting the result there is, the
+// journal typed into the file dialog; the progress dialog closes when the program ends.
+class TJournalUser : public QObject {
+public:
+    explicit TJournalUser(std::string journal) : Journal(std::move(journal))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~TJournalUser() override { QApplication::instance()->removeEventFilter(this); }
+
+    // The texts of the message boxes, in order.
+    std::vector<std::string> Asked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            Asked.push_back(box->text().toStdString());
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+                else box->reject();
+            });
+        } else if (auto* files = qobject_cast<QFileDialog*>(watched)) {
+            QTimer::singleShot(0, files, [this, files] {
+                auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(ToQString(Journal));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::string Journal;
+};
+
+// A saved calculation and its input dialog, in which the user evaluates the journal from the
+// page's menu with the evaluation program beside the tests.
+class JournalInTheDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(WriteFileAtomically(journal, Journal));
+        session.InitData();
+        TData& data = test::ModuleOf(session).Data;
+        data = test::FramePlant();
+        CalcAll(data);
+        session.SaveData(calculation);
+    }
+
+    std::vector<int> DailyIds() const
+    {
+        const TDataSet& dD = session.DataModul().dD;
+        std::vector<int> ids;
+        for (std::size_t row = 0; row < dD.RecordCount(); ++row)
+            ids.push_back(dD.FieldByName("Id").AsIntegerAt(row));
+        return ids;
+    }
+
+    TempDir dir;
+    const std::filesystem::path folder = dir.Folder() / "Daten mit Leerzeichen";
+    const std::string journal = (folder / "Betrieb März.csv").string();
+    const std::string calculation = (folder / "Anlage 1.gde").string();
+    const std::string result = (folder / "Anlage 1.gdd").string();
+    TA131Session session{folder.string() + "/"};
+    TA131Dlg dlg{session};
+};
+
+// Two evaluations in one dialog, then its answer: "Abbruch" leaves the result file beside the
+// calculation as it was before the dialog (also when there was none) and the daily values with
+// it; OK keeps the evaluation's, also for the next open.
+TEST_F(JournalInTheDialog, CancelGivesBackTheEvaluationsOkKeepsThem)
+{
+    const std::vector<int> evaluated = {1, 2, 3, 4, 5};
+    const struct {
+        const char* Button;
+        bool EarlierFile;
+    } cases[] = {{"BtnCancel", true}, {"BtnCancel", false}, {"BtnOK", true}};
+    for (const auto& c : cases) {
+        const bool ok = std::string_view(c.Button) == "BtnOK";
+        SCOPED_TRACE(std::string(c.Button) + (c.EarlierFile ? ", earlier result" : ", none before"));
+        std::filesystem::remove(result);
+        if (c.EarlierFile) {
+            ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+        }
+        session.ReadData(calculation);
+        const std::vector<int> before = DailyIds();
+        const std::optional<std::string> earlier = test::ReadFileBytes(result);
+        const double inflowBefore = session.Record().L[0].QD;
+
+        TJournalUser user(journal);
+        QTimer::singleShot(0, &dlg, [&] {
+            for (int run = 0; run < 2; ++run)
+                EXPECT_NE(test::OfferedOnRightClick(dlg, "Betriebsjournal auswerten..."), "");
+            EXPECT_EQ(DailyIds(), evaluated);
+            EXPECT_EQ(dlg.findChild<TEditFloat*>("edQD")->text(), "1333");
+            EXPECT_EQ(test::ReadFileBytes(result), earlier) << "until the dialog is answered";
+            QTest::mouseClick(dlg.findChild<QPushButton*>(c.Button), Qt::LeftButton);
+        });
+        EXPECT_EQ(dlg.Execute("EDIT", std::string(), 1, 7), ok);
+
+        // The second evaluation asks too: the first one's result is there to be overwritten.
+        const std::string overwrite = "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
+        EXPECT_EQ(user.Asked, std::vector<std::string>(c.EarlierFile ? 2 : 1, overwrite));
+        EXPECT_EQ(DailyIds(), ok ? evaluated : before);
+        EXPECT_EQ(session.Record().L[0].QD, ok ? 1333 : inflowBefore);
+        if (ok) {
+            EXPECT_NE(test::ReadFileBytes(result).value_or(EarlierResult), EarlierResult);
+        } else {
+            EXPECT_EQ(test::ReadFileBytes(result), earlier);
+        }
+        session.ReadData(calculation);
+        EXPECT_EQ(DailyIds(), ok ? evaluated : before) << "opened again";
+    }
+}
 
 }  // namespace

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/file_bytes.h"
@@ -22,6 +19,7 @@
 #include "platform/ini_file.h"
 
 using namespace tolvar;
+using test::AsUser;
 using test::HiddenFiles;
 namespace fs = std::filesystem;
 
@@ -31,21 +29,6 @@ mode_t TypeOf(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
-
-// Runs `work` in a process of its own as the user `uid` with the group `gid` and the further
-// `groups`; true when it answered true.
-template <typename Work>
-bool AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Work work)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
-                        work()
-                    ? 0
-                    : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string Contains(const std::optional<std::string>& message, const std::string& part)
@@ -70,13 +53,14 @@ TEST(FileWrite, OnlyRegularFilesAreWritten)
         fs::create_symlink("/dev/null", dir.File("geraet"));
     fs::create_symlink("kreis-b", dir.File("kreis-a"));
     fs::create_symlink("kreis-a", dir.File("kreis-b"));
+    fs::create_symlink("ordner/", dir.File("link-auf-ordner"));
     struct Case {
         const char* name;
         const char* why;
     };
     for (const Case& c : {Case{"ordner", "ist ein Ordner"}, Case{"pipe", "ist eine Pipe"},
                           Case{"link-auf-pipe", "ist eine Pipe"}, Case{"geraet", "ist ein Gerät"},
-                          Case{"kreis-a", "führt im Kreis"}}) {
+                          Case{"kreis-a", "führt im Kreis"}, Case{"link-auf-ordner", "ist ein Ordner"}}) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.File(c.name);
         const mode_t type = TypeOf(path);
@@ -237,12 +221,11 @@ TEST(FileWrite, EveryStepFailedOrStoppedLeavesTheOldOrTheNewFile)
 TEST(FileWrite, ASaveKeepsOwnerAndGroup)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-    const passwd* daemon = ::getpwnam("daemon");
-    const passwd* nobody = ::getpwnam("nobody");
-    const group* staff = ::getgrnam("staff");
+    const auto daemon = test::FindUser("daemon"), nobody = test::FindUser("nobody");
+    const auto staff = test::FindGroup("staff");
     if (!daemon || !nobody || !staff) GTEST_SKIP() << "needs the users daemon and nobody and the group staff";
-    const uid_t owner = daemon->pw_uid, other = nobody->pw_uid;
-    const gid_t ownerGroup = daemon->pw_gid, otherGroup = nobody->pw_gid, shared = staff->gr_gid;
+    const uid_t owner = daemon->Uid, other = nobody->Uid;
+    const gid_t ownerGroup = daemon->Gid, otherGroup = nobody->Gid, shared = *staff;
 
     const TempDir dir;
     const std::string folder = dir.File("geteilt");
@@ -275,4 +258,50 @@ TEST(FileWrite, ASaveKeepsOwnerAndGroup)
     ASSERT_EQ(::chown(file.c_str(), other, otherGroup), 0);
     ASSERT_EQ(WriteFileSafely(file, "von root"), std::nullopt);
     EXPECT_EQ(ownerOf(file), std::tuple(other, otherGroup, mode_t{0664}));
+}
+
+// Companions that a save makes anew belong to whom the set's first file belongs, with its
+// permissions, as far as the system lets the saving user give them: root saving a user's
+// calculation leaves all of it that user's, a colleague in the shared group leaves it to the
+// group. Either way the owner's next save works.
+TEST(FileWrite, NewFilesOfASetBelongToTheOwnerOfItsFirstFile)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    const auto daemon = test::FindUser("daemon"), nobody = test::FindUser("nobody");
+    const auto staff = test::FindGroup("staff");
+    if (!daemon || !nobody || !staff) GTEST_SKIP() << "needs the users daemon and nobody and the group staff";
+    const uid_t owner = daemon->Uid;
+    const gid_t ownerGroup = daemon->Gid, shared = *staff;
+    const struct {
+        const char* name;
+        bool byRoot;  // else by nobody, a member of the group
+        uid_t newOwner;
+    } savers[] = {{"root", true, owner}, {"kollege", false, nobody->Uid}};
+
+    const TempDir dir;
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.name);
+        const std::string folder = dir.File(saver.name);
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), owner, shared), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0775), 0);
+        const std::string file = folder + "/anlage.gde";
+        ASSERT_EQ(WriteFileSafely(file, "alt"), std::nullopt);
+        ASSERT_EQ(::chown(file.c_str(), owner, shared), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+        std::vector<TSetFile> set;
+        for (const char* ext : {".gde", ".gdj", ".gdx", ".vda"})
+            set.push_back({folder + "/anlage" + ext, std::string("neu") + ext});
+        const auto save = [&set] { return !SaveFileSet(set).Problem; };
+
+        ASSERT_TRUE(saver.byRoot ? save() : AsUser(nobody->Uid, nobody->Gid, {shared}, save));
+        for (const TSetFile& companion : std::vector(set.begin() + 1, set.end())) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(companion.Name.c_str(), &status), 0);
+            EXPECT_EQ(std::tuple(status.st_uid, status.st_gid, status.st_mode & 0777),
+                      std::tuple(saver.newOwner, shared, mode_t{0664}))
+                << companion.Name;
+        }
+        EXPECT_TRUE(AsUser(owner, ownerGroup, {shared}, save)) << "the owner saves again";
+    }
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
@@ -270,4 +274,188 @@ TEST(JournalOpen, AJournalOfTheCalculationsOwnFilesIsFinished)
         EXPECT_FALSE(steps.empty());
         for (const auto& step : steps) EXPECT_TRUE(ownStep(step.second)) << step.second;
     }
+}
+
+namespace {
+
+// The hidden temporary file beside `target` that a stopped save left.
+std::string WaitingTemp(const std::string& target)
+{
+    const std::string start = LeafName(HiddenSibling(target, "tmp")) + ".";
+    for (const std::string& name : HiddenFiles(ParentFolder(target)))
+        if (name.starts_with(start)) return JoinPath(ParentFolder(target), name);
+    return {};
+}
+
+// Counts the opens of the files it watches, as the system reports them.
+class TOpenWatch {
+public:
+    TOpenWatch() : Fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~TOpenWatch() { ::close(Fd); }
+    TOpenWatch(const TOpenWatch&) = delete;
+    TOpenWatch& operator=(const TOpenWatch&) = delete;
+
+    bool Watch(const std::string& path) { return ::inotify_add_watch(Fd, path.c_str(), IN_OPEN) >= 0; }
+    bool Opened() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(Fd, events, sizeof events) > 0;
+    }
+
+private:
+    int Fd;
+};
+
+}  // namespace
+
+// A pending save whose waiting temporaries are swapped, while the open finishes it, for links to
+// files outside the folder with the same bytes (as another process watching the folder could):
+// at the open's first rename, or at the rename of each such file itself. The open puts no link in
+// place, says so, and the next save writes nothing outside.
+TEST(JournalOpen, ATemporarySwappedForALinkWhileTheOpenFinishesIsNotPutInPlace)
+{
+    const TempDir dir;
+    for (const bool atOwnRename : {false, true}) {
+        SCOPED_TRACE(atOwnRename ? "bei der eigenen Umbenennung" : "bei der ersten Umbenennung");
+        const TCalculationFolder f(dir.File(atOwnRename ? "eigene" : "erste"));
+        f.StopSaveAtRename(2);
+        std::map<std::string, std::string> temps;  // waiting temporary -> outside file
+        for (const TSetFile& file : f.NewFiles()) {
+            if (file.Name == f.File(".gde")) continue;
+            const std::string outside = f.Path("draussen/" + LeafName(file.Name));
+            f.Put(outside, file.Bytes);
+            temps[WaitingTemp(file.Name)] = outside;
+        }
+        const auto swap = [](const std::string& temp, const std::string& outside) {
+            fs::remove(temp);
+            fs::create_symlink(outside, temp);
+        };
+        std::optional<std::string> report;
+        {
+            int renames = 0;
+            const test::TProbeScope probe([&](TFileOp op, const std::string& path) {
+                if (op != TFileOp::Rename) return 0;
+                ++renames;
+                for (const auto& [temp, outside] : temps)
+                    if (atOwnRename ? IsTempOf(path, LeafName(temp)) : renames == 1)
+                        swap(temp, outside);
+                return 0;
+            });
+            report = f.Open();
+        }
+        const auto outsideBefore = test::FolderTree(f.Path("draussen"));
+        ASSERT_TRUE(report);
+        EXPECT_NE(report->find("ausgetauscht"), std::string::npos) << *report;
+        EXPECT_NE(report->find("'" + f.File(".gde") + "'"), std::string::npos) << *report;
+        for (const char* ext : Extensions) EXPECT_FALSE(fs::is_symlink(f.File(ext))) << ext;
+        std::vector<TSetFile> again = f.NewFiles();
+        for (TSetFile& file : again) file.Bytes = "nochmal";
+        EXPECT_EQ(SaveFileSet(again).Problem, std::nullopt);
+        EXPECT_EQ(test::FolderTree(f.Path("draussen")), outsideBefore) << "nothing written outside";
+        for (const TSetFile& file : again) EXPECT_EQ(test::ReadFileBytes(file.Name), "nochmal");
+    }
+}
+
+// What stands in the journal's place and is no regular file is refused, naming what it is,
+// without being opened: a pipe, and a link, even one to a journal that would finish the save.
+TEST(JournalOpen, AJournalThatIsNoRegularFileIsRefusedUnopened)
+{
+    const TempDir dir;
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {{"pipe", "ist eine Pipe (FIFO) und keine Datei"}, {"verknuepfung", "ist eine Verknüpfung und keine Datei"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCalculationFolder f(dir.File(c.name));
+        std::string watched = f.Journal();
+        if (c.name == std::string("pipe")) {
+            if (::mkfifo(f.Journal().c_str(), 0600) != 0) GTEST_SKIP() << "no pipe can be made here";
+        } else {
+            // A journal of the calculation's own files, as a save stopped at its first rename
+            // leaves it, moved out of the folder and linked back.
+            f.StopSaveAtRename(2);
+            watched = f.Path("draussen/journal");
+            fs::rename(f.Journal(), watched);
+            fs::create_symlink(watched, f.Journal());
+        }
+        const auto before = test::FolderTree(f.Root);
+        TOpenWatch opens;
+        ASSERT_TRUE(opens.Watch(watched));
+        const std::string said = f.Open().value_or("<abgeschlossen>");
+        EXPECT_FALSE(opens.Opened());
+        for (const std::string& part : {"'" + f.Journal() + "' " + c.kind, "'" + f.File(".gde") + "'",
+                                        std::string("nichts umbenannt oder gelöscht")})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_TRUE(test::FolderTree(f.Root) == before);
+    }
+}
+
+// In a folder that may be written but not listed (permissions 0333), a save of new files and of
+// files that are there says it saved, and the set opens; a save stopped after its journal is
+// finished by the next open. Only what such a folder does not allow (its lock, its sync, the
+// listing for stale temporaries) is done without.
+TEST(JournalOpen, AFolderThatMayBeWrittenButNotListedSavesAndOpens)
+{
+    const auto nobody = test::FindUser("nobody");
+    const bool root = ::geteuid() == 0;
+    if (root && !nobody) GTEST_SKIP() << "needs the user nobody: root may list any folder";
+    const TempDir dir;
+    const TCalculationFolder f(dir.File("verdeckt"));
+    for (const char* ext : Extensions) fs::remove(f.File(ext));
+    if (root) {
+        ASSERT_EQ(::chown(f.Path("anlage").c_str(), nobody->Uid, nobody->Gid), 0);
+    }
+    ASSERT_EQ(::chmod(f.Path("anlage").c_str(), 0333), 0);
+    const auto work = [&] {
+        bool sound = true;
+        const auto check = [&sound](bool ok, const std::string& what) {
+            if (!ok) std::fprintf(stderr, "%s\n", what.c_str());
+            sound = sound && ok;
+        };
+        for (const char* round : {"neu", "ersetzt"}) {
+            const TSetSaveResult saved = SaveFileSet(f.NewFiles());
+            check(!saved.Problem, std::string(round) + ": " + saved.Problem.value_or(""));
+            const auto opened = f.Open();
+            check(!opened, std::string(round) + ": " + opened.value_or(""));
+        }
+        f.StopSaveAtRename(3);
+        const auto finished = f.Open();
+        check(!finished, "abgeschlossen: " + finished.value_or(""));
+        for (const TSetFile& file : f.NewFiles()) check(test::ReadFileBytes(file.Name) == file.Bytes, file.Name);
+        return sound;
+    };
+    EXPECT_TRUE(root ? test::AsUser(nobody->Uid, nobody->Gid, {}, work) : work());
+    ::chmod(f.Path("anlage").c_str(), 0755);
+}
+
+// The open that finishes a save, paused at its first rename while its folder is renamed and
+// another calculation put under the old name: it finishes the save in the folder it locked and
+// leaves the other calculation alone.
+TEST(JournalOpen, AnOpenFinishesInTheFolderItLockedWhereverThatNowStands)
+{
+    const TempDir dir;
+    const TCalculationFolder f(dir.File("fall"));
+    f.StopSaveAtRename(2);
+    const std::string moved = f.Path("verschoben");
+    std::map<std::string, std::string> other;
+    std::optional<std::string> report;
+    {
+        int renames = 0;
+        const test::TProbeScope probe([&](TFileOp op, const std::string&) {
+            if (op == TFileOp::Rename && ++renames == 1) {
+                fs::rename(f.Path("anlage"), moved);
+                fs::create_directory(f.Path("anlage"));
+                for (const char* ext : Extensions) f.Put(f.File(ext), std::string("andere") + ext);
+                other = test::FolderTree(f.Path("anlage"));
+            }
+            return 0;
+        });
+        report = f.Open();
+    }
+    EXPECT_EQ(report, std::nullopt);
+    EXPECT_TRUE(test::FolderTree(f.Path("anlage")) == other);
+    for (const TSetFile& file : f.NewFiles())
+        EXPECT_EQ(test::ReadFileBytes(moved + "/" + LeafName(file.Name)), file.Bytes) << file.Name;
+    EXPECT_TRUE(HiddenFiles(moved).empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/a131_session_access.h"
+#include "common/bytes_read.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
 #include "common/refusal.h"
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "session/a131_session.h"
+#include "session/companion_files.h"
 
 using namespace tolvar;
 namespace fs = std::filesystem;
@@ -453,6 +455,7 @@ TEST_F(CalculationSave, FailuresSayWhatHappened)
 // locked, wherever that now stands, says where the calculation now is and that it is not at
 // the name given, and writes nothing under the old name. The changes stay unsaved for that name,
 // and what stands there now counts as changed on disk, so that a next save there asks first.
+// A save that then fails after its journal says where its new files wait for the next open.
 TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolderIsWritten)
 {
     const struct {
@@ -460,11 +463,13 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
         TFileOp pauseAt;
         int pauseCount;
         bool otherUnderOldName;
+        bool failsAfter;  // the next rename fails
     } cases[] = {
-        {"vor-temp-andere", TFileOp::Create, 1, true},
-        {"vor-temp", TFileOp::Create, 1, false},
-        {"nach-journal-andere", TFileOp::Rename, 2, true},
-        {"nach-journal", TFileOp::Rename, 2, false},
+        {"vor-temp-andere", TFileOp::Create, 1, true, false},
+        {"vor-temp", TFileOp::Create, 1, false, false},
+        {"nach-journal-andere", TFileOp::Rename, 2, true, false},
+        {"nach-journal", TFileOp::Rename, 2, false, false},
+        {"nach-journal-fehler", TFileOp::Rename, 2, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -476,7 +481,8 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
         {
             int seen = 0;
             const test::TProbeScope probe([&](TFileOp op, const std::string&) {
-                if (op != c.pauseAt || ++seen != c.pauseCount) return 0;
+                if (op != c.pauseAt || ++seen < c.pauseCount) return 0;
+                if (seen > c.pauseCount) return c.failsAfter && seen == c.pauseCount + 1 ? EIO : 0;
                 fs::rename(dir.File(c.name), moved);
                 if (c.otherUnderOldName) {
                     fs::create_directory(dir.File(c.name));
@@ -489,18 +495,60 @@ TEST_F(CalculationSave, AFolderRenamedWhileItIsSavedKeepsTheSaveAndNoOtherFolder
             said = test::Refusal([&] { s.SaveData(file); });
         }
         const std::string now = (fs::canonical(moved) / "anlage.gde").string();
-        for (const std::string& part : {"nicht in '" + file + "' gespeichert", std::string("verschoben"),
-                                        "vollständig in '" + now + "' gespeichert"})
-            EXPECT_NE(said.find(part), std::string::npos) << said;
+        const std::vector<std::string> parts =
+            c.failsAfter ? std::vector<std::string>{"Das Speichern der Berechnung in '" + now + "' wurde nicht abgeschlossen"}
+                         : std::vector<std::string>{"nicht in '" + file + "' gespeichert", "verschoben",
+                                                    "vollständig in '" + now + "' gespeichert"};
+        for (const std::string& part : parts) EXPECT_NE(said.find(part), std::string::npos) << said;
         EXPECT_TRUE(s.DataChanges());
+        EXPECT_EQ(s.FileName(), file) << "the window stays on the name it was given";
         if (c.otherUnderOldName) {
             EXPECT_TRUE(test::FolderTree(dir.File(c.name)) == other) << "nothing written under the old name";
             EXPECT_TRUE(s.ChangedOnDisk(file));
         }
-        EXPECT_TRUE(HiddenFiles(moved).empty()) << "the save finished where the folder is";
+        EXPECT_EQ(HiddenFiles(moved).empty(), !c.failsAfter) << "the save finished where the folder is";
         TA131Session next{dir.Folder().string()};
         next.InitData();
         ASSERT_NO_THROW(next.ReadData(now));
         EXPECT_TRUE(Holds(next, New));
+        EXPECT_TRUE(HiddenFiles(moved).empty());
+    }
+}
+
+// A journal of a few bytes that promises new notes of 2 GB, beside a temporary file or notes of
+// that size (holes only): the open refuses it by the size, naming the notes and their limit,
+// and reads a few kilobytes, not the file.
+TEST_F(CalculationSave, AJournalThatPromisesMoreThanAFileOfItsKindHoldsIsRefusedUnread)
+{
+    if (!test::BytesRead()) GTEST_SKIP() << "the system does not count the bytes read";
+    for (const bool hugeTemp : {true, false}) {
+        const std::string folder = hugeTemp ? "riesige-fassung" : "riesige-notizen";
+        SCOPED_TRACE(folder);
+        TA131Session s{dir.Folder().string()};
+        const std::string file = Prepare(folder, s);
+        const std::string notes = fs::path(file).replace_extension(".gdx").string();
+        std::string journal, temp;
+        {
+            const auto stopped = StopAtRename(2);
+            EXPECT_THROW(s.SaveData(file), test::TKilled);
+        }
+        for (const std::string& name : HiddenFiles(dir.File(folder))) {
+            if (name.ends_with("~journal")) journal = dir.File(folder + "/" + name);
+            else if (name.starts_with(".anlage.gdx")) temp = name;
+        }
+        ASSERT_FALSE(journal.empty() || temp.empty());
+        test::MakeSparse(hugeTemp ? dir.File(folder + "/" + temp) : notes, test::TwoGigabytes);
+        if (!hugeTemp) fs::remove(dir.File(folder + "/" + temp));
+        const std::string line = std::to_string(test::TwoGigabytes) + " 1 " + temp + " 10 anlage.gdx\n";
+        std::ofstream(journal, std::ios::binary | std::ios::trunc) << "Tolvarin-Speichervorgang 2\n" << line;
+
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        const auto before = test::BytesRead();
+        const std::string said = test::Refusal([&] { next.ReadData(file); });
+        EXPECT_LT(*test::BytesRead() - *before, test::ReadBudget);
+        for (const std::string& part : {"'" + file + "'", "'" + notes + "' soll " + std::to_string(test::TwoGigabytes) + " Bytes",
+                                        std::to_string(NotesLimit) + " Bytes"})
+            EXPECT_NE(said.find(part), std::string::npos) << said;
     }
 }

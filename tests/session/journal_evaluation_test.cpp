@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/a131_session_access.h"
+#include "common/file_bytes.h"
+#include "common/file_op_probe.h"
 #include "data/record_data_sets.h"
+#include "data/temp_dir.h"
 #include "platform/data_set.h"
+#include "platform/error.h"
+#include "platform/file_io.h"
+#include "session/a131_session.h"
 #include "session/journal_evaluation.h"
 
 namespace tolvar {
@@ -44,6 +53,159 @@ TEST(JournalEvaluationRows, InputsAreRoundedHalfToEvenAsTheFrameShowsThem)
     }
     EXPECT_TRUE(JournalInputs(dD, 5).empty());  // row 4 is missing
     EXPECT_TRUE(JournalInputs(dD, 3).empty());
+}
+
+// The evaluation of an edit, as the input dialog runs it: the program leaves its result in a
+// file of its own; the calculation's result file and the daily values follow the dialog's
+// answer. After Cancel they are those of before the dialog, byte for byte, also for the next
+// open; after OK those of the last evaluation.
+class JournalEvaluationEdit : public ::testing::Test {
+protected:
+    void SetUp() override { session.InitData(); }
+
+    // What the evaluation program leaves for its run `run`: rows with the ids 10 * run and
+    // 10 * run + 1, in a folder of its own.
+    std::string Evaluation(int run) const
+    {
+        const std::string file = dir.File("lauf" + std::to_string(run) + "/Anlage.gdd");
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        EXPECT_TRUE(WriteFileAtomically(file, ResultOf(run)));
+        return file;
+    }
+    static std::string ResultOf(int run)
+    {
+        return "[{\"Id\":" + std::to_string(10 * run) + ",\"Qd\":1000},{\"Id\":" +
+               std::to_string(10 * run + 1) + "}]\r\n";
+    }
+
+    std::vector<int> DailyIds() const
+    {
+        const TDataSet& dD = session.DataModul().dD;
+        std::vector<int> ids;
+        for (std::size_t row = 0; row < dD.RecordCount(); ++row)
+            ids.push_back(dD.FieldByName("Id").AsIntegerAt(row));
+        return ids;
+    }
+
+    TempDir dir;
+    TA131Session session{dir.Folder().string()};
+    const std::string calculation = dir.File("Anlage.gde");
+    const std::string result = dir.File("Anlage.gdd");
+};
+
+// A second line that no reader takes, and CR LF: the file must come back byte for byte.
+const std::string EarlierResult = "[{\"Id\":7,\"Qd\":500}]\r\nnicht gelesen\r\n";
+
+TEST_F(JournalEvaluationEdit, CancelGivesBackTheResultFileAndDailyValuesOfBeforeOkKeepsTheNew)
+{
+    const struct {
+        const char* Name;
+        bool EarlierFile;
+        int Evaluations;
+        bool Ok;
+    } cases[] = {
+        {"no earlier result, cancelled", false, 1, false},
+        {"earlier result, cancelled", true, 1, false},
+        {"earlier result, two evaluations, cancelled", true, 2, false},
+        {"no earlier result, two evaluations, cancelled", false, 2, false},
+        {"no earlier result, OK", false, 1, true},
+        {"earlier result, two evaluations, OK", true, 2, true},
+    };
+    session.SaveData(calculation);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(result);
+        if (c.EarlierFile) {
+            ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+        }
+        session.ReadData(calculation);
+        const std::vector<int> before = DailyIds();
+        ASSERT_EQ(before, c.EarlierFile ? std::vector<int>{7} : std::vector<int>{});
+        const std::optional<std::string> earlier = test::ReadFileBytes(result);
+
+        session.BeginEdit();
+        for (int run = 1; run <= c.Evaluations; ++run) {
+            ASSERT_TRUE(session.ReadJournalResult(Evaluation(run)));
+            EXPECT_EQ(DailyIds(), (std::vector<int>{10 * run, 10 * run + 1})) << "the dialog shows them";
+            EXPECT_EQ(test::ReadFileBytes(result), earlier) << "until the dialog's answer is known";
+        }
+        const std::vector<int> last = {10 * c.Evaluations, 10 * c.Evaluations + 1};
+        if (c.Ok)
+            session.CommitEdit();
+        else
+            session.CancelEdit();
+
+        EXPECT_EQ(test::ReadFileBytes(result), c.Ok ? ResultOf(c.Evaluations) : earlier);
+        EXPECT_EQ(DailyIds(), c.Ok ? last : before);
+        session.ReadData(calculation);
+        EXPECT_EQ(DailyIds(), c.Ok ? last : before) << "opened again";
+    }
+}
+
+// Before the calculation has a name, its result file lies in the template folder.
+TEST_F(JournalEvaluationEdit, AnUnnamedCalculationsResultFollowsTheAnswerToo)
+{
+    const std::string unnamed = dir.File("tmp.gdd");
+    ASSERT_EQ(JournalResultFile(session.FileName(), session.TemplPath()), unnamed);
+    session.BeginEdit();
+    ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+    session.CancelEdit();
+    EXPECT_FALSE(std::filesystem::exists(unnamed));
+    EXPECT_EQ(DailyIds(), std::vector<int>{});
+
+    session.BeginEdit();
+    ASSERT_TRUE(session.ReadJournalResult(Evaluation(2)));
+    session.CommitEdit();
+    EXPECT_EQ(test::ReadFileBytes(unnamed), ResultOf(2));
+}
+
+// OK whose result cannot be written: the earlier file stays whole, the user learns which file
+// and why, also beside a calculation that fails, and the edit is kept.
+TEST_F(JournalEvaluationEdit, AResultThatCannotBeWrittenLeavesTheEarlierFile)
+{
+    const struct {
+        const char* Name;
+        int Errno;  // failing the write of the result's bytes; 0: the file is read-only
+        const char* Reason;
+        bool CalculationFails;
+    } cases[] = {
+        {"read-only", 0, "die Datei ist schreibgeschützt", false},
+        {"disk full", ENOSPC, "der Datenträger ist voll", false},
+        {"read-only, the calculation fails", 0, "die Datei ist schreibgeschützt", true},
+    };
+    session.SaveData(calculation);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(result);
+        ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+        if (!c.Errno) std::filesystem::permissions(result, std::filesystem::perms::owner_read);
+        session.ReadData(calculation);
+        if (c.CalculationFails) test::ModuleOf(session).Data.P.fCSB_oTS = 0;
+        session.BeginEdit();
+        session.EditDlgData().L[0].QD += 100;
+        ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+        {
+            const test::TProbeScope failing([&](TFileOp op, const std::string&) {
+                return op == TFileOp::Write ? c.Errno : 0;
+            });
+            try {
+                session.CommitEdit();
+                ADD_FAILURE() << "no error";
+            } catch (const EUserError& e) {
+                const std::string told = e.what();
+                EXPECT_NE(told.find("Die Journal-Auswertung wurde nicht gespeichert"), std::string::npos) << told;
+                EXPECT_NE(told.find("'" + result + "'"), std::string::npos) << told;
+                EXPECT_NE(told.find(c.Reason), std::string::npos) << told;
+                EXPECT_EQ(told.find("Die Berechnung der Lastfälle ist fehlgeschlagen") != std::string::npos,
+                          c.CalculationFails) << told;
+            }
+        }
+        EXPECT_EQ(test::ReadFileBytes(result), EarlierResult);
+        EXPECT_EQ(session.Record().L[0].QD, session.DlgData().L[0].QD) << "the edit is kept";
+        EXPECT_TRUE(session.DataChanges());
+        std::filesystem::permissions(result, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
 }
 
 }  // namespace
