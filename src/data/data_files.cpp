@@ -121,7 +121,8 @@ bool TDataModul::ParseDD(std::string_view text)
 std::optional<std::string> TDataModul::PrintFieldNames() const
 {
     const std::string file = TemplateFile(FieldNameListFile);
-    if (file.empty()) return std::nullopt;
+    // A template folder that is not there counts as none: nothing is made in it.
+    if (file.empty() || !PathExists(TemplPath)) return std::nullopt;
     const std::string list = FieldNameList({&d, &dX, &dL, &dP});
     // Every start makes the list; a list that is there already is not written again. A file
     // longer than the list differs from it by its length, whatever else it holds.

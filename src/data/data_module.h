@@ -111,7 +111,8 @@ public:
     // reaches (journal_result.h).
     bool ParseDD(std::string_view text);
     // Writes the field-name list into the template folder, unless it is there as it is.
-    // Nothing when it is there now or there is no template folder, else a German message
+    // Nothing when it is there now or there is no template folder (none named, or none
+    // there), else a German message
     // naming the file and why it was not written (a folder, pipe or device in its place is
     // neither opened nor written).
     std::optional<std::string> PrintFieldNames() const;

@@ -530,9 +530,8 @@ TEST(FieldNameList, WrittenToTheTemplateFolder)
     // does not exist.
     TDataModul none;
     EXPECT_EQ(none.FieldNameListProblem, std::nullopt);
-    const std::string elsewhere = (dir.Folder() / "fehlt" / "KV_FNam.txt").string();
-    EXPECT_EQ(TDataModul((dir.Folder() / "fehlt").string()).FieldNameListProblem,
-              "Die Datei '" + elsewhere + "' konnte nicht geschrieben werden: der Ordner existiert nicht.");
+    TDataModul missing((dir.Folder() / "fehlt").string());
+    EXPECT_EQ(missing.FieldNameListProblem, std::nullopt);
     EXPECT_TRUE(fs::is_empty(work));
     EXPECT_FALSE(fs::exists(dir.Folder() / "fehlt"));
 
