@@ -94,6 +94,7 @@ TTemplateInfo NewTemplateEntry(const std::string& path)
     TTemplateInfo entry;
     entry.Title = std::filesystem::path(path).filename().string();
     entry.URL_Content = path;
+    entry.URL_Dictionary = ShippedDictionaryName;
     return entry;
 }
 

@@ -34,11 +34,17 @@ using TTemplateList = std::vector<TTemplateInfo>;
 
 inline constexpr std::string_view TemplateCatalogueName = "Templates.csv";
 
+// The dictionary of the shipped templates, in the template folder. Field names compare without
+// case, and the daily values of a journal evaluation are looked up before the load cases: their
+// inflow "Qd" would answer to "QD" unless this dictionary gives it another name.
+inline constexpr std::string_view ShippedDictionaryName = "Ergebnis.dic";
+
 // The first three characters of `text`: a language code is no longer.
 std::string LanguageCode(std::string_view text);
 
 // The entry for a template file added to the catalogue: titled with the file's name without its
-// folder, all other fields but the file empty.
+// folder, with the shipped dictionary, so that its fields answer to the names they have in the
+// shipped templates; language and legend empty.
 TTemplateInfo NewTemplateEntry(const std::string& path);
 
 // The entries of the text (UTF-8) of the catalogue file `fileName`; empty lines are skipped.

@@ -170,6 +170,7 @@ TEST_F(DlgTpl2Test, AddRemoveAndMoveToTopChangeTheListAndCancelBringsBackWhatWas
     Select(3);
     EXPECT_EQ(Dlg.edFileName->text(), "/home/u/Vorlagen/Bericht.htm");
     EXPECT_EQ(Dlg.edLanguage->text(), "");
+    EXPECT_EQ(Dlg.edDictionary->text().toStdString(), ShippedDictionaryName) << "the shipped templates' names";
 
     QTest::mouseClick(Dlg.btnTop, Qt::LeftButton);
     EXPECT_EQ(Titles(), QStringList({"Bericht.htm", "Ergebnis", "Kurzbericht", "Export"}));
