@@ -5,6 +5,8 @@
 // a file of the folder it was copied from, and a pipe. The input is the journal. Every step that changes
 // a file must be one the open may take on the calculation's own files in "kopie"; afterwards
 // nothing else in either folder has changed, and the calculation's files are regular files.
+// The same holds in the copy "ohne", made without the calculation's first file as a save under
+// a new name leaves it, where the open of the other set settles what that save left.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 
 #include "common/file_bytes.h"
 #include "fuzz_support.h"
+#include "platform/abandoned_saves.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
 #include "platform/file_steps.h"
@@ -54,13 +57,14 @@ void MakeOriginal()
     WriteSet("original", kCalculation, {std::begin(kExtensions), std::end(kExtensions)});
 }
 
-void MakeCopy()
+// The copy `name`, which has the calculation's first file when `withFirst`.
+void MakeCopy(const std::string& name, bool withFirst)
 {
-    const fs::path copy = fuzz::WorkFolder() / "kopie";
+    const fs::path copy = fuzz::WorkFolder() / name;
     fs::remove_all(copy);
     fs::create_directory(copy);
-    WriteSet("kopie", kCalculation, {std::begin(kExtensions), std::end(kExtensions)});
-    WriteSet("kopie", "andere", {".gde", ".gdx"});
+    WriteSet(name, kCalculation, {std::begin(kExtensions) + (withFirst ? 0 : 1), std::end(kExtensions)});
+    WriteSet(name, "andere", {".gde", ".gdx"});
     fs::create_directory_symlink("../original", copy / "aussen");
     fs::create_symlink("../original/" + std::string(kCalculation) + ".gdx", copy / "verweis");
     fuzz::Require(::mkfifo((copy / "rohr").c_str(), 0600) == 0, "no pipe could be made");
@@ -112,34 +116,50 @@ TFolderState Part(const TFolderState& state, const TOwnNames& own, bool owned)
     return part;
 }
 
+// A copy of the folder, as it was made.
+struct TCopy {
+    std::string Name;
+    bool WithFirst = true;
+    std::string Folder;  // links resolved
+    TFolderState State;
+};
+
 struct TFixture {
-    std::string Folder;  // "kopie", links resolved
-    std::string Calculation;
-    // The calculation's files, each with the limit of its kind.
-    std::vector<TSetName> Names;
+    TCopy Copies[2] = {{"kopie", true, {}, {}}, {"ohne", false, {}, {}}};
     TOwnNames Own;
     TFolderState Original;
-    TFolderState Copy;
 };
+
+// The calculation's files beside `first`, each with the limit of its kind: the names of its set.
+std::vector<TSetName> SetNames(const std::string& first)
+{
+    std::vector<TSetName> names;
+    for (const char* extension : kExtensions)
+        names.push_back({fs::path(first).replace_extension(extension).string(), 1 << 20});
+    return names;
+}
+
+// The copy the input is tried on now.
+const TCopy* Working = nullptr;
 
 const TFixture& Fixture()
 {
     static const TFixture fixture = [] {
         MakeOriginal();
-        MakeCopy();
         TFixture f;
-        f.Folder = fs::canonical(fuzz::WorkFolder() / "kopie").string();
-        f.Calculation = JoinPath(f.Folder, std::string(kCalculation) + ".gde");
+        for (TCopy& copy : f.Copies) {
+            MakeCopy(copy.Name, copy.WithFirst);
+            copy.Folder = fs::canonical(fuzz::WorkFolder() / copy.Name).string();
+            copy.State = StateOf(copy.Folder);
+        }
         for (const char* extension : kExtensions) {
             const std::string name = kCalculation + std::string(extension);
             f.Own.Files.push_back(name);
-            f.Names.push_back({JoinPath(f.Folder, name), 1 << 20});
             f.Own.TempStarts.push_back(LeafName(HiddenSibling(name, "tmp")) + ".");
         }
-        f.Own.Journal = LeafName(HiddenSibling(f.Calculation, "journal"));
+        f.Own.Journal = LeafName(HiddenSibling(f.Own.Files.front(), "journal"));
         f.Own.TempStarts.push_back(LeafName(HiddenSibling(f.Own.Journal, "tmp")) + ".");
         f.Original = StateOf(fuzz::WorkFolder() / "original");
-        f.Copy = StateOf(f.Folder);
         return f;
     }();
     return fixture;
@@ -154,13 +174,13 @@ std::string RealPath(const std::string& path)
     return result;
 }
 
-// What the open may do: put new bytes in place of the calculation's files, remove its
-// temporaries and the journal, and make the folder's names last.
+// What the open may do in the copy it works in: put new bytes in place of the calculation's
+// files, remove its temporaries and the journal, and make the folder's names last.
 bool Allowed(TFileOp op, const std::string& path)
 {
     const TFixture& f = Fixture();
-    if (op == TFileOp::SyncFolder) return RealPath(path) == f.Folder;
-    if (RealPath(ParentFolder(path)) != f.Folder) return false;
+    if (op == TFileOp::SyncFolder) return RealPath(path) == Working->Folder;
+    if (RealPath(ParentFolder(path)) != Working->Folder) return false;
     const std::string leaf = LeafName(path);
     switch (op) {
     case TFileOp::Rename: return std::ranges::find(f.Own.Files, leaf) != f.Own.Files.end();
@@ -192,31 +212,40 @@ int CheckStep(TFileOp op, const std::string& path)
     std::abort();
 }
 
+// The open of the calculation in `copy`, or where its first file is not there, the open of the
+// other set there, each as it takes it, before it reads anything.
+void Open(const TCopy& copy)
+{
+    const std::string calculation = JoinPath(copy.Folder, LeafName(Fixture().Own.Files.front()));
+    const TFolderLock lock(copy.WithFirst ? calculation : JoinPath(copy.Folder, "andere.gde"));
+    fuzz::Require(!lock.Refusal(), "the folder could not be locked");
+    if (copy.WithFirst) (void)FinishInterruptedSave(lock, SetNames(calculation));
+    else SettleAbandonedSaves(lock, SetNames);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const TFixture& f = Fixture();
-    fuzz::WriteWorkFile("kopie/" + f.Own.Journal, fuzz::AsText(data, size));
-    const TFileOpProbe previous = SetFileOpProbe(CheckStep);
-    {
-        // As the open takes it, before it reads anything.
-        const TFolderLock lock(f.Calculation);
-        fuzz::Require(!lock.Refusal(), "the folder could not be locked");
-        (void)FinishInterruptedSave(lock, f.Names);
-    }
-    SetFileOpProbe(previous);
+    for (const TCopy& copy : f.Copies) {
+        fuzz::WriteWorkFile(copy.Name + "/" + f.Own.Journal, fuzz::AsText(data, size));
+        Working = &copy;
+        const TFileOpProbe previous = SetFileOpProbe(CheckStep);
+        Open(copy);
+        SetFileOpProbe(previous);
 
-    fuzz::Require(StateOf(fuzz::WorkFolder() / "original") == f.Original, "the folder copied from changed");
-    const TFolderState copy = StateOf(f.Folder);
-    fuzz::Require(Part(copy, f.Own, false) == Part(f.Copy, f.Own, false),
-                  "a file beside the calculation changed");
-    TFolderState own = Part(copy, f.Own, true);
-    // Links and pipes put in the calculation's place would lead its next save elsewhere.
-    for (const auto& [name, what] : own)
-        fuzz::Require(what.starts_with("file "), "a file of the calculation is no regular file");
-    // Made again only when changed: most journals are refused and change nothing.
-    own.erase(f.Own.Journal);
-    if (own != Part(f.Copy, f.Own, true)) MakeCopy();
+        fuzz::Require(StateOf(fuzz::WorkFolder() / "original") == f.Original, "the folder copied from changed");
+        const TFolderState now = StateOf(copy.Folder);
+        fuzz::Require(Part(now, f.Own, false) == Part(copy.State, f.Own, false),
+                      "a file beside the calculation changed");
+        TFolderState own = Part(now, f.Own, true);
+        // Links and pipes put in the calculation's place would lead its next save elsewhere.
+        for (const auto& [name, what] : own)
+            fuzz::Require(what.starts_with("file "), "a file of the calculation is no regular file");
+        // Made again only when changed: most journals are refused and change nothing.
+        own.erase(f.Own.Journal);
+        if (own != Part(copy.State, f.Own, true)) MakeCopy(copy.Name, copy.WithFirst);
+    }
     return 0;
 }
