@@ -143,6 +143,10 @@ void TA131Session::ClearCompanions()
 void TA131Session::InitData()
 {
     ClearCompanions();
+    // A new calculation has no file yet: what it keeps beside its file (a journal evaluation)
+    // must not land beside the calculation open before.
+    FFileName.clear();
+    FSeenOnDisk = 0;
     std::vector<std::string> problems;
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
