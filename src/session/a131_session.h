@@ -162,10 +162,11 @@ public:
     // when the record changed.
     void SetToData();
     // Assignment lines of a text file into the data sets and, all lines taken, into the
-    // record; false when the file cannot be read. A line that cannot be applied (a row that is no digit, a value that does not convert or
-    // lies outside its field's range or codes, a number that no plant reaches) raises
-    // EUserError naming the file, line and field; the record and the data sets then stay as
-    // they were. A file larger than any list of values raises EUserError naming file and limit.
+    // record; false when the file cannot be read. A line that cannot be applied (a row that is
+    // no digit, a value that does not convert or lies outside its field's range or codes, a
+    // number that no plant reaches) raises EUserError naming the file, line and field; the
+    // record and the data sets then stay as they were. A file larger than any list of values
+    // raises EUserError naming file and limit.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
