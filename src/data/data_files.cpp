@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/file_set.h"
 #include "platform/file_steps.h"
+#include "platform/text_file.h"
 #include "platform/text_format.h"
 #include "resources/texts.h"
 
@@ -54,6 +55,7 @@ bool TDataModul::SaveData(const std::string& fileName)
 
 TData ReadRecordFile(const std::string& fileName)
 {
+    CheckIsFile(fileName);
     const std::optional<std::string> bytes = ReadFileHead(fileName, sizeof(TData));
     if (!bytes) throw EUserError(FormatText(texts::data::RecordUnreadable, {fileName}));
     if (bytes->size() < sizeof(TData))
@@ -116,14 +118,16 @@ bool TDataModul::ParseDD(std::string_view text)
     return tolvar::ParseDD(text, dD);
 }
 
-bool TDataModul::PrintFieldNames() const
+std::optional<std::string> TDataModul::PrintFieldNames() const
 {
     const std::string file = TemplateFile(FieldNameListFile);
-    if (file.empty()) return false;
+    // A template folder that is not there counts as none: nothing is made in it.
+    if (file.empty() || !PathExists(TemplPath)) return std::nullopt;
     const std::string list = FieldNameList({&d, &dX, &dL, &dP});
     // Every start makes the list; a list that is there already is not written again. A file
     // longer than the list differs from it by its length, whatever else it holds.
-    return ReadFileHead(file, list.size() + 1) == list || WriteFileAtomically(file, list);
+    if (ReadFileHead(file, list.size() + 1) == list) return std::nullopt;
+    return WriteFileSafely(file, list);
 }
 
 }  // namespace tolvar

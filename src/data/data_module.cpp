@@ -98,7 +98,7 @@ void SetBuiltInDefaults(TData& d)
 TDataModul::TDataModul(std::string templPath)
     : TemplPath(std::move(templPath)), DataSets{&dX, &d, &dL, &dP}
 {
-    PrintFieldNames();
+    FieldNameListProblem = PrintFieldNames();
 }
 
 std::string TDataModul::TemplateFile(std::string_view name) const

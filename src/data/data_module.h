@@ -31,6 +31,9 @@ public:
     TDataModul(const TDataModul&) = delete;
     TDataModul& operator=(const TDataModul&) = delete;
 
+    // Why the field-name list could not be written when the module was made, for the user.
+    std::optional<std::string> FieldNameListProblem;
+
     TData Data{};
     TData DataTpl{};
     // Full name of the defaults file, remembered for writing it back.
@@ -107,9 +110,12 @@ public:
     // text that is not valid JSON, and EUserError, adding nothing, for a number that no plant
     // reaches (journal_result.h).
     bool ParseDD(std::string_view text);
-    // Writes the field-name list into the template folder, unless it is there as it is;
-    // false without a template folder or when the list cannot be written.
-    bool PrintFieldNames() const;
+    // Writes the field-name list into the template folder, unless it is there as it is.
+    // Nothing when it is there now or there is no template folder (none named, or none
+    // there), else a German message
+    // naming the file and why it was not written (a folder, pipe or device in its place is
+    // neither opened nor written).
+    std::optional<std::string> PrintFieldNames() const;
     // The full name of a file in the template folder; empty when there is no template folder.
     std::string TemplateFile(std::string_view name) const;
 

@@ -14,12 +14,14 @@
 
 namespace tolvar {
 
-// Only regular files: a folder or a device would open but not read as a file. Opened without
-// waiting, so that a pipe in the file's place cannot block the program.
+// Only regular files. What stands at the name is looked at before it is opened: opening a pipe
+// wakes the program writing into it, opening a device may act on it. A pipe or device put in
+// the file's place after that look is opened without waiting and refused all the same.
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes)
 {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes;

@@ -9,9 +9,11 @@
 
 namespace tolvar {
 
-// At most the first `maxBytes` of the file, or nothing when it cannot be opened or read. Every
-// read of the program goes through it with a limit of its kind (text_file.h), a fixed-size
-// record with its size, so that no file beside a calculation is read whole whatever its size.
+// At most the first `maxBytes` of the file, or nothing when it cannot be opened or read, or no
+// regular file stands at `path` (through links): a folder, pipe, device or socket is not opened.
+// Every read of the program goes through it with a limit of its kind (text_file.h), a
+// fixed-size record with its size, so that no file beside a calculation is read whole whatever
+// its size.
 std::optional<std::string> ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 // True when this user may write the file or folder at `path`; a file without any write

@@ -25,16 +25,14 @@ std::string SizeText(std::size_t bytes)
     return std::to_string(bytes) + " Bytes";
 }
 
-// What stands at `path` when that is no file: a folder, pipe, device or socket. Asked before
-// the file is opened, since opening a pipe or device for reading can keep the program waiting.
-std::optional<std::string_view> NoFileKind(const std::string& path)
+}  // namespace
+
+void CheckIsFile(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
-    return NodeKind(status.st_mode);
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw EUserError(FormatText(texts::data::NotAFileToRead, {path, NodeKind(status.st_mode)}));
 }
-
-}  // namespace
 
 void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path)
 {
@@ -44,6 +42,7 @@ void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& pa
 
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes)
 {
+    CheckIsFile(path);
     std::error_code noSize;
     const std::uintmax_t size = std::filesystem::file_size(path, noSize);
     if (!noSize) CheckFileSize(size, maxBytes, path);
@@ -64,8 +63,6 @@ std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
 std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
                                        TUnmarkedText unmarked)
 {
-    if (const auto kind = NoFileKind(path))
-        throw EUserError(FormatText(texts::data::NotAFileToRead, {path, *kind}));
     std::optional<std::string> bytes = ReadLimitedFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     std::string converted;

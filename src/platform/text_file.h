@@ -15,9 +15,14 @@ namespace tolvar {
 // Throws EUserError naming the file `path` and the limit when `size` is above `maxBytes`.
 void CheckFileSize(std::size_t size, std::size_t maxBytes, const std::string& path);
 
+// Throws EUserError naming `path` and what stands there when that is a folder, pipe, device or
+// socket (through links), which a reader leaves unopened; nothing at all there is no refusal.
+void CheckIsFile(const std::string& path);
+
 // The whole file when it holds at most `maxBytes`; nothing when it cannot be read. Throws
 // EUserError naming the file and the limit when it is larger: what no real file of its kind
 // reaches is refused by its size, unread, so that it cannot cost memory and time without end.
+// Throws as CheckIsFile for what is no file.
 std::optional<std::string> ReadLimitedFile(const std::string& path, std::size_t maxBytes);
 
 // The bytes of the file `path` as UTF-8 text: a view of `bytes`, or of `converted` (see
@@ -28,8 +33,7 @@ std::string_view DecodeFileText(std::string_view bytes, const std::string& path,
                                 TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 
 // The whole file as UTF-8, or nothing when it cannot be read. Throws EUserError as
-// ReadLimitedFile and DecodeFileText do, and naming it for a folder, pipe, device or socket,
-// which is not opened. Every reader names the limit of its kind of file.
+// ReadLimitedFile and DecodeFileText do. Every reader names the limit of its kind of file.
 std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes,
                                        TUnmarkedText unmarked = TUnmarkedText::MaybeWindows1252);
 

@@ -147,8 +147,8 @@ TTemplateList ReadTemplateList(const std::string& fileName)
 
 void WriteTemplateList(const std::string& fileName, const TTemplateList& entries)
 {
-    if (!WriteFileAtomically(fileName, FormatTemplateList(entries)))
-        throw EUserError(FormatText(texts::catalogue::NotWritten, {fileName}));
+    if (const auto problem = WriteFileSafely(fileName, FormatTemplateList(entries)))
+        throw EUserError(FormatText(texts::catalogue::NotWritten, {fileName, *problem}));
 }
 
 std::optional<std::string> LocateTemplateFile(const std::string& name, const std::string& templateFolder)

@@ -63,7 +63,7 @@ std::string FormatTemplateList(const TTemplateList& entries);
 TTemplateList ReadTemplateList(const std::string& fileName);
 
 // Writes the catalogue to `fileName` through a temporary file, so a failed save keeps the old
-// one. Throws EUserError when it cannot be written.
+// one. Throws EUserError naming the file and why when it cannot be written (WriteFileSafely).
 void WriteTemplateList(const std::string& fileName, const TTemplateList& entries);
 
 // The file a catalogue entry names: `name` as it stands (absolute, or relative to the current

@@ -548,8 +548,10 @@ inline constexpr std::string_view ShortRow =
 inline constexpr std::string_view OpenQuote =
     "Die Liste der Vorlagen „%1“ ist beschädigt: in Zeile %2 fehlt ein schließendes "
     "Anführungszeichen.";
+// %2 why (a sentence naming the file).
 inline constexpr std::string_view NotWritten =
-    "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. Die Änderungen sind nicht gesichert.";
+    "Die Liste der Vorlagen „%1“ konnte nicht gespeichert werden. %2 Die Änderungen sind nicht "
+    "gesichert.";
 // %1 the catalogue file the dialog was given.
 inline constexpr std::string_view FileNotFoundAfterName = "%1: Datei nicht gefunden";
 inline constexpr std::string_view FileNotFound = "Datei nicht gefunden";
@@ -638,8 +640,9 @@ inline constexpr std::string_view UnsoundCatalogueResult =
 // %1 why the file is not read.
 inline constexpr std::string_view CatalogueRefused =
     "%1 Die Belüfterliste bleibt leer; die Datei wird erst überschrieben, wenn Sie speichern.";
+// %2 why (a sentence naming the file).
 inline constexpr std::string_view CatalogueNotSaved =
-    "Die Belüfterdatei '%1' konnte nicht gespeichert werden.";
+    "Die Belüfterdatei '%1' konnte nicht gespeichert werden. %2";
 // The catalogue window.
 inline constexpr std::string_view WindowCaption = "Belüfterdaten";
 inline constexpr std::string_view GroupGeneral = "Allgemeine Angaben";

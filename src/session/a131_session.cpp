@@ -147,7 +147,10 @@ void TA131Session::InitData()
     // must not land beside the calculation open before.
     FFileName.clear();
     FSeenOnDisk = 0;
+    // The field-name list is written once, when the session is made: told the first time.
     std::vector<std::string> problems;
+    if (auto problem = std::exchange(FDataModul.FieldNameListProblem, std::nullopt))
+        problems.push_back(std::move(*problem));
     const std::string defaults = TemplateFile(DefaultsFileName);
     if (auto problem = FDataModul.InitData(defaults)) problems.push_back(std::move(*problem));
     KeepCompressorCount();

@@ -105,7 +105,8 @@ public:
     // file is there. A new calculation has no notes, selected compressors or daily values.
     // Once all that is done, EUserError tells of a defaults file that is unsound, cannot be
     // read or is no regular file (the built-in defaults then hold) and of a damaged compressor
-    // catalogue (left empty).
+    // catalogue (left empty); the first time also of a field-name list that could not be
+    // written (TDataModul).
     void InitData();
     // The record and its companions: notes, selected compressors, daily values; a missing
     // companion leaves its content empty. The record counts the compressors read, none where

@@ -253,8 +253,8 @@ std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::s
             values.push_back(CsvValueText(dB.FieldByName(def.Name), row));
         text += FormatCsvRow(values);
     }
-    if (!WriteFileAtomically(path, text))
-        return FormatText(t::CatalogueNotSaved, {path});
+    if (const auto problem = WriteFileSafely(path, text))
+        return FormatText(t::CatalogueNotSaved, {path, *problem});
     return std::nullopt;
 }
 

@@ -106,8 +106,8 @@ void CalcAllAeratorFields(TDataSet& dB);
 // that cannot be read, is damaged or is no aerator catalogue leaves the table empty; the
 // answer is then the German message.
 std::optional<std::string> LoadAeratorCatalogue(TDataSet& dB, const std::string& path);
-// Writes the stored fields of every row through a temporary file; the German message when
-// the file could not be written.
+// Writes the stored fields of every row through a temporary file; the German message naming
+// the file and why, when it could not be written (WriteFileSafely).
 std::optional<std::string> SaveAeratorCatalogue(const TDataSet& dB, const std::string& path);
 
 // One aerator as its form shows it.

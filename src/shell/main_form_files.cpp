@@ -14,6 +14,7 @@
 #include "module/qt_string.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 #include "resources/texts.h"
 #include "session/a131_session.h"
 #include "shell/main_form.h"
@@ -50,6 +51,7 @@ void TMainForm::UpdateCaption()
 
 bool TMainForm::OpenCalcFile(const std::string& fileName)
 {
+    CheckIsFile(fileName);
     const auto head = ReadFileHead(fileName, 1);
     if (!head)
         throw EUserError(ToQString(T::FileUnreadable).arg(QString::fromStdString(fileName)).toStdString());

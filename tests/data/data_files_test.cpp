@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/file_bytes.h"
+#include "common/no_file.h"
 #include "data/data_module.h"
 #include "data/json_copy.h"
 #include "platform/date_time.h"
@@ -518,25 +519,31 @@ TEST(FieldNameList, WrittenToTheTemplateFolder)
     const fs::path list = templates / "KV_FNam.txt";
     const auto written = fs::last_write_time(list);
     fs::permissions(list, fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_TRUE(TDataModul(templates.string()).PrintFieldNames());
+    EXPECT_EQ(TDataModul(templates.string()).PrintFieldNames(), std::nullopt);
     EXPECT_EQ(fs::last_write_time(list), written);
     fs::permissions(list, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(WriteFileAtomically(list.string(), "alt\r\n"));
-    EXPECT_TRUE(TDataModul(templates.string()).PrintFieldNames());
+    EXPECT_EQ(TDataModul(templates.string()).PrintFieldNames(), std::nullopt);
     EXPECT_NE(test::ReadFileBytes(list.string()), "alt\r\n");
 
     // Without a template folder nothing is written, and neither is it into a folder that
     // does not exist.
     TDataModul none;
-    EXPECT_FALSE(none.PrintFieldNames());
+    EXPECT_EQ(none.FieldNameListProblem, std::nullopt);
     TDataModul missing((dir.Folder() / "fehlt").string());
-    EXPECT_FALSE(missing.PrintFieldNames());
+    EXPECT_EQ(missing.FieldNameListProblem, std::nullopt);
     EXPECT_TRUE(fs::is_empty(work));
     EXPECT_FALSE(fs::exists(dir.Folder() / "fehlt"));
 
-    // A list that cannot be written does not stop the module.
-    fs::remove(templates / "KV_FNam.txt");
-    fs::create_directory(templates / "KV_FNam.txt");
-    TDataModul m(templates.string());
-    EXPECT_FALSE(m.PrintFieldNames());
+    // A list that cannot be written does not stop the module, which keeps why for the user.
+    // What is no file in its place is neither opened nor written through.
+    for (const test::TNoFile what : test::NoFiles) {
+        if (!test::MakeNoFile(list.string(), what)) continue;
+        const test::TOpenWatch watch(list.string());
+        if (!watch.Watching()) GTEST_SKIP() << "the system watches no files";
+        const TDataModul m(templates.string());
+        EXPECT_EQ(m.FieldNameListProblem, "'" + list.string() + "' ist " + std::string(test::NoFileKind(what)) +
+                                              " und keine Datei; es wird nicht überschrieben.");
+        EXPECT_FALSE(watch.Opened()) << test::NoFileKind(what);
+    }
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "common/file_bytes.h"
+#include "common/shown_errors.h"
+#include "common/write_failures.h"
 #include "data/temp_dir.h"
 #include "module/aerator_catalogue_window.h"
 #include "module/edit_float.h"
@@ -78,6 +80,27 @@ TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
     ASSERT_EQ(back.RecordCount(), rows);
     EXPECT_EQ(back.FieldByName("BEZ").AsStringAt(0), "Erster");
     EXPECT_EQ(back.FieldByName("BEZ").AsStringAt(rows - 1), "Rohr \"neu\" 100%");
+}
+
+TEST(DlgBel, AFailedWriteIsToldNamingTheFileAndWhy)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, *test::ReadFileBytes(ShippedCatalogue())));
+    TAeratorCatalogue catalogue;
+    ASSERT_FALSE(catalogue.Read(path));
+    TDlgBel window(catalogue);
+    window.Navigate(TDlgBel::Insert);
+    const test::TShownErrors errors;
+    {
+        const test::TFailureScope full(test::TWriteFailure::DiskFull);
+        window.close();
+    }
+    ASSERT_EQ(errors.Shown.size(), 1u);
+    EXPECT_EQ(errors.Shown[0].Message, "Die Belüfterdatei '" + path + "' konnte nicht gespeichert werden. Die "
+                                       "Datei '" + path + "' konnte nicht geschrieben werden: der Datenträger "
+                                       "ist voll.");
+    EXPECT_EQ(test::ReadFileBytes(path), test::ReadFileBytes(ShippedCatalogue()));
 }
 
 TEST(DlgBel, DamagedFileOpensEmptyAndStaysUntilTheUserSaves)

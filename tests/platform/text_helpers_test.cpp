@@ -6,9 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
+#include "common/no_file.h"
 #include "common/refusal.h"
 #include "data/temp_dir.h"
 #include "platform/codec.h"
@@ -81,27 +79,33 @@ TEST(ReadTextFile, ReadsEveryEncodingAndRefusesWhatItCannotTell)
     EXPECT_EQ(ReadTextFile(dir.File("fehlt.txt"), limit), std::nullopt);
 }
 
-// A folder, pipe or device in a text file's place is told, naming it, and never opened: a pipe
-// or device could keep the program waiting for bytes.
-TEST(ReadTextFile, WhatIsNoFileIsRefusedNamingIt)
+// A folder, pipe or device in a file's place, or a link to it, is never opened: opening a pipe
+// wakes the program that writes into it, opening a device may act on it. The readers with a
+// limit refuse it naming it; the head reader reads nothing.
+TEST(ReadTextFile, WhatIsNoFileIsRefusedNamingItUnopened)
 {
     namespace fs = std::filesystem;
     const TempDir dir;
-    fs::create_directory(dir.File("ordner"));
-    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
-    fs::create_symlink("pipe", dir.File("link-auf-pipe"));
-    std::vector<std::pair<std::string, std::string>> cases = {
-        {"ordner", "ein Ordner"}, {"pipe", "eine Pipe (FIFO)"}, {"link-auf-pipe", "eine Pipe (FIFO)"}};
-    // A device node only where the system lets us make one of our own.
-    if (::mknod(dir.File("geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        cases.emplace_back("geraet", "ein Gerät");
-    for (const auto& [name, kind] : cases) {
-        const std::string path = dir.File(name);
-        EXPECT_EQ(Refusal([&] { ReadTextFile(path, 1024); }),
-                  "'" + path + "' ist " + kind + " und keine Datei; es wird nicht gelesen.");
+    const std::string node = dir.File("knoten");
+    fs::create_symlink("knoten", dir.File("verknuepfung"));
+    for (const test::TNoFile what : test::NoFiles) {
+        if (!test::MakeNoFile(node, what)) continue;
+        const test::TOpenWatch watch(node);
+        if (!watch.Watching()) GTEST_SKIP() << "the system watches no files";
+        for (const std::string& path : {node, dir.File("verknuepfung")}) {
+            SCOPED_TRACE(path);
+            const std::string refused = "'" + path + "' ist " + std::string(test::NoFileKind(what)) +
+                                        " und keine Datei; es wird nicht gelesen.";
+            EXPECT_EQ(Refusal([&] { ReadTextFile(path, 1024); }), refused);
+            EXPECT_EQ(Refusal([&] { ReadLimitedFile(path, 1024); }), refused);
+            EXPECT_EQ(Refusal([&] { CheckIsFile(path); }), refused);
+            EXPECT_EQ(ReadFileHead(path, 1024), std::nullopt);
+        }
+        EXPECT_FALSE(watch.Opened()) << test::NoFileKind(what);
     }
     fs::create_symlink("fehlt", dir.File("link-ins-leere"));
     EXPECT_EQ(ReadTextFile(dir.File("link-ins-leere"), 1024), std::nullopt) << "as a missing file";
+    EXPECT_EQ(Refusal([&] { CheckIsFile(dir.File("link-ins-leere")); }), "");
 }
 
 TEST(ReadTextFile, AFileAboveItsKindsLimitIsRefusedNamingFileAndLimit)

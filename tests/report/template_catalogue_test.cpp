@@ -2,14 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
 #include "common/file_bytes.h"
+#include "common/no_file.h"
 #include "common/refusal.h"
+#include "common/write_failures.h"
 #include "data/temp_dir.h"
 #include "platform/codec.h"
 #include "platform/error.h"
@@ -179,20 +177,30 @@ TEST(TemplateCatalogue, WhatIsNoFileIsRefusedNamingIt)
 {
     const TempDir dir;
     const std::string file = dir.File("Templates.csv");
-    const struct {
-        const char* what;
-        std::function<bool()> make;
-    } cases[] = {
-        {"ein Ordner", [&] { return std::filesystem::create_directory(file); }},
-        {"eine Pipe (FIFO)", [&] { return ::mkfifo(file.c_str(), 0600) == 0; }},
-        // Only where the system lets us make a device node of our own.
-        {"ein Gerät", [&] { return ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
-    };
-    for (const auto& c : cases) {
-        std::filesystem::remove_all(file);
-        if (!c.make()) continue;
+    for (const test::TNoFile what : test::NoFiles) {
+        if (!test::MakeNoFile(file, what)) continue;
         EXPECT_EQ(Refusal([&] { ReadTemplateList(file); }),
-                  "'" + file + "' ist " + c.what + " und keine Datei; es wird nicht gelesen.");
+                  "'" + file + "' ist " + std::string(test::NoFileKind(what)) +
+                      " und keine Datei; es wird nicht gelesen.");
+    }
+}
+
+// A catalogue that cannot be written is told naming the file and why, as a failed save is; what
+// stands in its place stays.
+TEST(TemplateCatalogue, AFailedWriteNamesTheFileAndWhy)
+{
+    const TempDir dir;
+    const std::string file = dir.File("Templates.csv");
+    const TTemplateList entries = {{"Übersicht", "DE", "a.htm", "", ""}};
+    for (const test::TWriteFailure failure : test::WriteFailures) {
+        if (!test::MakeWriteFailure(file, failure)) continue;
+        const std::string reason = test::WriteFailureReason(file, failure);
+        SCOPED_TRACE(reason);
+        const test::TFailureScope scope(failure);
+        EXPECT_EQ(Refusal([&] { WriteTemplateList(file, entries); }),
+                  "Die Liste der Vorlagen „" + file + "“ konnte nicht gespeichert werden. " + reason +
+                      " Die Änderungen sind nicht gesichert.");
+        EXPECT_TRUE(test::FailureKept(file, failure));
     }
 }
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "common/file_bytes.h"
+#include "common/no_file.h"
+#include "common/refusal.h"
+#include "common/write_failures.h"
 #include "data/calculation.h"
 #include "data/checked_math.h"
 #include "data/checks.h"
@@ -184,20 +187,17 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
 {
     struct Case {
         const char* ext;
-        bool asFolder;  // a folder of that name cannot be read as a file
         std::string content;
         const char* message;  // what the report says beside the file's name
     };
     const Case cases[] = {
-        {".vda", false, "no header, no table", "keine Verdichtertabelle"},
-        {".vda", false, std::string("\x01\x00binary", 8), "keine Verdichtertabelle"},
-        {".gdx", true, "", "konnten nicht gelesen werden"},
-        {".gdx", false, "Notizen ohne Format", "keine Notizen im RTF-Format"},
-        {".gdx", false, SomeNotes.substr(0, 20), "unvollständig"},
-        {".gdd", false, "{not json", "Betriebstagebuch"},
-        {".gdd", true, "", "Betriebstagebuch"},
-        {".gdd", false, "[{\"Id\":1,\"Qd\":1e300}]", "Datensatz 1: 1E300 ist kein gültiger Wert für Feld 'Qd'"},
-        {".gdd", false, std::string(JournalResultLimit + 1, ' '), "ist größer als 2 MB"},
+        {".vda", "no header, no table", "keine Verdichtertabelle"},
+        {".vda", std::string("\x01\x00binary", 8), "keine Verdichtertabelle"},
+        {".gdx", "Notizen ohne Format", "keine Notizen im RTF-Format"},
+        {".gdx", SomeNotes.substr(0, 20), "unvollständig"},
+        {".gdd", "{not json", "Betriebstagebuch"},
+        {".gdd", "[{\"Id\":1,\"Qd\":1e300}]", "Datensatz 1: 1E300 ist kein gültiger Wert für Feld 'Qd'"},
+        {".gdd", std::string(JournalResultLimit + 1, ' '), "ist größer als 2 MB"},
     };
     TA131Session writer{dir.Folder().string()};
     writer.InitData();
@@ -212,19 +212,47 @@ TEST_F(A131Session, FaultyCompanionRefusesTheFileAndChangesNothing)
     session.EditDlgData().L[0].QD = 777;
     const TOpenState before = StateOf(session);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.ext) + (c.asFolder ? " folder" : " damaged"));
+        SCOPED_TRACE(c.ext);
         const std::string bad = fs::path(file).replace_extension(c.ext).string();
         const std::string good = Bytes(bad);
-        fs::remove(bad);
-        if (c.asFolder) fs::create_directory(bad);
-        else ASSERT_TRUE(WriteFileAtomically(bad, c.content));
+        ASSERT_TRUE(WriteFileAtomically(bad, c.content));
         ExpectRefused(session, file, {bad, c.message});
         EXPECT_EQ(StateOf(session), before);
-        fs::remove_all(bad);
         ASSERT_TRUE(WriteFileAtomically(bad, good));
     }
     session.ReadData(file);
     EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord") << "sound again, the file opens";
+}
+
+// A folder, pipe or device in place of the record, the notes or the journal result refuses the
+// file, naming it, and is never opened: opening a pipe wakes the program writing into it,
+// opening a device may act on it.
+TEST_F(A131Session, WhatIsNoFileInPlaceOfAFileOfTheCalculationIsRefusedUnopened)
+{
+    TA131Session writer{dir.Folder().string()};
+    writer.InitData();
+    const std::string file = SaveWithCompanions(writer, "plant");
+    session.SaveData(dir.File("open.gde"));
+    session.ReadData(dir.File("open.gde"));
+    const TOpenState before = StateOf(session);
+    for (const char* ext : {".gde", ".gdx", ".gdd"}) {
+        const std::string node = fs::path(file).replace_extension(ext).string();
+        const std::string good = Bytes(node);
+        for (const test::TNoFile what : test::NoFiles) {
+            SCOPED_TRACE(std::string(ext) + " " + std::string(test::NoFileKind(what)));
+            if (!test::MakeNoFile(node, what)) continue;
+            const test::TOpenWatch watch(node);
+            if (!watch.Watching()) GTEST_SKIP() << "the system watches no files";
+            ExpectRefused(session, file, {"'" + node + "' ist " + std::string(test::NoFileKind(what)) +
+                                          " und keine Datei; es wird nicht gelesen."});
+            EXPECT_FALSE(watch.Opened());
+            EXPECT_EQ(StateOf(session), before);
+        }
+        fs::remove(node);
+        ASSERT_TRUE(WriteFileAtomically(node, good));
+    }
+    session.ReadData(file);
+    EXPECT_EQ(session.GetData("Projekt"), "Kläranlage Nord");
 }
 
 // Short, missing and unsound records: nothing changes, and the message names the file and why.
@@ -576,6 +604,32 @@ TEST_F(A131Session, InitDataReadsTheTemplateFolder)
     ASSERT_TRUE(WriteFileAtomically(dir.File("comp1.dat"), "kein Katalog"));
     EXPECT_THROW(session.InitData(), EUserError);
     EXPECT_EQ(session.Record().P.Yh, 0.5) << "the defaults are read all the same";
+}
+
+// The field-name list is written when the session is made; a list that cannot be written is
+// told by the first InitData, naming the file and why. What is no file in its place is neither
+// opened nor written through.
+TEST_F(A131Session, AFieldNameListThatCannotBeWrittenIsToldOnce)
+{
+    const std::string list = dir.File("KV_FNam.txt");
+    for (const test::TWriteFailure failure : test::WriteFailures) {
+        if (!test::MakeWriteFailure(list, failure)) continue;
+        const std::string reason = test::WriteFailureReason(list, failure);
+        SCOPED_TRACE(reason);
+        const test::TOpenWatch watch(list);
+        if (!watch.Watching()) GTEST_SKIP() << "the system watches no files";
+        std::optional<TA131Session> s;
+        {
+            const test::TFailureScope scope(failure);
+            s.emplace(dir.Folder().string());
+        }
+        EXPECT_EQ(test::Refusal([&] { s->InitData(); }), reason);
+        EXPECT_EQ(test::Refusal([&] { s->InitData(); }), "") << "told once";
+        if (test::NoFileOf(failure)) {
+            EXPECT_FALSE(watch.Opened());
+        }
+        EXPECT_TRUE(test::FailureKept(list, failure));
+    }
 }
 
 TEST_F(A131Session, InitDataReadsTheAeratorCatalogueAndKeepsItsProblemForTheWindow)

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/file_bytes.h"
+#include "common/refusal.h"
+#include "common/write_failures.h"
 #include "data/temp_dir.h"
 #include "platform/error.h"
 #include "platform/codec.h"
@@ -494,6 +496,26 @@ TEST(AeratorCatalogue, WrittenOnCloseOnlyOnceReadOrChanged)
         TDataSet back("dB", AeratorCatalogueFields());
         ASSERT_FALSE(LoadAeratorCatalogue(back, path)) << c.what;
         EXPECT_EQ(back.RecordCount(), *c.writtenRows) << c.what;
+    }
+}
+
+// A catalogue that cannot be written when its window closes is told naming the file and why,
+// as a failed save is; what stands in its place stays.
+TEST(AeratorCatalogue, AFailedWriteNamesTheFileAndWhy)
+{
+    TempDir dir;
+    const std::string path = dir.File("diffair.csv");
+    for (const test::TWriteFailure failure : test::WriteFailures) {
+        if (!test::MakeWriteFailure(path, failure)) continue;
+        const std::string reason = test::WriteFailureReason(path, failure);
+        SCOPED_TRACE(reason);
+        TAeratorCatalogue catalogue;
+        (void)catalogue.Read(path);
+        catalogue.Insert();
+        const test::TFailureScope scope(failure);
+        EXPECT_EQ(test::Refusal([&] { catalogue.Close(); }),
+                  "Die Belüfterdatei '" + path + "' konnte nicht gespeichert werden. " + reason);
+        EXPECT_TRUE(test::FailureKept(path, failure));
     }
 }
 

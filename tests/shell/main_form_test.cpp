@@ -25,6 +25,7 @@
 #include "common/failing_mime_data.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
+#include "common/no_file.h"
 #include "data/test_plants.h"
 #include "module/a131_dlg.h"
 #include "module/edit_float.h"
@@ -195,6 +196,44 @@ TEST_F(MainForm, AFileThatIsNoCalculationChangesNothing)
     }
     EXPECT_THROW(w.OpenCalcFile(dir.File("missing.gde")), EUserError);
     EXPECT_EQ(w.FileId(), good);
+}
+
+// A pipe in place of a file that the window reads or the module writes is told, naming it, and
+// never opened: opening a pipe wakes the program writing into it. So for the field-name list
+// written at start, the side bar's page and a calculation opened.
+TEST_F(MainForm, APipeInPlaceOfAFileIsToldUnopened)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    const std::string list = dir.File("templates/KV_FNam.txt");
+    const std::string menu = dir.File("templates/Menu.html");
+    const std::string pipe = dir.File("data/pipe.gde");
+    if (!test::TOpenWatch(file).Watching()) GTEST_SKIP() << "the system watches no files";
+    std::vector<std::unique_ptr<test::TOpenWatch>> watches;
+    const auto makePipe = [&](const std::string& path) {
+        EXPECT_TRUE(test::MakeNoFile(path, test::TNoFile::Pipe));
+        watches.push_back(std::make_unique<test::TOpenWatch>(path));
+    };
+    makePipe(list);
+    makePipe(pipe);
+    const auto refused = [](const std::string& path, const std::string& what) {
+        return std::vector<std::string>{"'" + path + "' ist eine Pipe (FIFO) und keine Datei; es wird nicht " +
+                                        what + "."};
+    };
+    TMainForm& w = Start({QString::fromStdString(file)});
+    // A start tells its first failure.
+    EXPECT_EQ(errors, refused(list, "überschrieben"));
+    errors.clear();
+    openName = pipe;
+    w.FileOpen->trigger();
+    EXPECT_EQ(errors, refused(pipe, "gelesen"));
+    EXPECT_EQ(w.FileId(), file);
+    errors.clear();
+    form.reset();
+    std::filesystem::remove(list);
+    makePipe(menu);
+    Start({QString::fromStdString(file)});
+    EXPECT_EQ(errors, refused(menu, "gelesen"));
+    for (const auto& watch : watches) EXPECT_FALSE(watch->Opened());
 }
 
 // A template that fails is told once per open, over a calculation that is open all the same.

@@ -317,7 +317,9 @@ TEST_F(DlgTpl2Test, AFailedSaveKeepsTheDialogOpenWithItsEdits)
     std::filesystem::remove_all(Dir.Folder());
     QTest::mouseClick(Dlg.btnOK, Qt::LeftButton);
     ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("konnte nicht gespeichert werden"), std::string::npos) << Errors[0];
+    EXPECT_EQ(Errors[0], "Die Liste der Vorlagen „" + Catalogue + "“ konnte nicht gespeichert werden. Die Datei '" +
+                             Catalogue + "' konnte nicht geschrieben werden: der Ordner existiert nicht. Die "
+                             "Änderungen sind nicht gesichert.");
     EXPECT_TRUE(Dlg.isVisible());
     EXPECT_EQ(Dlg.Templates(), Original);
     EXPECT_EQ(Dlg.ListBox1->item(1)->text(), "Neu");
