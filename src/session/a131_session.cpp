@@ -584,6 +584,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Selected.CopyRows(FSelected);
     kept->Daily.CopyRows(FDataModul.dD);
     kept->FileName = FFileName;
+    kept->SeenOnDisk = FSeenOnDisk;
     kept->DataChanges = FDataChanges;
     kept->ResultFault = FResultFault;
     kept->ShownLoadCase = FShownLoadCase;
@@ -600,6 +601,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FSelected.Open();
     FSelected.CopyRows(snapshot.Selected);
     FFileName = snapshot.FileName;
+    FSeenOnDisk = snapshot.SeenOnDisk;
     FDataChanges = snapshot.DataChanges;
     FResultFault = snapshot.ResultFault;
     FShownLoadCase = snapshot.ShownLoadCase;

@@ -225,6 +225,7 @@ public:
         TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
         TDataSet Daily{"dD", DailyValueFields()};
         std::string FileName;
+        std::uint64_t SeenOnDisk = 0;
         bool DataChanges = false;
         std::optional<std::string> ResultFault;
         std::uint8_t ShownLoadCase = 0;
