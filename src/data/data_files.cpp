@@ -11,6 +11,7 @@
 #include "data/journal_result.h"
 #include "data/json_copy.h"
 #include "data/record_check.h"
+#include "platform/abandoned_saves.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -48,7 +49,10 @@ std::vector<TSetFile> TDataModul::SavedFiles(const std::string& fileName) const
 
 bool TDataModul::SaveData(const std::string& fileName)
 {
-    if (SaveFileSet(SavedFiles(fileName)).Problem) return false;
+    const TFolderLock lock(fileName);
+    if (lock.Refusal()) return false;
+    SettleAbandonedSaves(lock, SavedFileNames);
+    if (SaveFileSet(lock, SavedFiles(fileName)).Problem) return false;
     DataChanges = false;
     return true;
 }
@@ -85,7 +89,9 @@ void TDataModul::TakeData(const TData& data)
 bool TDataModul::ReadData(const std::string& fileName)
 {
     const TFolderLock lock(fileName);
-    if (lock.Refusal() || FinishInterruptedSave(lock, SavedFileNames(fileName))) return false;
+    if (lock.Refusal()) return false;
+    SettleAbandonedSaves(lock, SavedFileNames);
+    if (FinishInterruptedSave(lock, SavedFileNames(fileName))) return false;
     try {
         TakeData(ReadRecordFile(fileName));
         return true;

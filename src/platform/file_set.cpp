@@ -59,7 +59,8 @@ constexpr std::string_view PathJournalHeader = "Tolvarin-Speichervorgang 1\n";
 // A journal lists a few files by their names: a larger file is none.
 constexpr std::size_t JournalLimit = 8 * 1024;
 
-std::string JournalOf(const std::string& firstLeaf) { return LeafName(HiddenSibling(firstLeaf, "journal")); }
+constexpr std::string_view JournalKind = "journal";
+std::string JournalOf(const std::string& firstLeaf) { return LeafName(HiddenSibling(firstLeaf, JournalKind)); }
 
 // The new bytes are read in pieces of this size: no file costs more memory.
 constexpr std::size_t HashPiece = 64 * 1024;
@@ -221,26 +222,14 @@ struct TReadJournal {
     bool Unreadable = false;
 };
 
-// The journal `leaf` of the locked folder: a regular file, not what a link leads to, nor a
-// device or pipe, which are not even opened.
-TReadJournal ReadJournal(const TFolderLock& lock, const std::string& leaf, const std::vector<TSetName>& names)
+// The text of the journal `leaf` of `folder`: a regular file, not what a link leads to, nor a
+// device or pipe, which are not even opened. Nothing for anything else, with `status` telling
+// what stands there (st_mode 0 for nothing); throws EUserError for a file larger than a journal.
+std::optional<std::string> ReadJournalText(const TFolder& folder, const std::string& leaf, struct stat& status)
 {
-    TReadJournal read;
-    const TFolder& folder = *lock.Folder();
-    struct stat status {};
     const TFileDescriptor file(OpenRegular(folder, leaf, status));
-    if (file.Get() < 0) {
-        if (status.st_mode != 0 && !S_ISREG(status.st_mode))
-            read.Refused = FormatText(T::NotAFileToRead, {folder.File(leaf), NodeKind(status.st_mode)});
-        else read.Unreadable = true;
-        return read;
-    }
-    try {
-        CheckFileSize(static_cast<std::size_t>(status.st_size), JournalLimit, folder.File(leaf));
-    } catch (const EUserError& tooLarge) {
-        read.Refused = tooLarge.what();
-        return read;
-    }
+    if (file.Get() < 0) return std::nullopt;
+    CheckFileSize(static_cast<std::size_t>(status.st_size), JournalLimit, folder.File(leaf));
     std::string text(JournalLimit, '\0');
     std::size_t filled = 0;
     for (ssize_t got = 0; filled < text.size(); filled += static_cast<std::size_t>(got)) {
@@ -249,7 +238,29 @@ TReadJournal ReadJournal(const TFolderLock& lock, const std::string& leaf, const
         else if (got <= 0) break;
     }
     text.resize(filled);
-    const auto parsed = ParseJournal(text);
+    return text;
+}
+
+// The journal `leaf` of the locked folder, as ReadJournalText reads it.
+TReadJournal ReadJournal(const TFolderLock& lock, const std::string& leaf, const std::vector<TSetName>& names)
+{
+    TReadJournal read;
+    const TFolder& folder = *lock.Folder();
+    struct stat status {};
+    std::optional<std::string> text;
+    try {
+        text = ReadJournalText(folder, leaf, status);
+    } catch (const EUserError& tooLarge) {
+        read.Refused = tooLarge.what();
+        return read;
+    }
+    if (!text) {
+        if (status.st_mode != 0 && !S_ISREG(status.st_mode))
+            read.Refused = FormatText(T::NotAFileToRead, {folder.File(leaf), NodeKind(status.st_mode)});
+        else read.Unreadable = true;
+        return read;
+    }
+    const auto parsed = ParseJournal(*text);
     if (!parsed) read.Unreadable = true;
     else read.Refused = OwnEntries(*parsed, lock, names, read.Entries);
     return read;
@@ -374,6 +385,25 @@ std::string InterruptedReport(std::string_view told, const std::string& firstFil
     return FormatText(told, {firstFile, FileList(entries, fresh), FileList(entries, old), journal, why});
 }
 
+// Which files still wait for their new bytes: one whose new bytes still wait beside it is old,
+// one that holds them already is new. True when the new bytes of each waiting file are whole,
+// which are then the files put in place; any other state (a waiting file that is not whole, a
+// file that is neither) cannot be finished.
+bool Finishable(std::vector<TJournalEntry>& entries, std::vector<bool>& waiting)
+{
+    waiting.assign(entries.size(), false);
+    bool finishable = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        TJournalEntry& e = entries[i];
+        waiting[i] = Exists(*e.Target.Folder, e.Temp) || !Holding(e.Target.Leaf, e);
+        if (!waiting[i]) continue;
+        const auto checked = Holding(e.Temp, e);
+        if (checked) e.TempId = *checked;
+        finishable = finishable && checked;
+    }
+    return finishable;
+}
+
 }  // namespace
 
 TSetSaveResult SaveFileSet(const std::vector<TSetFile>& files)
@@ -483,20 +513,8 @@ std::optional<std::string> FinishInterruptedSave(const TFolderLock& lock, const 
     if (read.Refused) return FormatText(T::InterruptedSaveRefused, {firstFile, *read.Refused, folder.File(journal)});
     std::vector<TJournalEntry>& entries = read.Entries;
 
-    // A file whose new bytes still wait beside it is old; one that holds them already is new.
-    // Any other state (a waiting file that is not whole, a file that is neither) cannot be
-    // finished.
-    std::vector<bool> waiting(entries.size());
-    bool finishable = true;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        TJournalEntry& e = entries[i];
-        waiting[i] = Exists(*e.Target.Folder, e.Temp) || !Holding(e.Target.Leaf, e);
-        if (!waiting[i]) continue;
-        const auto checked = Holding(e.Temp, e);
-        if (checked) e.TempId = *checked;
-        finishable = finishable && checked;
-    }
-    if (!finishable) return InterruptedReport(T::InterruptedSave, firstFile, entries, waiting, folder.File(journal));
+    std::vector<bool> waiting;
+    if (!Finishable(entries, waiting)) return InterruptedReport(T::InterruptedSave, firstFile, entries, waiting, folder.File(journal));
     if (const auto fault = PutInPlace(entries, waiting, folder, journal)) {
         if (fault->Swapped)
             return InterruptedReport(T::InterruptedSaveSwapped, firstFile, entries, waiting, folder.File(journal),
@@ -505,6 +523,40 @@ std::optional<std::string> FinishInterruptedSave(const TFolderLock& lock, const 
     }
     RemoveStaleTempsOf(lock, names, journal);
     return std::nullopt;
+}
+
+std::optional<TJournalListing> ListJournal(const TFolder& folder, const std::string& leaf)
+{
+    if (!leaf.ends_with(JournalKind)) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> text;
+    try {
+        text = ReadJournalText(folder, leaf, status);
+    } catch (const EUserError&) {
+        return std::nullopt;
+    }
+    const auto parsed = text ? ParseJournal(*text) : std::nullopt;
+    if (!parsed) return std::nullopt;
+    TJournalListing listing{LeafName(parsed->Lines.front().Name), {}};
+    if (JournalOf(listing.FirstLeaf) != leaf) return std::nullopt;
+    for (const TJournalLine& line : parsed->Lines) listing.Temps.push_back(line.TempLeaf);
+    return listing;
+}
+
+bool SettleSaveOfNewFile(const TFolderLock& lock, const std::vector<TSetName>& names)
+{
+    if (!lock.Folder() || Exists(*lock.Folder(), lock.File().Leaf)) return false;
+    const TFolder& folder = *lock.Folder();
+    const std::string journal = JournalOf(lock.File().Leaf);
+    TReadJournal read = ReadJournal(lock, journal, names);
+    if (read.Unreadable || read.Refused) return false;
+    std::vector<bool> waiting;
+    if (Finishable(read.Entries, waiting)) return !FinishInterruptedSave(lock, names);
+    // The journal goes first: a crash after it leaves temporary files that no journal lists.
+    if (RemoveFile(folder, journal) != 0) return false;
+    for (const TJournalEntry& e : read.Entries)
+        if (Exists(*e.Target.Folder, e.Temp)) (void)RemoveFile(*e.Target.Folder, e.Temp);
+    return true;
 }
 
 }  // namespace tolvar

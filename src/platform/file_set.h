@@ -9,6 +9,7 @@
 
 namespace tolvar {
 
+class TFolder;
 class TFolderLock;
 
 struct TSetFile {
@@ -56,5 +57,25 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
 // go. Nothing when there was none or it is finished now; else a German report naming the first
 // file, with the files left as they are. The caller then reads the files under the lock.
 std::optional<std::string> FinishInterruptedSave(const TFolderLock& lock, const std::vector<TSetName>& names);
+
+// What a journal of a save lists: the leaf names of the save's first file and of the temporary
+// files of all its files.
+struct TJournalListing {
+    std::string FirstLeaf;
+    std::vector<std::string> Temps;
+};
+
+// What the file `leaf` of `folder` lists when it is the journal of a save whose first file, by
+// the name the journal gives it, lies beside it; else nothing. A link, pipe or device is not
+// read. The lines are not checked against any set's files.
+std::optional<TJournalListing> ListJournal(const TFolder& folder, const std::string& leaf);
+
+// Settles a save of the set `names`, cut short while its first file, the file of `lock`, was not
+// there (a save under a new name): finishes it as FinishInterruptedSave does when its new files
+// are whole; else removes its journal and then them, so that no file of the set appears. True
+// when it is settled; false, with everything left as it is, when the first file is there, when
+// there is no journal or it names anything but these files and their own temporary files, and
+// when a step failed, which the next time tries again.
+bool SettleSaveOfNewFile(const TFolderLock& lock, const std::vector<TSetName>& names);
 
 }  // namespace tolvar

@@ -69,6 +69,12 @@ std::string RandomHex()
 std::string TempStem(const std::string& target) { return HiddenSibling(target, "tmp") + "."; }
 constexpr std::size_t RandomPartLength = 8;
 
+// True for the digits that Hex writes.
+bool IsHex(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // Gives the new temporary file the owner and group of the target, so that a save by another
 // user of a shared folder, or by root, leaves the files to whom they belong. Only root may give
 // a file away; a user may still give it a group of theirs, which keeps the group's access. What
@@ -328,30 +334,20 @@ bool IsTempOf(const std::string& target, std::string_view leaf)
 {
     const std::string prefix = LeafName(TempStem(target));
     return leaf.size() == prefix.size() + RandomPartLength && leaf.starts_with(prefix) &&
-           std::all_of(leaf.begin() + static_cast<std::ptrdiff_t>(prefix.size()), leaf.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+           IsHex(leaf.substr(prefix.size()));
 }
 
 void RemoveStaleTemps(const TPlace& target, const std::vector<std::string>& keep)
 {
     const TFolder& folder = *target.Folder;
-    const int listing = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;
-    DIR* entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return;
-    }
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
+    const auto names = ListFolder(folder);
+    if (!names) return;
+    for (const std::string& name : *names) {
         struct stat status {};
         if (IsTempOf(target.Leaf, name) && std::ranges::find(keep, name) == keep.end() &&
             ::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-            stale.push_back(name);
+            (void)RemoveFile(folder, name);
     }
-    ::closedir(entries);
-    for (const std::string& name : stale) (void)RemoveFile(folder, name);
 }
 
 int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp, TNodeId& id)
@@ -427,6 +423,41 @@ std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash)
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+std::optional<std::vector<std::string>> ListFolder(const TFolder& folder)
+{
+    const int listing = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return std::nullopt;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(entries);
+    return names;
+}
+
+bool IsTempName(std::string_view leaf)
+{
+    // "." and the start of the target's name, "~" and the hash of its name, "~tmp." and the
+    // random part: HiddenSibling and TempStem.
+    constexpr std::string_view kind = "~tmp.";
+    constexpr std::size_t hashLength = 16;
+    if (leaf.size() < 2 + 1 + hashLength + kind.size() + RandomPartLength || !leaf.starts_with('.'))
+        return false;
+    const std::string_view random = leaf.substr(leaf.size() - RandomPartLength);
+    std::string_view rest = leaf.substr(0, leaf.size() - RandomPartLength);
+    if (!rest.ends_with(kind)) return false;
+    rest.remove_suffix(kind.size());
+    const std::string_view hash = rest.substr(rest.size() - hashLength);
+    rest.remove_suffix(hashLength);
+    return rest.ends_with('~') && IsHex(hash) && IsHex(random);
 }
 
 }  // namespace tolvar

@@ -196,4 +196,10 @@ std::string WriteFailure(const std::string& file, int error);
 
 std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
 
+// The names in `folder`, but "." and ".."; nothing when it cannot be listed.
+std::optional<std::vector<std::string>> ListFolder(const TFolder& folder);
+
+// True when `leaf` has the form of the name of a temporary file of a write, of whatever target.
+bool IsTempName(std::string_view leaf);
+
 }  // namespace tolvar

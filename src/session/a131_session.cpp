@@ -11,6 +11,7 @@
 #include "data/journal_result.h"
 #include "data/record_check.h"
 #include "data/record_data_sets.h"
+#include "platform/abandoned_saves.h"
 #include "platform/error.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -174,6 +175,7 @@ void TA131Session::ReadData(const std::string& fileName)
     {
         const TFolderLock lock(fileName);
         if (lock.Refusal()) RefuseOpening({*lock.Refusal()});
+        SettleAbandonedSaves(lock, SavedFileNames);
         if (auto report = FinishInterruptedSave(lock, SavedFileNames(fileName))) RefuseOpening({*report});
         try {
             record = ReadRecordFile(fileName);
@@ -340,6 +342,7 @@ void TA131Session::SaveData(const std::string& fileName)
         // Asked before the lock was taken, the user may have seen other files than these.
         if (ChangedOnDisk(fileName))
             throw EUserError(FormatText(texts::session::ChangedMeanwhile, {fileName}));
+        SettleAbandonedSaves(lock, SavedFileNames);
         const TSetSaveResult result = SaveFileSet(lock, SavedFiles(fileName));
         // The folder moved while it was saved: the files went with it, and what its old name
         // holds now (perhaps another calculation) is not what this session saw or saved.

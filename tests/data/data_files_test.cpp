@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/file_bytes.h"
+#include "common/file_op_probe.h"
 #include "common/no_file.h"
 #include "data/data_module.h"
 #include "data/json_copy.h"
@@ -201,6 +202,34 @@ TEST(DataFiles, SavingOverAnExistingFileKeepsItsProtectionAndLinks)
     ASSERT_TRUE(m.SaveData(dir.File("link.gde")));
     EXPECT_TRUE(fs::is_symlink(dir.File("link.gde")));
     EXPECT_TRUE(*test::ReadFileBytes(real) == RecordBytes(m.Data));
+}
+
+// What a save under a new name left when it was cut short, before its journal was in place or
+// after, goes or is finished by the next open or save of another calculation in the folder.
+TEST(DataFiles, TheOpenAndSaveSettleASaveUnderANewNameCutShort)
+{
+    TempDir dir;
+    TDataModul m;
+    NewCalculation(m);
+    const std::string other = dir.File("anlage.gde");
+    ASSERT_TRUE(m.SaveData(other));
+    for (const int stop : {1, 2}) {
+        for (const bool open : {true, false}) {
+            const std::string fresh = dir.File("neu" + std::to_string(stop) + (open ? "o" : "s") + ".gde");
+            SCOPED_TRACE(fresh);
+            {
+                const test::TProbeScope killed([stop, renames = 0](TFileOp op, const std::string&) mutable -> int {
+                    if (op == TFileOp::Rename && ++renames == stop) throw test::TKilled{};
+                    return 0;
+                });
+                EXPECT_THROW(m.SaveData(fresh), test::TKilled);
+            }
+            ASSERT_TRUE(open ? m.ReadData(other) : m.SaveData(other));
+            EXPECT_EQ(fs::exists(fresh), stop == 2);
+            EXPECT_EQ(fs::exists(fs::path(fresh).replace_extension(".gdj")), stop == 2);
+            EXPECT_TRUE(test::HiddenFiles(dir.Folder()).empty());
+        }
+    }
 }
 
 TEST(DataFiles, AShortOrMissingFileLeavesEverythingAsItWas)

@@ -331,40 +331,78 @@ TEST_F(CalculationSave, ACopiedOrMovedFolderFinishesItsOwnSave)
     }
 }
 
-// A save under a new name stopped before its journal leaves temporary files; the next open of
-// that name removes them, though there is no calculation to open. Another calculation's stay.
-TEST_F(CalculationSave, TheOpenOfANameRemovesWhatAStoppedSaveLeft)
+// A save under a new name stopped at any of its steps, as by a crash: the next open or save of
+// another calculation in the folder, or the open of that name, finishes it or removes what it
+// left, so that the folder holds the whole new calculation or none of its files, and no hidden
+// file. Once its first file is in place, the save is that file's: its own open finishes it.
+TEST_F(CalculationSave, ASaveUnderANewNameCutShortIsFinishedOrGone)
 {
-    TA131Session s{dir.Folder().string()};
-    (void)Prepare("alt", s);
-    fs::create_directories(dir.File("neu"));
+    enum class TNext { OpenOther, SaveOther, OpenName };
+    std::size_t steps = 0;
+    std::vector<std::string> newFiles;
     {
-        const auto stopped = StopAtRename(1);
-        EXPECT_THROW(s.SaveData(dir.File("neu/andere.gde")), test::TKilled);
+        TA131Session s{dir.Folder().string()};
+        (void)Prepare("ganz", s);
+        const test::TStepLog log;
+        s.SaveData(dir.File("ganz/neu.gde"));
+        steps = log.Steps.size();
+        newFiles = FilesOf(dir.File("ganz/neu.gde"));
     }
-    const std::vector<std::string> others = HiddenFiles(dir.File("neu"));
-    ASSERT_FALSE(others.empty());
-    const std::string fresh = dir.File("neu/anlage.gde");
-    for (std::size_t n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        std::size_t step = 0;
-        TFileOp stoppedAt{};
-        {
-            const test::TProbeScope probe([&](TFileOp op, const std::string&) -> int {
-                if (++step == n) {
-                    stoppedAt = op;
-                    throw test::TKilled{};
+    const std::vector<std::string> none(newFiles.size(), "-");
+    bool sawNone = false, sawWhole = false;
+    for (std::size_t n = 1; n <= steps; ++n) {
+        for (const TNext next : {TNext::OpenOther, TNext::SaveOther, TNext::OpenName}) {
+            const std::string folder = "schritt" + std::to_string(n) + "-" + std::to_string(static_cast<int>(next));
+            SCOPED_TRACE(folder);
+            TA131Session s{dir.Folder().string()};
+            const std::string other = Prepare(folder, s);
+            const std::vector<std::string> otherFiles = FilesOf(other);
+            const std::string fresh = dir.File(folder + "/neu.gde");
+            {
+                std::size_t step = 0;
+                const test::TProbeScope probe([&](TFileOp, const std::string&) -> int {
+                    if (++step == n) throw test::TKilled{};
+                    return 0;
+                });
+                EXPECT_THROW(s.SaveData(fresh), test::TKilled);
+            }
+            const bool firstInPlace = fs::exists(fresh) && HasJournal(dir.File(folder));
+
+            TA131Session later{dir.Folder().string()};
+            later.InitData();
+            switch (next) {
+            case TNext::OpenOther:
+                ASSERT_NO_THROW(later.ReadData(other));
+                EXPECT_TRUE(Holds(later, Old));
+                EXPECT_EQ(FilesOf(other), otherFiles);
+                break;
+            case TNext::SaveOther:
+                Give(later, Old);
+                ASSERT_NO_THROW(later.SaveData(dir.File(folder + "/dritte.gde")));
+                break;
+            case TNext::OpenName:
+                try {
+                    later.ReadData(fresh);
+                    EXPECT_TRUE(Holds(later, New));
+                } catch (const EUserError&) {
+                    EXPECT_FALSE(fs::exists(fresh));
                 }
-                return 0;
-            });
-            EXPECT_THROW(s.SaveData(fresh), test::TKilled);
+                break;
+            }
+            if (firstInPlace && next != TNext::OpenName) {
+                EXPECT_TRUE(HasJournal(dir.File(folder))) << "left to the open of its first file";
+                TA131Session own{dir.Folder().string()};
+                own.InitData();
+                own.ReadData(fresh);
+            }
+            const std::vector<std::string> freshFiles = FilesOf(fresh);
+            EXPECT_TRUE(freshFiles == newFiles || freshFiles == none);
+            EXPECT_TRUE(HiddenFiles(dir.File(folder)).empty());
+            sawNone = sawNone || freshFiles == none;
+            sawWhole = sawWhole || freshFiles == newFiles;
         }
-        TA131Session next{dir.Folder().string()};
-        next.InitData();
-        EXPECT_THROW(next.ReadData(fresh), EUserError);
-        EXPECT_EQ(HiddenFiles(dir.File("neu")), others);
-        if (stoppedAt == TFileOp::Rename) break;
     }
+    EXPECT_TRUE(sawNone && sawWhole);
 }
 
 // What a failed save or open says is what happened: a save under a new name that failed once

@@ -1,0 +1,67 @@
+#include "platform/abandoned_saves.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace tolvar {
+namespace {
+
+// What stands at `leaf` of `folder`, links not followed; st_mode 0 for nothing.
+mode_t KindAt(const TFolder& folder, const std::string& leaf)
+{
+    struct stat status {};
+    return ::fstatat(folder.Fd(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode : 0;
+}
+
+// True when the save of the set whose first file is `firstLeaf` of `folder`, where nothing
+// stands under that name, is settled.
+bool SettleNewSet(const TFolder& folder, const std::string& firstLeaf, const TSetNames& setNames)
+{
+    if (KindAt(folder, firstLeaf) != 0) return false;
+    const std::string first = folder.File(firstLeaf);
+    // The first file's own lock, which this thread holds already: only when it is this folder.
+    const TFolderLock own(first);
+    if (own.Refusal() || !own.Folder() || own.Folder()->Id() != folder.Id()) return false;
+    const std::vector<TSetName> names = setNames(first);
+    return !names.empty() && names.front().Name == first && SettleSaveOfNewFile(own, names);
+}
+
+// Removes the regular temporary files in `folder` of files that are not there, but those
+// `listed`. One of a file that is there is left to that file's own save and open, which know
+// whether a save elsewhere, through a link into this folder, still needs it.
+void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed)
+{
+    const auto names = ListFolder(folder);
+    if (!names) return;
+    const auto hasTarget = [&](const std::string& temp) {
+        return std::ranges::any_of(*names, [&](const std::string& name) { return IsTempOf(name, temp); });
+    };
+    for (const std::string& name : *names)
+        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !hasTarget(name) &&
+            S_ISREG(KindAt(folder, name)))
+            (void)RemoveFile(folder, name);
+}
+
+}  // namespace
+
+void SettleAbandonedSaves(const TFolderLock& lock, const TSetNames& setNames)
+{
+    if (!lock.Folder()) return;
+    const TFolder& folder = *lock.Folder();
+    const auto names = ListFolder(folder);
+    if (!names) return;
+    // What the journals left in place list: those of sets whose first file is there, and those
+    // that cannot be settled now or are no journal of the set they name.
+    std::vector<std::string> listed;
+    for (const std::string& name : *names) {
+        const auto listing = ListJournal(folder, name);
+        if (!listing || SettleNewSet(folder, listing->FirstLeaf, setNames)) continue;
+        listed.insert(listed.end(), listing->Temps.begin(), listing->Temps.end());
+    }
+    RemoveOrphanTemps(folder, listed);
+}
+
+}  // namespace tolvar
