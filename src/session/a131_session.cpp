@@ -144,6 +144,10 @@ void TA131Session::ClearCompanions()
 void TA131Session::InitData()
 {
     ClearCompanions();
+    // A new calculation has no file yet: what it keeps beside its file (a journal evaluation)
+    // must not land beside the calculation open before.
+    FFileName.clear();
+    FSeenOnDisk = 0;
     // The field-name list is written once, when the session is made: told the first time.
     std::vector<std::string> problems;
     if (auto problem = std::exchange(FDataModul.FieldNameListProblem, std::nullopt))
@@ -583,6 +587,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Selected.CopyRows(FSelected);
     kept->Daily.CopyRows(FDataModul.dD);
     kept->FileName = FFileName;
+    kept->SeenOnDisk = FSeenOnDisk;
     kept->DataChanges = FDataChanges;
     kept->ResultFault = FResultFault;
     kept->ShownLoadCase = FShownLoadCase;
@@ -599,6 +604,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FSelected.Open();
     FSelected.CopyRows(snapshot.Selected);
     FFileName = snapshot.FileName;
+    FSeenOnDisk = snapshot.SeenOnDisk;
     FDataChanges = snapshot.DataChanges;
     FResultFault = snapshot.ResultFault;
     FShownLoadCase = snapshot.ShownLoadCase;

@@ -84,7 +84,8 @@ public:
     std::vector<std::string>& EditHintList() { return FHintList; }
 
     const std::string& TemplPath() const { return FTemplPath; }
-    // The calculation file read or saved last; the companions are named after it.
+    // The calculation file read or saved last, none after InitData; the companions are named
+    // after it.
     const std::string& FileName() const { return FFileName; }
     // True after an edit changed the record, until it is saved.
     bool DataChanges() const { return FDataChanges; }
@@ -161,12 +162,12 @@ public:
     // field's range or codes raises EUserError and leaves Data as it was. DataChanges is set
     // when the record changed.
     void SetToData();
-    // Assignment lines of a text file into the data sets; false when the file cannot be read.
-    // A line that cannot be applied (a row that is no digit, a value that does not convert or
-    // lies outside its field's range or codes, a number that no plant reaches) raises
-    // EUserError naming the file, line and field; the record and the data sets then stay as
-    // they were. A file larger than any list of values raises EUserError naming file and limit.
-    // The data sets go back into Data only through SetToData.
+    // Assignment lines of a text file into the data sets and, all lines taken, into the
+    // record; false when the file cannot be read. A line that cannot be applied (a row that is
+    // no digit, a value that does not convert or lies outside its field's range or codes, a
+    // number that no plant reaches) raises EUserError naming the file, line and field; the
+    // record and the data sets then stay as they were. A file larger than any list of values
+    // raises EUserError naming file and limit.
     [[nodiscard]] bool Import(const std::string& fileName);
 
     // The result a journal evaluation left in `resultFile` replaces the daily values; false,
@@ -224,6 +225,7 @@ public:
         TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
         TDataSet Daily{"dD", DailyValueFields()};
         std::string FileName;
+        std::uint64_t SeenOnDisk = 0;
         bool DataChanges = false;
         std::optional<std::string> ResultFault;
         std::uint8_t ShownLoadCase = 0;

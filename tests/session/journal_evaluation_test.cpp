@@ -159,6 +159,20 @@ TEST_F(JournalEvaluationEdit, AnUnnamedCalculationsResultFollowsTheAnswerToo)
     EXPECT_EQ(test::ReadFileBytes(unnamed), ResultOf(2));
 }
 
+// A new calculation made after another was open keeps its evaluation to itself.
+TEST_F(JournalEvaluationEdit, ANewCalculationsResultNeverReplacesTheOneOpenBefore)
+{
+    session.SaveData(calculation);
+    ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+    session.ReadData(calculation);
+    session.InitData();
+    session.BeginEdit();
+    ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+    session.CommitEdit();
+    EXPECT_EQ(test::ReadFileBytes(result), EarlierResult);
+    EXPECT_EQ(test::ReadFileBytes(dir.File("tmp.gdd")), ResultOf(1));
+}
+
 // OK whose result cannot be written: the earlier file stays whole, the user learns which file
 // and why, also beside a calculation that fails, and the edit is kept.
 TEST_F(JournalEvaluationEdit, AResultThatCannotBeWrittenLeavesTheEarlierFile)
