@@ -486,10 +486,15 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
     // needs the first file to be there. Where it was not there before, the save is undone.
     std::vector<bool> waiting(entries.size(), true);
     const auto unfinished = [&](const TStepFault& fault) {
-        if (targets.front().Existed || !waiting.front() || RemoveFile(folder, journal) != 0)
-            return result(FaultMessage(fault), true);
+        std::string message = FaultMessage(fault);
+        // A new first file's bytes go before its journal: a journal that cannot go then names
+        // a save that is not whole, which no later open or save in the folder finishes.
+        const TJournalEntry& first = entries.front();
+        if (targets.front().Existed || !waiting.front() || RemoveFile(*first.Target.Folder, first.Temp) != 0)
+            return result(std::move(message), true);
         removeTemps();
-        return result(FaultMessage(fault), false);
+        (void)RemoveFile(folder, journal);
+        return result(std::move(message), false);
     };
     if (int e = SyncFolder(folder)) return unfinished({folder.File(journal), nullptr, {}, e});
     for (const std::string& temp : earlier) (void)RemoveFile(folder, temp);

@@ -758,10 +758,12 @@ inline constexpr std::string_view SaveFailed =
 inline constexpr std::string_view SaveUnfinished =
     "Das Speichern der Berechnung in '%1' wurde nicht abgeschlossen. %2 Die neuen Dateien "
     "liegen vollständig bereit; beim nächsten Öffnen wird das Speichern abgeschlossen.";
-// A save under a new name that failed after its files were complete, whose file could not be
-// made: %1 the file, %2 the failure.
+// A save under a new name that failed after its files were complete, whose new files could
+// not be taken back: %1 the file, %2 the failure.
 inline constexpr std::string_view SaveNotCreated =
-    "Die Berechnung wurde nicht in '%1' gespeichert. %2 Die Datei '%1' wurde nicht angelegt.";
+    "Die Berechnung wurde nicht in '%1' gespeichert. %2 Ihre neuen Dateien liegen vollständig "
+    "bereit; beim nächsten Öffnen oder Speichern einer Berechnung in diesem Ordner wird '%1' "
+    "mit ihnen angelegt.";
 // A save whose folder was moved while it saved, which went on in that folder: %1 the file it
 // was to save, %2 where the calculation now is.
 inline constexpr std::string_view SavedElsewhere =

@@ -406,33 +406,51 @@ TEST_F(CalculationSave, ASaveUnderANewNameCutShortIsFinishedOrGone)
 }
 
 // What a failed save or open says is what happened: a save under a new name that failed once
-// its files were complete did not save, and no open finishes it; an open that could not finish
-// a save for now tries again at the next; new bytes that vanished are missing, not a folder.
+// its files were complete did not save, and the next open or save in its folder does not make
+// it appear, unless its new files could not be taken back, which it says; an open that could
+// not finish a save for now tries again at the next; new bytes that vanished are missing, not a
+// folder.
 TEST_F(CalculationSave, FailuresSayWhatHappened)
 {
-    for (const bool journalStays : {false, true}) {
-        SCOPED_TRACE(journalStays ? "neuer Name, Journal bleibt" : "neuer Name");
-        const std::string folder = journalStays ? "neu-bleibt" : "neu";
+    const struct {
+        const char* name;
+        // The removals that fail after the rename of the new first file failed.
+        bool journalStays, tempsStay;
+    } newNames[] = {
+        {"neu", false, false},
+        {"neu-journal-bleibt", true, false},
+        {"neu-alles-bleibt", true, true},
+    };
+    for (const auto& c : newNames) {
+        SCOPED_TRACE(c.name);
         TA131Session s{dir.Folder().string()};
-        (void)Prepare(folder + "-quelle", s);
-        fs::create_directories(dir.File(folder));
-        const std::string fresh = dir.File(folder + "/anlage.gde");
+        (void)Prepare(std::string(c.name) + "-quelle", s);
+        fs::create_directories(dir.File(c.name));
+        const std::string fresh = dir.File(std::string(c.name) + "/anlage.gde");
         int renames = 0;
         std::string said;
         {
             const test::TProbeScope probe([&](TFileOp op, const std::string& path) -> int {
                 if (op == TFileOp::Rename && ++renames == 2) return EIO;
-                return journalStays && op == TFileOp::Remove && path.ends_with("~journal") ? EIO : 0;
+                if (op != TFileOp::Remove) return 0;
+                return (path.ends_with("~journal") ? c.journalStays : c.tempsStay) ? EIO : 0;
             });
             said = test::Refusal([&] { s.SaveData(fresh); });
         }
         EXPECT_NE(said.find("nicht in '" + fresh + "' gespeichert"), std::string::npos) << said;
         EXPECT_NE(said.find("Ein-/Ausgabefehler"), std::string::npos) << said;
-        EXPECT_EQ(said.find("nächsten Öffnen"), std::string::npos) << said;
-        EXPECT_EQ(said.find("wurde nicht angelegt") != std::string::npos, journalStays) << said;
-        EXPECT_EQ(HiddenFiles(dir.File(folder)).empty(), !journalStays);
+        EXPECT_EQ(said.find("nächsten Öffnen") != std::string::npos, c.tempsStay) << said;
+        EXPECT_EQ(HiddenFiles(dir.File(c.name)).empty(), !c.journalStays);
         EXPECT_FALSE(fs::exists(fresh));
         EXPECT_TRUE(s.DataChanges());
+
+        TA131Session next{dir.Folder().string()};
+        next.InitData();
+        next.ReadData(dir.File(std::string(c.name) + "-quelle/anlage.gde"));
+        Give(next, Old);
+        next.SaveData(dir.File(std::string(c.name) + "/andere.gde"));
+        EXPECT_EQ(fs::exists(fresh), c.tempsStay) << "what the message said";
+        EXPECT_TRUE(HiddenFiles(dir.File(c.name)).empty());
     }
     // Each step of the open that finishes a save failed in turn: the open either opens or says
     // it tries again, and the next open does.
