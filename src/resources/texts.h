@@ -811,6 +811,16 @@ inline constexpr std::string_view EditKeptCalculationFailed =
 inline constexpr std::string_view JournalResultNotSaved =
     "Die Journal-Auswertung wurde nicht gespeichert. %1 Die neuen Tageswerte gelten nur, "
     "solange die Berechnung geöffnet ist.";
+// A save under another name whose journal evaluation could not go along: %1 the calculation,
+// %2 the file and why.
+inline constexpr std::string_view JournalResultNotMoved =
+    "Die Berechnung wurde in '%1' gespeichert, ihre Journal-Auswertung aber nicht. %2 Beim "
+    "nächsten Öffnen fehlen ihr die Tageswerte.";
+// ... whose new name has what is not its evaluation where its evaluation would be: %1 the
+// calculation, %2 that name.
+inline constexpr std::string_view ForeignJournalResultKept =
+    "Die Berechnung wurde in '%1' gespeichert. '%2' ließ sich nicht löschen und gehört nicht zu "
+    "ihr; beim nächsten Öffnen wird es als ihre Journal-Auswertung gelesen.";
 }  // namespace session
 
 // ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "data/calculation.h"
@@ -148,6 +149,7 @@ void TA131Session::InitData()
     // must not land beside the calculation open before.
     FFileName.clear();
     FSeenOnDisk = 0;
+    FJournalResult.reset();
     // The field-name list is written once, when the session is made: told the first time.
     std::vector<std::string> problems;
     if (auto problem = std::exchange(FDataModul.FieldNameListProblem, std::nullopt))
@@ -188,6 +190,7 @@ void TA131Session::ReadData(const std::string& fileName)
     }
     FDataModul.TakeData(record);
     FDataModul.dD.TakeRows(read.Daily);
+    FJournalResult = std::move(read.JournalResult);
     FNotes = std::move(read.Notes);
     FSelected.Open();
     FSelected.TakeRows(read.Selected);
@@ -240,7 +243,8 @@ std::vector<std::string> TA131Session::ReadCompanions(const std::string& fileNam
     }
     if (const auto journal = present(companion::JournalResult)) {
         try {
-            if (!ReadJournalResultFile(*journal, read.Daily))
+            read.JournalResult = ReadJournalResultFile(*journal, read.Daily);
+            if (!read.JournalResult)
                 problems.push_back(FormatText(texts::session::JournalResultNotRead, {*journal}));
         } catch (const EUserError& refused) {
             problems.push_back(refused.what());
@@ -361,10 +365,27 @@ void TA131Session::SaveData(const std::string& fileName)
         }
         FSeenOnDisk = FilesOnDisk(fileName);
     }
+    const std::optional<std::string> unmoved =
+        fileName == FFileName ? std::nullopt : MoveJournalResult(fileName);
     FDataModul.DataChanges = false;
     FFileName = fileName;
     FDataChanges = false;
     Notify(TSessionChange::Saved);
+    if (unmoved) throw EUserError(*unmoved);
+}
+
+std::optional<std::string> TA131Session::MoveJournalResult(const std::string& fileName) const
+{
+    const std::string target = JournalResultFile(fileName, FTemplPath);
+    if (FJournalResult) {
+        const std::optional<std::string> failed = WriteFileSafely(target, *FJournalResult);
+        if (!failed) return std::nullopt;
+        return FormatText(texts::session::JournalResultNotMoved, {fileName, *failed});
+    }
+    std::error_code ignored;
+    if (!std::filesystem::remove(target, ignored) && PathExists(target))
+        return FormatText(texts::session::ForeignJournalResultKept, {fileName, target});
+    return std::nullopt;
 }
 
 std::optional<TA131Session::TChangeOnDisk> TA131Session::ChangedOnDisk(const std::string& fileName)
@@ -525,6 +546,7 @@ void TA131Session::CommitEdit()
     KeepCompressorCount();
     // Written first: the calculation's fault is raised only after the record is stored.
     const std::optional<std::string> unsaved = start ? SaveJournalResult(*start) : std::nullopt;
+    if (start && start->JournalResult) FJournalResult = start->JournalResult;
     try {
         if (EditCalculates()) StoreCalculated();
     } catch (const EArithmetic& fault) {
@@ -586,6 +608,7 @@ std::unique_ptr<TA131Session::TSnapshot> TA131Session::TakeSnapshot() const
     kept->Notes = FNotes;
     kept->Selected.CopyRows(FSelected);
     kept->Daily.CopyRows(FDataModul.dD);
+    kept->JournalResult = FJournalResult;
     kept->FileName = FFileName;
     kept->SeenOnDisk = FSeenOnDisk;
     kept->DataChanges = FDataChanges;
@@ -599,6 +622,7 @@ void TA131Session::PutBack(const TSnapshot& snapshot)
     FDataModul.TakeData(snapshot.Record);
     FDataModul.dD.Open();
     FDataModul.dD.CopyRows(snapshot.Daily);
+    FJournalResult = snapshot.JournalResult;
     FDlgData = snapshot.Working;
     FNotes = snapshot.Notes;
     FSelected.Open();

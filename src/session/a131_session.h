@@ -122,7 +122,10 @@ public:
     // DataChanges then stays set, and the files are as they were, or the new ones wait
     // complete for the next open to put them in place. Files that ChangedOnDisk finds changed
     // are refused as well, unless AcceptChangesOnDisk took them: the question before a save
-    // is asked without the folder's lock, and another save may come between.
+    // is asked without the folder's lock, and another save may come between. Saved under
+    // another name, the calculation takes the evaluation its daily values come from along
+    // (JournalResultFile), and a result of an earlier calculation of that name goes; when that
+    // fails the calculation is saved all the same, and EUserError tells what is missing.
     void SaveData(const std::string& fileName);
     // The files of a calculation as ChangedOnDisk found them.
     struct TChangeOnDisk {
@@ -224,6 +227,7 @@ public:
         std::string Notes;
         TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
         TDataSet Daily{"dD", DailyValueFields()};
+        std::optional<std::string> JournalResult;
         std::string FileName;
         std::uint64_t SeenOnDisk = 0;
         bool DataChanges = false;
@@ -268,6 +272,7 @@ private:
         std::string Notes;
         TDataSet Selected{"dG", SelectedBlowersFields(), std::string(SelectedBlowersTableName)};
         TDataSet Daily{"dD", DailyValueFields()};
+        std::optional<std::string> JournalResult;
     };
     std::vector<std::string> ReadCompanions(const std::string& fileName, TCompanions& read) const;
     static std::optional<std::string> ReadNotes(const std::string& file, std::string& notes);
@@ -303,6 +308,12 @@ private:
     // The result of an edit's evaluation into the calculation's result file; what failed.
     std::optional<std::string> SaveJournalResult(const TEditStart& edit) const;
     std::unique_ptr<TEditStart> FEditStart;
+    // The bytes of the evaluation the daily values come from, read with the calculation or
+    // written at an edit's OK; none when they come from none.
+    std::optional<std::string> FJournalResult;
+    // A save under another name: the evaluation goes along, and an earlier calculation's result
+    // at that name goes; what failed.
+    std::optional<std::string> MoveJournalResult(const std::string& fileName) const;
     TAeratorCatalogue FAerators;
     std::vector<std::string> FHintList;
     struct TSubscriber {

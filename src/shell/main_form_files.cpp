@@ -114,7 +114,13 @@ bool TMainForm::SaveTo(const std::string& fileName)
         // made while it was open is refused, not overwritten unasked.
         session->AcceptChangesOnDisk(*change);
     }
-    Run("SaveData", fileName);
+    try {
+        Run("SaveData", fileName);
+    } catch (...) {
+        // Saved, with what went wrong beside it told: the window follows the calculation.
+        if (session && session->FileName() == fileName && !session->DataChanges()) SetFileId(fileName);
+        throw;
+    }
     return true;
 }
 

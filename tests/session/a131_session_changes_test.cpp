@@ -53,7 +53,9 @@ private:
 TEST_F(A131SessionChanges, EachOperationTellsOnceWhatItChanged)
 {
     const std::string plant = dir.File("plant.gde");
-    const std::string journal = dir.File("plant.gdd");
+    // The program's own result, not one beside the calculation, which its save under a new
+    // name replaces.
+    const std::string journal = dir.File("auswertung.gdd");
     const std::string values = dir.File("werte.txt");
     ASSERT_TRUE(WriteFileAtomically(journal, "[{\"Id\":1}]"));
     ASSERT_TRUE(WriteFileAtomically(values, "QD#1;1200\r\n"));

@@ -59,13 +59,14 @@ TEST(BoundedReads, TwoGigabyteFilesBesideACalculationAreNotReadWhole)
     const struct {
         const char* extension;
         const char* limit;  // the open is refused naming the file and this; else it opens
-        bool saved;         // the save writes the file anew
+        bool saved;         // the save writes the file anew, or removes the result of the
+                            // calculation it replaces
     } cases[] = {
         {".gdj", nullptr, true},
         {".gde", nullptr, true},
         {".gdx", "16 MB", true},
         {".vda", "4 MB", true},
-        {".gdd", "2 MB", false},
+        {".gdd", "2 MB", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extension);
@@ -90,7 +91,7 @@ TEST(BoundedReads, TwoGigabyteFilesBesideACalculationAreNotReadWhole)
         s.SaveData(file);
         const auto after = test::BytesRead();
         EXPECT_LT(*after - *before, test::ReadBudget) << "bytes read";
-        EXPECT_EQ(fs::file_size(huge) < test::ReadBudget, c.saved);
+        EXPECT_EQ(!fs::exists(huge) || fs::file_size(huge) < test::ReadBudget, c.saved);
     }
 }
 

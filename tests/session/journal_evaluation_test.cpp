@@ -9,6 +9,7 @@
 #include "common/a131_session_access.h"
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
+#include "common/refusal.h"
 #include "data/record_data_sets.h"
 #include "data/temp_dir.h"
 #include "platform/data_set.h"
@@ -171,6 +172,110 @@ TEST_F(JournalEvaluationEdit, ANewCalculationsResultNeverReplacesTheOneOpenBefor
     session.CommitEdit();
     EXPECT_EQ(test::ReadFileBytes(result), EarlierResult);
     EXPECT_EQ(test::ReadFileBytes(dir.File("tmp.gdd")), ResultOf(1));
+}
+
+// A save under another name takes the evaluation the daily values come from along, and leaves no
+// result of an earlier calculation of that name beside it: opened again, the calculation has the
+// daily values it had when it was saved.
+TEST_F(JournalEvaluationEdit, ASaveUnderAnotherNameTakesTheEvaluationAlong)
+{
+    const std::string other = dir.File("Andere.gde");
+    const std::string otherResult = dir.File("Andere.gdd");
+    const struct {
+        const char* Name;
+        bool Opened;        // Anlage opened, with its result file; else a new calculation
+        bool Evaluated;     // an evaluation ended with OK before the save
+        bool StaleUnnamed;  // tmp.gdd left by an earlier new calculation
+        bool OtherResult;   // Andere.gdd of the calculation saved over
+        std::vector<int> Daily;
+    } cases[] = {
+        {"new, evaluated", false, true, false, false, {10, 11}},
+        {"new, evaluated, over another with a result", false, true, false, true, {10, 11}},
+        {"new, not evaluated, an earlier new one's tmp.gdd", false, false, true, false, {}},
+        {"new, not evaluated, over another with a result", false, false, false, true, {}},
+        {"opened with a result", true, false, false, true, {7}},
+        {"opened with a result, evaluated", true, true, false, false, {10, 11}},
+    };
+    session.SaveData(calculation);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const std::string& file : {result, otherResult, other, dir.File("tmp.gdd")})
+            std::filesystem::remove(file);
+        session.InitData();
+        if (c.OtherResult) {
+            session.SaveData(other);
+            ASSERT_TRUE(WriteFileAtomically(otherResult, "[{\"Id\":99}]\r\n"));
+        }
+        if (c.StaleUnnamed) {
+            ASSERT_TRUE(WriteFileAtomically(dir.File("tmp.gdd"), ResultOf(5)));
+        }
+        if (c.Opened) {
+            ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+            session.ReadData(calculation);
+        } else {
+            session.InitData();
+        }
+        if (c.Evaluated) {
+            session.BeginEdit();
+            ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+            session.CommitEdit();
+        }
+        session.SaveData(other);
+        EXPECT_EQ(DailyIds(), c.Daily);
+        session.ReadData(other);
+        EXPECT_EQ(DailyIds(), c.Daily) << "opened again";
+        EXPECT_EQ(std::filesystem::exists(otherResult), !c.Daily.empty());
+    }
+}
+
+// The calculation is saved all the same, and the user learns what stays wrong beside it.
+TEST_F(JournalEvaluationEdit, AnEvaluationThatCannotGoAlongIsToldAfterTheSave)
+{
+    const std::string other = dir.File("Andere.gde");
+    const std::string otherResult = dir.File("Andere.gdd");
+    const struct {
+        const char* Name;
+        bool Evaluated;
+        std::string Told;
+    } cases[] = {
+        {"a read-only result of another calculation", true,
+         "Die Berechnung wurde in '" + other + "' gespeichert, ihre Journal-Auswertung aber nicht. "
+         "Die Datei '" + otherResult + "' konnte nicht geschrieben werden: die Datei ist "
+         "schreibgeschützt. Beim nächsten Öffnen fehlen ihr die Tageswerte."},
+        {"a folder in its place", false,
+         "Die Berechnung wurde in '" + other + "' gespeichert. '" + otherResult + "' ließ sich "
+         "nicht löschen und gehört nicht zu ihr; beim nächsten Öffnen wird es als ihre "
+         "Journal-Auswertung gelesen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(otherResult);
+        session.InitData();
+        if (c.Evaluated) {
+            ASSERT_TRUE(WriteFileAtomically(otherResult, EarlierResult));
+            std::filesystem::permissions(otherResult, std::filesystem::perms::owner_read);
+            session.BeginEdit();
+            ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+            session.CommitEdit();
+        } else {
+            std::filesystem::create_directories(otherResult + "/lauf");
+        }
+        session.EditDlgData().L[0].QD += 100;
+        session.CommitEdit();
+        EXPECT_EQ(test::Refusal([&] { session.SaveData(other); }), c.Told);
+        EXPECT_EQ(session.FileName(), other);
+        EXPECT_FALSE(session.DataChanges());
+        EXPECT_FALSE(session.ChangedOnDisk(other));
+        TA131Session reader{dir.Folder().string()};
+        reader.InitData();
+        if (c.Evaluated) {
+            reader.ReadData(other);
+            EXPECT_EQ(reader.Record().L[0].QD, session.Record().L[0].QD) << "saved";
+            EXPECT_EQ(test::ReadFileBytes(otherResult), EarlierResult);
+        }
+        std::filesystem::permissions(otherResult, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
 }
 
 // OK whose result cannot be written: the earlier file stays whole, the user learns which file

@@ -385,6 +385,33 @@ TEST_F(MainForm, AFailedSaveAsKeepsTheCaptionAndTheFile)
     EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + file);
 }
 
+// Save as that saved the calculation but could not clear the way for its journal evaluation:
+// the window is on the new file, where the next Save goes, and tells what stays wrong.
+TEST_F(MainForm, ASaveAsToldOfTroubleBesideTheFileMovesTheWindowToIt)
+{
+    const std::string file = MakeCalc("plant.gde", Plant());
+    TMainForm& w = Start({QString::fromStdString(file)});
+    editor = [&w](TMainDlg&, const std::string&, int, int) { return RaiseFlow(w, 100); };
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+    saveName = dir.File("data/andere.gde");
+    std::filesystem::create_directories(dir.File("data/andere.gdd/lauf"));
+
+    w.FileSaveAs->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Die Berechnung wurde in '" + saveName + "' gespeichert.")) << errors[0];
+    EXPECT_EQ(w.FileId(), saveName);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Tolvarin - " + saveName);
+
+    ASSERT_TRUE(w.EditModule(1, 1, {}));
+    saveName.clear();
+    errors.clear();
+    w.FileSave->trigger();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    std::filesystem::remove_all(dir.File("data/andere.gdd"));
+    EXPECT_EQ(ReadCalc(dir.File("data/andere.gde")).L[0].QD, Plant().L[0].QD + 200);
+    EXPECT_EQ(ReadCalc(file).L[0].QD, Plant().L[0].QD);
+}
+
 // A second instance saved the calculation meanwhile: saving over it asks first, and No keeps
 // that instance's files whole.
 TEST_F(MainForm, SavingOverAnotherInstancesSaveAsksFirst)
