@@ -443,8 +443,10 @@ bool TA131Session::ReadJournalResult(const std::string& resultFile)
 
 bool TA131Session::HasJournalResult() const
 {
-    return (FEditStart && FEditStart->JournalResult) ||
-           FileExists(JournalResultFile(FFileName, FTemplPath));
+    if (FEditStart && FEditStart->JournalResult) return true;
+    // The template folder's result may be an earlier new calculation's.
+    if (FFileName.empty()) return FJournalResult.has_value();
+    return FileExists(JournalResultFile(FFileName, FTemplPath));
 }
 
 std::optional<std::string> TA131Session::SaveJournalResult(const TEditStart& edit) const

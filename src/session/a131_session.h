@@ -181,7 +181,8 @@ public:
     // that file stays as it was, and CancelEdit gives back the daily values.
     [[nodiscard]] bool ReadJournalResult(const std::string& resultFile);
     // Whether an evaluation's result stands for the calculation: one of this edit that waits
-    // for OK, or the calculation's result file.
+    // for OK, or the calculation's result file; for a calculation without a name, one made
+    // for it.
     bool HasJournalResult() const;
 
     // Recalculates the working copy, with the aeration when the calculation scope has it.

@@ -160,6 +160,26 @@ TEST_F(JournalEvaluationEdit, AnUnnamedCalculationsResultFollowsTheAnswerToo)
     EXPECT_EQ(test::ReadFileBytes(unnamed), ResultOf(2));
 }
 
+// The template folder's result of an earlier new calculation is none of the next one's: its
+// first evaluation is no overwrite to ask about.
+TEST_F(JournalEvaluationEdit, ANewCalculationHasOnlyItsOwnResult)
+{
+    ASSERT_TRUE(WriteFileAtomically(dir.File("tmp.gdd"), ResultOf(5)));
+    session.InitData();
+    EXPECT_FALSE(session.HasJournalResult());
+    session.BeginEdit();
+    ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
+    EXPECT_TRUE(session.HasJournalResult()) << "the edit's own, before OK";
+    session.CommitEdit();
+    EXPECT_TRUE(session.HasJournalResult());
+    session.InitData();
+    EXPECT_FALSE(session.HasJournalResult());
+
+    session.SaveData(calculation);
+    ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
+    EXPECT_TRUE(session.HasJournalResult()) << "one beside a calculation with a name counts";
+}
+
 // A new calculation made after another was open keeps its evaluation to itself.
 TEST_F(JournalEvaluationEdit, ANewCalculationsResultNeverReplacesTheOneOpenBefore)
 {
