@@ -2,6 +2,7 @@
 // What tests set up in a session that no operation makes: a record with marker results, rows of
 // selected compressors with chosen values, notes that are not an edit. Nothing of the program
 // reaches these.
+#include <optional>
 #include <string>
 
 #include "session/a131_session.h"
@@ -12,6 +13,7 @@ struct TA131SessionTestAccess {
     static TDataModul& DataModul(TA131Session& s) { return s.FDataModul; }
     static TDataSet& Selected(TA131Session& s) { return s.FSelected; }
     static std::string& Notes(TA131Session& s) { return s.FNotes; }
+    static std::optional<std::string>& JournalResult(TA131Session& s) { return s.FJournalResult; }
 };
 
 namespace test {
@@ -19,6 +21,11 @@ namespace test {
 inline TDataModul& ModuleOf(TA131Session& s) { return TA131SessionTestAccess::DataModul(s); }
 inline TDataSet& SelectedOf(TA131Session& s) { return TA131SessionTestAccess::Selected(s); }
 inline std::string& NotesOf(TA131Session& s) { return TA131SessionTestAccess::Notes(s); }
+// The bytes of the evaluation the daily values come from, as if one had been made.
+inline std::optional<std::string>& JournalResultOf(TA131Session& s)
+{
+    return TA131SessionTestAccess::JournalResult(s);
+}
 // The files of `file` as they are now count as seen, whatever changed them.
 inline void AcceptFilesAsTheyAre(TA131Session& s, const std::string& file)
 {

@@ -56,8 +56,9 @@ protected:
         session.EditDlgData() = test::FramePlant();
         CalcAll(session.EditDlgData());
         ASSERT_TRUE(WriteFileAtomically(journal, Journal));
+        // An earlier evaluation of this calculation: its result file, its bytes and its rows.
         ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
-        // Rows of an earlier evaluation.
+        test::JournalResultOf(session) = EarlierResult;
         TDataSet& dD = test::ModuleOf(session).dD;
         dD.Open();
         dD.Append();
@@ -258,7 +259,10 @@ class JournalQuestions : public JournalRun, public ::testing::WithParamInterface
 TEST_P(JournalQuestions, TheEvaluationFollowsTheAnswers)
 {
     const TQuestionCase& c = GetParam();
-    if (!c.EarlierResult) std::filesystem::remove(result);
+    if (!c.EarlierResult) {
+        std::filesystem::remove(result);
+        test::JournalResultOf(session).reset();
+    }
     int overwriteAsked = 0, journalAsked = 0, waited = 0;
     TJournalDialogs dialogs;
     dialogs.Overwrite = [&](QWidget* parent) {
