@@ -208,6 +208,7 @@ TEST_F(JournalEvaluationEdit, ASaveUnderAnotherNameTakesTheEvaluationAlong)
         bool StaleUnnamed;  // tmp.gdd left by an earlier new calculation
         bool OtherResult;   // Andere.gdd of the calculation saved over
         std::vector<int> Daily;
+        bool Abandoned = false;  // a new calculation begun and abandoned before the save
     } cases[] = {
         {"new, evaluated", false, true, false, false, {10, 11}},
         {"new, evaluated, over another with a result", false, true, false, true, {10, 11}},
@@ -215,6 +216,7 @@ TEST_F(JournalEvaluationEdit, ASaveUnderAnotherNameTakesTheEvaluationAlong)
         {"new, not evaluated, over another with a result", false, false, false, true, {}},
         {"opened with a result", true, false, false, true, {7}},
         {"opened with a result, evaluated", true, true, false, false, {10, 11}},
+        {"opened with a result, a new one abandoned", true, false, false, false, {7}, true},
     };
     session.SaveData(calculation);
     for (const auto& c : cases) {
@@ -239,6 +241,11 @@ TEST_F(JournalEvaluationEdit, ASaveUnderAnotherNameTakesTheEvaluationAlong)
             session.BeginEdit();
             ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
             session.CommitEdit();
+        }
+        if (c.Abandoned) {
+            const auto kept = session.TakeSnapshot();
+            session.InitData();
+            session.PutBack(*kept);
         }
         session.SaveData(other);
         EXPECT_EQ(DailyIds(), c.Daily);
