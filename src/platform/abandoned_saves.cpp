@@ -29,10 +29,23 @@ bool SettleNewSet(const TFolder& folder, const std::string& firstLeaf, const TSe
     return !names.empty() && names.front().Name == first && SettleSaveOfNewFile(own, names);
 }
 
+// True when `temp` is a temporary file of a file of the set of a file that is in `folder`: a
+// first file that is a link into another folder keeps its journal there, while the new files of
+// its set that are not yet there wait here.
+bool OfSetThere(const TFolder& folder, const std::vector<std::string>& names, const std::string& temp,
+                const TSetNames& setNames)
+{
+    return std::ranges::any_of(names, [&](const std::string& name) {
+        const std::vector<TSetName> set = setNames(folder.File(name));
+        return std::ranges::any_of(set, [&](const TSetName& file) { return IsTempOf(LeafName(file.Name), temp); });
+    });
+}
+
 // Removes the regular temporary files in `folder` of files that are not there, but those
-// `listed`. One of a file that is there is left to that file's own save and open, which know
-// whether a save elsewhere, through a link into this folder, still needs it.
-void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed)
+// `listed` and those of sets whose first file is there. One of a file that is there is left to
+// that file's own save and open, which know whether a save elsewhere, through a link into this
+// folder, still needs it.
+void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed, const TSetNames& setNames)
 {
     const auto names = ListFolder(folder);
     if (!names) return;
@@ -41,7 +54,7 @@ void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& li
     };
     for (const std::string& name : *names)
         if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !hasTarget(name) &&
-            S_ISREG(KindAt(folder, name)))
+            S_ISREG(KindAt(folder, name)) && !OfSetThere(folder, *names, name, setNames))
             (void)RemoveFile(folder, name);
 }
 
@@ -61,7 +74,7 @@ void SettleAbandonedSaves(const TFolderLock& lock, const TSetNames& setNames)
         if (!listing || SettleNewSet(folder, listing->FirstLeaf, setNames)) continue;
         listed.insert(listed.end(), listing->Temps.begin(), listing->Temps.end());
     }
-    RemoveOrphanTemps(folder, listed);
+    RemoveOrphanTemps(folder, listed, setNames);
 }
 
 }  // namespace tolvar
