@@ -439,10 +439,15 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
         names.push_back({files[i].Name, UINT64_MAX});
     }
     const TFolder& folder = *targets.front().Place.Folder;
+    // The other files stand beside the first file's name, which may be a link into another
+    // folder: either folder may move meanwhile.
+    TPlace named;
+    if (auto problem = lock.Place(files.front().Name, named)) return refused(problem);
     const auto result = [&](std::optional<std::string> problem, bool committed) {
-        const auto moved = folder.MovedTo();
-        return TSetSaveResult{std::move(problem), committed,
-                              moved ? std::optional(JoinPath(*moved, targets.front().Place.Leaf)) : std::nullopt};
+        for (const TPlace* place : {&named, &targets.front().Place})
+            if (auto moved = place->Folder->MovedTo())
+                return TSetSaveResult{std::move(problem), committed, JoinPath(*moved, place->Leaf)};
+        return TSetSaveResult{std::move(problem), committed, std::nullopt};
     };
     const bool journaled = files.size() > 1;
     const std::string journal = JournalOf(targets.front().Place.Leaf);

@@ -30,8 +30,9 @@ struct TSetSaveResult {
     // True when the new files were complete before the failure: FinishInterruptedSave puts
     // them in place. Otherwise every file is as it was.
     bool Committed = false;
-    // Where the first file stands now, when its folder was moved (or removed) while it was
-    // saved: the save went on there, and its name may now lead elsewhere.
+    // Where the first file's name stands now, when the folder that holds it (and the other
+    // files) was moved (or removed) while it was saved; else where the file it leads to stands,
+    // when that folder was: the save went on there, and its name may now lead elsewhere.
     std::optional<std::string> MovedTo;
 };
 
