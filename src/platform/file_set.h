@@ -51,7 +51,8 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
 
 // Finishes a save of the files `names` (the first the file that `lock` locked, as the save was
 // given them) that did not end: the new files not yet in place replace the old ones, each the
-// regular file that was checked, opened without following a link. Only these files are touched
+// regular file that was checked, opened without following a link, and in a folder where only
+// a file's owner may replace it (sticky) one of a user who may. Only these files are touched
 // (where a name is a link, what it leads to now) and their own temporary files; a journal that
 // names anything else, promises a file more than its limit, or is no regular file, is refused
 // unread. Without such a save, the temporary files that earlier saves of these files left behind
