@@ -29,33 +29,32 @@ bool SettleNewSet(const TFolder& folder, const std::string& firstLeaf, const TSe
     return !names.empty() && names.front().Name == first && SettleSaveOfNewFile(own, names);
 }
 
-// True when `temp` is a temporary file of a file of the set of a file that is in `folder`: a
-// first file that is a link into another folder keeps its journal there, while the new files of
-// its set that are not yet there wait here.
-bool OfSetThere(const TFolder& folder, const std::vector<std::string>& names, const std::string& temp,
-                const TSetNames& setNames)
+// True when `temp` is a temporary file of one of `files` (leaf names).
+bool TempOfAny(const std::vector<std::string>& files, const std::string& temp)
 {
-    return std::ranges::any_of(names, [&](const std::string& name) {
-        const std::vector<TSetName> set = setNames(folder.File(name));
-        return std::ranges::any_of(set, [&](const TSetName& file) { return IsTempOf(LeafName(file.Name), temp); });
-    });
+    return std::ranges::any_of(files, [&](const std::string& file) { return IsTempOf(file, temp); });
 }
 
 // Removes the regular temporary files in `folder` of files that are not there, but those
-// `listed` and those of sets whose first file is there. One of a file that is there is left to
-// that file's own save and open, which know whether a save elsewhere, through a link into this
-// folder, still needs it.
+// `listed` and those of the sets of files that are there: a first file that is a link into
+// another folder keeps its journal there, while the new files of its set wait here. One of a
+// file that is there is left to that file's own save and open, which know whether a save
+// elsewhere, through a link into this folder, still needs it.
 void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed, const TSetNames& setNames)
 {
     const auto names = ListFolder(folder);
     if (!names) return;
-    const auto hasTarget = [&](const std::string& temp) {
-        return std::ranges::any_of(*names, [&](const std::string& name) { return IsTempOf(name, temp); });
-    };
+    std::vector<std::string> orphans;
     for (const std::string& name : *names)
-        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !hasTarget(name) &&
-            S_ISREG(KindAt(folder, name)) && !OfSetThere(folder, *names, name, setNames))
-            (void)RemoveFile(folder, name);
+        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !TempOfAny(*names, name) &&
+            S_ISREG(KindAt(folder, name)))
+            orphans.push_back(name);
+    if (orphans.empty()) return;
+    std::vector<std::string> ofSets;
+    for (const std::string& name : *names)
+        for (const TSetName& file : setNames(folder.File(name))) ofSets.push_back(LeafName(file.Name));
+    for (const std::string& temp : orphans)
+        if (!TempOfAny(ofSets, temp)) (void)RemoveFile(folder, temp);
 }
 
 }  // namespace
