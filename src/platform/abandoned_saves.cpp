@@ -29,20 +29,32 @@ bool SettleNewSet(const TFolder& folder, const std::string& firstLeaf, const TSe
     return !names.empty() && names.front().Name == first && SettleSaveOfNewFile(own, names);
 }
 
+// True when `temp` is a temporary file of one of `files` (leaf names).
+bool TempOfAny(const std::vector<std::string>& files, const std::string& temp)
+{
+    return std::ranges::any_of(files, [&](const std::string& file) { return IsTempOf(file, temp); });
+}
+
 // Removes the regular temporary files in `folder` of files that are not there, but those
-// `listed`. One of a file that is there is left to that file's own save and open, which know
-// whether a save elsewhere, through a link into this folder, still needs it.
-void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed)
+// `listed` and those of the sets of files that are there: a first file that is a link into
+// another folder keeps its journal there, while the new files of its set wait here. One of a
+// file that is there is left to that file's own save and open, which know whether a save
+// elsewhere, through a link into this folder, still needs it.
+void RemoveOrphanTemps(const TFolder& folder, const std::vector<std::string>& listed, const TSetNames& setNames)
 {
     const auto names = ListFolder(folder);
     if (!names) return;
-    const auto hasTarget = [&](const std::string& temp) {
-        return std::ranges::any_of(*names, [&](const std::string& name) { return IsTempOf(name, temp); });
-    };
+    std::vector<std::string> orphans;
     for (const std::string& name : *names)
-        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !hasTarget(name) &&
+        if (IsTempName(name) && std::ranges::find(listed, name) == listed.end() && !TempOfAny(*names, name) &&
             S_ISREG(KindAt(folder, name)))
-            (void)RemoveFile(folder, name);
+            orphans.push_back(name);
+    if (orphans.empty()) return;
+    std::vector<std::string> ofSets;
+    for (const std::string& name : *names)
+        for (const TSetName& file : setNames(folder.File(name))) ofSets.push_back(LeafName(file.Name));
+    for (const std::string& temp : orphans)
+        if (!TempOfAny(ofSets, temp)) (void)RemoveFile(folder, temp);
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ void SettleAbandonedSaves(const TFolderLock& lock, const TSetNames& setNames)
         if (!listing || SettleNewSet(folder, listing->FirstLeaf, setNames)) continue;
         listed.insert(listed.end(), listing->Temps.begin(), listing->Temps.end());
     }
-    RemoveOrphanTemps(folder, listed);
+    RemoveOrphanTemps(folder, listed, setNames);
 }
 
 }  // namespace tolvar

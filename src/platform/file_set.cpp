@@ -268,7 +268,7 @@ TReadJournal ReadJournal(const TFolderLock& lock, const std::string& leaf, const
 
 // What the regular file `leaf` beside `e`'s target is, when it holds the bytes that the journal
 // gives for `e`: opened without following a link, read in pieces.
-std::optional<TNodeId> Holding(const std::string& leaf, const TJournalEntry& e)
+std::optional<struct stat> Holding(const std::string& leaf, const TJournalEntry& e)
 {
     struct stat status {};
     const TFileDescriptor file(OpenRegular(*e.Target.Folder, leaf, status));
@@ -283,7 +283,20 @@ std::optional<TNodeId> Holding(const std::string& leaf, const TJournalEntry& e)
         left -= static_cast<std::uint64_t>(got);
     }
     if (hash != e.Hash) return std::nullopt;
-    return IdOf(status);
+    return status;
+}
+
+// False where a folder lets only the owner of a file replace it (sticky, as /tmp) and the new
+// version `temp` of `e`'s target is of a user who could not have replaced it: no one puts
+// another's file in place of one's own through a journal.
+bool MayReplace(const TJournalEntry& e, const struct stat& temp)
+{
+    const TFolder& folder = *e.Target.Folder;
+    struct stat held {}, target {};
+    if (::fstat(folder.Fd(), &held) != 0) return false;
+    if (!(held.st_mode & S_ISVTX) || temp.st_uid == 0 || temp.st_uid == held.st_uid) return true;
+    if (::fstatat(folder.Fd(), e.Target.Leaf.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    return temp.st_uid == target.st_uid;
 }
 
 struct TStepFault {
@@ -386,8 +399,8 @@ std::string InterruptedReport(std::string_view told, const std::string& firstFil
 }
 
 // Which files still wait for their new bytes: one whose new bytes still wait beside it is old,
-// one that holds them already is new. True when the new bytes of each waiting file are whole,
-// which are then the files put in place; any other state (a waiting file that is not whole, a
+// one that holds them already is new. True when the new bytes of each waiting file are whole
+// and their writer may replace it (MayReplace), which are then the files put in place; any other state (a waiting file that is not whole, a
 // file that is neither) cannot be finished.
 bool Finishable(std::vector<TJournalEntry>& entries, std::vector<bool>& waiting)
 {
@@ -398,8 +411,8 @@ bool Finishable(std::vector<TJournalEntry>& entries, std::vector<bool>& waiting)
         waiting[i] = Exists(*e.Target.Folder, e.Temp) || !Holding(e.Target.Leaf, e);
         if (!waiting[i]) continue;
         const auto checked = Holding(e.Temp, e);
-        if (checked) e.TempId = *checked;
-        finishable = finishable && checked;
+        if (checked && MayReplace(e, *checked)) e.TempId = IdOf(*checked);
+        else finishable = false;
     }
     return finishable;
 }
@@ -439,10 +452,15 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
         names.push_back({files[i].Name, UINT64_MAX});
     }
     const TFolder& folder = *targets.front().Place.Folder;
+    // The other files stand beside the first file's name, which may be a link into another
+    // folder: either folder may move meanwhile.
+    TPlace named;
+    if (auto problem = lock.Place(files.front().Name, named)) return refused(problem);
     const auto result = [&](std::optional<std::string> problem, bool committed) {
-        const auto moved = folder.MovedTo();
-        return TSetSaveResult{std::move(problem), committed,
-                              moved ? std::optional(JoinPath(*moved, targets.front().Place.Leaf)) : std::nullopt};
+        for (const TPlace* place : {&named, &targets.front().Place})
+            if (auto moved = place->Folder->MovedTo())
+                return TSetSaveResult{std::move(problem), committed, JoinPath(*moved, place->Leaf)};
+        return TSetSaveResult{std::move(problem), committed, std::nullopt};
     };
     const bool journaled = files.size() > 1;
     const std::string journal = JournalOf(targets.front().Place.Leaf);

@@ -30,8 +30,9 @@ struct TSetSaveResult {
     // True when the new files were complete before the failure: FinishInterruptedSave puts
     // them in place. Otherwise every file is as it was.
     bool Committed = false;
-    // Where the first file stands now, when its folder was moved (or removed) while it was
-    // saved: the save went on there, and its name may now lead elsewhere.
+    // Where the first file's name stands now, when the folder that holds it (and the other
+    // files) was moved (or removed) while it was saved; else where the file it leads to stands,
+    // when that folder was: the save went on there, and its name may now lead elsewhere.
     std::optional<std::string> MovedTo;
 };
 
@@ -50,7 +51,8 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
 
 // Finishes a save of the files `names` (the first the file that `lock` locked, as the save was
 // given them) that did not end: the new files not yet in place replace the old ones, each the
-// regular file that was checked, opened without following a link. Only these files are touched
+// regular file that was checked, opened without following a link, and in a folder where only
+// a file's owner may replace it (sticky) one of a user who may. Only these files are touched
 // (where a name is a link, what it leads to now) and their own temporary files; a journal that
 // names anything else, promises a file more than its limit, or is no regular file, is refused
 // unread. Without such a save, the temporary files that earlier saves of these files left behind

@@ -58,7 +58,8 @@ inline std::map<std::string, std::string> FolderTree(const std::filesystem::path
     namespace fs = std::filesystem;
     std::map<std::string, std::string> tree;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
-        std::string& what = tree[fs::relative(e.path(), root).string()];
+        // Named as it stands, not by where its links lead.
+        std::string& what = tree[e.path().lexically_relative(root).string()];
         if (e.is_symlink()) what = "-> " + fs::read_symlink(e.path()).string();
         else if (e.is_directory()) what = "<Ordner>";
         else if (e.is_regular_file()) what = test::ReadFileBytes(e.path().string()).value_or("<unlesbar>");

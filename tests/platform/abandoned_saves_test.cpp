@@ -185,25 +185,36 @@ TEST(AbandonedSaves, ASaveOfANewSetIsFinishedWhenWholeAndElseGoes)
 
 // A save of a set whose first file is there, stopped after its journal, before or after that
 // file was put in place, is left to that file's open with everything its journal lists: even
-// a file of the set that is new.
+// a file of the set that is new. So too where the first file is a link into another folder,
+// which keeps the journal while the new files of the set wait here.
 TEST(AbandonedSaves, ASaveWhoseFirstFileIsThereIsLeftToItsOwnOpen)
 {
     const TempDir dir;
-    for (const int stop : {2, 3}) {
-        SCOPED_TRACE(stop);
-        const TSaveFolder f(dir.File("fall" + std::to_string(stop)));
-        fs::remove(f.File("alt", ".vda"));
-        f.StopSaveAtRename("alt", stop);
-        const auto before = test::FolderTree(f.Root);
-        {
-            const test::TStepLog log;
-            f.Settle();
-            EXPECT_TRUE(log.Steps.empty()) << log.Steps.front().second;
+    for (const bool linked : {false, true}) {
+        for (const int stop : {2, 3}) {
+            const std::string name = (linked ? "verweis" : "fall") + std::to_string(stop);
+            SCOPED_TRACE(name);
+            const TSaveFolder f(dir.File(name));
+            const std::string set = linked ? "verweis" : "alt";
+            if (linked) {
+                f.Put(f.Path("draussen/echt.gde"), "echt.gde");
+                fs::create_symlink("../draussen/echt.gde", f.File(set, ".gde"));
+                for (const char* ext : {".gdj", ".gdx"}) f.Put(f.File(set, ext), std::string("verweis") + ext);
+            }
+            fs::remove(f.File("alt", ".vda"));
+            f.StopSaveAtRename(set, stop);
+            const auto before = test::FolderTree(f.Root);
+            {
+                const test::TStepLog log;
+                f.Settle();
+                EXPECT_TRUE(log.Steps.empty()) << log.Steps.front().second;
+            }
+            EXPECT_EQ(test::FolderTree(f.Root), before);
+            EXPECT_EQ(f.Open(set), std::nullopt);
+            EXPECT_EQ(f.Bytes(set), f.NewBytes(set));
+            EXPECT_TRUE(HiddenFiles(f.Path("ordner")).empty());
+            EXPECT_TRUE(HiddenFiles(f.Path("draussen")).empty());
         }
-        EXPECT_EQ(test::FolderTree(f.Root), before);
-        EXPECT_EQ(f.Open("alt"), std::nullopt);
-        EXPECT_EQ(f.Bytes("alt"), f.NewBytes("alt"));
-        EXPECT_TRUE(HiddenFiles(f.Path("ordner")).empty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -303,5 +304,43 @@ TEST(FileWrite, NewFilesOfASetBelongToTheOwnerOfItsFirstFile)
                 << companion.Name;
         }
         EXPECT_TRUE(AsUser(owner, ownerGroup, {shared}, save)) << "the owner saves again";
+    }
+}
+
+// A set whose first name is a link into another folder keeps its other files beside that name:
+// when either folder is moved while the set is saved, and another folder put under its old
+// name, the save says where the folder now stands, never that it saved under the names given.
+TEST(FileWrite, ASaveWhoseFolderMovesSaysWhereItNowIs)
+{
+    const TempDir dir;
+    const struct {
+        const char* name;
+        const char* moves;
+        const char* leaf;  // of the first file there
+    } cases[] = {{"Ordner des Namens", "a", "anlage.gde"}, {"Ordner der Datei", "b", "echt.gde"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = dir.File("fall" + std::to_string(++n));
+        fs::create_directories(root + "/a");
+        fs::create_directories(root + "/b");
+        ASSERT_EQ(WriteFileSafely(root + "/b/echt.gde", "alt"), std::nullopt);
+        fs::create_symlink("../b/echt.gde", root + "/a/anlage.gde");
+        const std::vector<TSetFile> set = {{root + "/a/anlage.gde", "neu.gde"}, {root + "/a/anlage.gdx", "neu.gdx"}};
+        const std::string moved = root + "/" + c.moves + "-verschoben";
+        TSetSaveResult result;
+        {
+            bool done = false;
+            const test::TProbeScope probe([&](TFileOp, const std::string&) {
+                if (!std::exchange(done, true)) {
+                    fs::rename(root + "/" + c.moves, moved);
+                    fs::create_directory(root + "/" + c.moves);
+                }
+                return 0;
+            });
+            result = SaveFileSet(set);
+        }
+        EXPECT_EQ(result.Problem, std::nullopt);
+        EXPECT_EQ(result.MovedTo, (fs::canonical(moved) / c.leaf).string());
     }
 }

@@ -308,6 +308,45 @@ private:
 
 }  // namespace
 
+// In a folder where only the owner of a file may replace it (sticky, as /tmp), a journal and
+// new version that another user left there are no save of that file: the open of its owner
+// does not put them in place for them. Where that user could have done it, it does.
+TEST(JournalOpen, ANewVersionItsWriterCouldNotHavePutInPlaceIsNotTaken)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    const auto nobody = test::FindUser("nobody");
+    if (!nobody) GTEST_SKIP() << "needs the user nobody";
+    const TempDir dir;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        bool notesOfNobody;
+        bool finished;
+    } cases[] = {
+        {"fremde Notizen im klebrigen Ordner", 01777, false, false},
+        {"eigene Notizen im klebrigen Ordner", 01777, true, true},
+        {"fremde Notizen im gemeinsamen Ordner", 0777, false, true},
+    };
+    const std::string evil = "Notizen des Angreifers";
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TCalculationFolder f(dir.File("fall" + std::to_string(++n)));
+        ASSERT_EQ(::chmod(f.Path("anlage").c_str(), c.folderMode), 0);
+        const std::string notes = f.File(".gdx");
+        if (c.notesOfNobody) {
+            ASSERT_EQ(::chown(notes.c_str(), nobody->Uid, nobody->Gid), 0);
+        }
+        const std::string temp = f.Path("anlage/" + TempOf(notes));
+        f.Put(temp, evil);
+        f.Put(f.Journal(), ByLeafName + Line(evil, TempOf(notes), "anlage.gdx"));
+        for (const std::string& planted : {temp, f.Journal()})
+            ASSERT_EQ(::chown(planted.c_str(), nobody->Uid, nobody->Gid), 0);
+        EXPECT_EQ(f.Open().has_value(), !c.finished) << f.Open().value_or("");
+        EXPECT_EQ(test::ReadFileBytes(notes), c.finished ? evil : "alt.gdx");
+    }
+}
+
 // A pending save whose waiting temporaries are swapped, while the open finishes it, for links to
 // files outside the folder with the same bytes (as another process watching the folder could):
 // at the open's first rename, or at the rename of each such file itself. The open puts no link in
