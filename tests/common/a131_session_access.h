@@ -4,6 +4,7 @@
 // reaches these.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/a131_session.h"
 
@@ -25,6 +26,14 @@ inline std::string& NotesOf(TA131Session& s) { return TA131SessionTestAccess::No
 inline std::optional<std::string>& JournalResultOf(TA131Session& s)
 {
     return TA131SessionTestAccess::JournalResult(s);
+}
+// The ids of the daily values, row by row.
+inline std::vector<int> DailyIds(const TA131Session& s)
+{
+    const TDataSet& dD = s.DataModul().dD;
+    std::vector<int> ids;
+    for (std::size_t row = 0; row < dD.RecordCount(); ++row) ids.push_back(dD.FieldByName("Id").AsIntegerAt(row));
+    return ids;
 }
 // The files of `file` as they are now count as seen, whatever changed them.
 inline void AcceptFilesAsTheyAre(TA131Session& s, const std::string& file)

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -30,14 +32,25 @@ void Type(QWidget& window, const char* name, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
-{
+// The window over a copy of the shipped catalogue, which it writes when it closes.
+class DlgBelOnCopy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WriteFileAtomically(path, *test::ReadFileBytes(ShippedCatalogue())));
+        ASSERT_FALSE(catalogue.Read(path));
+        window = std::make_unique<TDlgBel>(catalogue);
+    }
+
     TempDir dir;
     const std::string path = dir.File("diffair.csv");
-    ASSERT_TRUE(WriteFileAtomically(path, *test::ReadFileBytes(ShippedCatalogue())));
     TAeratorCatalogue catalogue;
-    ASSERT_FALSE(catalogue.Read(path));
-    TDlgBel window(catalogue);
+    std::unique_ptr<TDlgBel> window;
+};
+
+TEST_F(DlgBelOnCopy, EditsPostAndAreWrittenWhenTheWindowCloses)
+{
+    TDlgBel& window = *this->window;
     const TDataSet& dB = catalogue.Table();
     const std::size_t rows = dB.RecordCount();
     auto* grid = window.findChild<QTableView*>("DBGrid1");
@@ -82,14 +95,9 @@ TEST(DlgBel, EditsPostAndAreWrittenWhenTheWindowCloses)
     EXPECT_EQ(back.FieldByName("BEZ").AsStringAt(rows - 1), "Rohr \"neu\" 100%");
 }
 
-TEST(DlgBel, AFailedWriteIsToldNamingTheFileAndWhy)
+TEST_F(DlgBelOnCopy, AFailedWriteIsToldNamingTheFileAndWhy)
 {
-    TempDir dir;
-    const std::string path = dir.File("diffair.csv");
-    ASSERT_TRUE(WriteFileAtomically(path, *test::ReadFileBytes(ShippedCatalogue())));
-    TAeratorCatalogue catalogue;
-    ASSERT_FALSE(catalogue.Read(path));
-    TDlgBel window(catalogue);
+    TDlgBel& window = *this->window;
     window.Navigate(TDlgBel::Insert);
     const test::TShownErrors errors;
     {

@@ -355,15 +355,6 @@ protected:
         session.SaveData(calculation);
     }
 
-    std::vector<int> DailyIds() const
-    {
-        const TDataSet& dD = session.DataModul().dD;
-        std::vector<int> ids;
-        for (std::size_t row = 0; row < dD.RecordCount(); ++row)
-            ids.push_back(dD.FieldByName("Id").AsIntegerAt(row));
-        return ids;
-    }
-
     TempDir dir;
     const std::filesystem::path folder = dir.Folder() / "Daten mit Leerzeichen";
     const std::string journal = (folder / "Betrieb März.csv").string();
@@ -391,7 +382,7 @@ TEST_F(JournalInTheDialog, CancelGivesBackTheEvaluationsOkKeepsThem)
             ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
         }
         session.ReadData(calculation);
-        const std::vector<int> before = DailyIds();
+        const std::vector<int> before = test::DailyIds(session);
         const std::optional<std::string> earlier = test::ReadFileBytes(result);
         const double inflowBefore = session.Record().L[0].QD;
 
@@ -399,7 +390,7 @@ TEST_F(JournalInTheDialog, CancelGivesBackTheEvaluationsOkKeepsThem)
         QTimer::singleShot(0, &dlg, [&] {
             for (int run = 0; run < 2; ++run)
                 EXPECT_NE(test::OfferedOnRightClick(dlg, "Betriebsjournal auswerten..."), "");
-            EXPECT_EQ(DailyIds(), evaluated);
+            EXPECT_EQ(test::DailyIds(session), evaluated);
             EXPECT_EQ(dlg.findChild<TEditFloat*>("edQD")->text(), "1333");
             EXPECT_EQ(test::ReadFileBytes(result), earlier) << "until the dialog is answered";
             QTest::mouseClick(dlg.findChild<QPushButton*>(c.Button), Qt::LeftButton);
@@ -409,7 +400,7 @@ TEST_F(JournalInTheDialog, CancelGivesBackTheEvaluationsOkKeepsThem)
         // The second evaluation asks too: the first one's result is there to be overwritten.
         const std::string overwrite = "Soll die vorhandene Journal-Auswertung überschrieben werden ?";
         EXPECT_EQ(user.Asked, std::vector<std::string>(c.EarlierFile ? 2 : 1, overwrite));
-        EXPECT_EQ(DailyIds(), ok ? evaluated : before);
+        EXPECT_EQ(test::DailyIds(session), ok ? evaluated : before);
         EXPECT_EQ(session.Record().L[0].QD, ok ? 1333 : inflowBefore);
         if (ok) {
             EXPECT_NE(test::ReadFileBytes(result).value_or(EarlierResult), EarlierResult);
@@ -417,7 +408,7 @@ TEST_F(JournalInTheDialog, CancelGivesBackTheEvaluationsOkKeepsThem)
             EXPECT_EQ(test::ReadFileBytes(result), earlier);
         }
         session.ReadData(calculation);
-        EXPECT_EQ(DailyIds(), ok ? evaluated : before) << "opened again";
+        EXPECT_EQ(test::DailyIds(session), ok ? evaluated : before) << "opened again";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "common/file_bytes.h"
 #include "common/file_op_probe.h"
+#include "common/planted_journal.h"
 #include "data/temp_dir.h"
 #include "platform/file_io.h"
 #include "platform/file_set.h"
@@ -25,22 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const Extensions[] = {".gde", ".gdj", ".gdx", ".vda"};
-constexpr const char* ByLeafName = "Tolvarin-Speichervorgang 2\n";
-constexpr const char* ByPath = "Tolvarin-Speichervorgang 1\n";
-
-// The name a temporary file of a write of `target` may have.
-std::string TempOf(const std::string& target)
-{
-    return LeafName(HiddenSibling(target, "tmp")) + ".0123abcd";
-}
-
-// A journal line that promises `bytes` in the temporary file `tempLeaf` for the file `name`.
-std::string Line(const std::string& bytes, const std::string& tempLeaf, const std::string& name)
-{
-    return std::to_string(bytes.size()) + ' ' + std::to_string(ContentHash(bytes)) + ' ' + tempLeaf +
-           ' ' + std::to_string(name.size()) + ' ' + name + '\n';
-}
+const auto& Extensions = test::SetExtensions;
+using test::ByLeafName;
+using test::ByPath;
+using test::Line;
+using test::TempOf;
 
 // A calculation "anlage" with its four files in a folder of its own, and beside that folder
 // another with a file of someone else's.

@@ -79,15 +79,6 @@ protected:
                std::to_string(10 * run + 1) + "}]\r\n";
     }
 
-    std::vector<int> DailyIds() const
-    {
-        const TDataSet& dD = session.DataModul().dD;
-        std::vector<int> ids;
-        for (std::size_t row = 0; row < dD.RecordCount(); ++row)
-            ids.push_back(dD.FieldByName("Id").AsIntegerAt(row));
-        return ids;
-    }
-
     TempDir dir;
     TA131Session session{dir.Folder().string()};
     const std::string calculation = dir.File("Anlage.gde");
@@ -120,14 +111,14 @@ TEST_F(JournalEvaluationEdit, CancelGivesBackTheResultFileAndDailyValuesOfBefore
             ASSERT_TRUE(WriteFileAtomically(result, EarlierResult));
         }
         session.ReadData(calculation);
-        const std::vector<int> before = DailyIds();
+        const std::vector<int> before = test::DailyIds(session);
         ASSERT_EQ(before, c.EarlierFile ? std::vector<int>{7} : std::vector<int>{});
         const std::optional<std::string> earlier = test::ReadFileBytes(result);
 
         session.BeginEdit();
         for (int run = 1; run <= c.Evaluations; ++run) {
             ASSERT_TRUE(session.ReadJournalResult(Evaluation(run)));
-            EXPECT_EQ(DailyIds(), (std::vector<int>{10 * run, 10 * run + 1})) << "the dialog shows them";
+            EXPECT_EQ(test::DailyIds(session), (std::vector<int>{10 * run, 10 * run + 1})) << "the dialog shows them";
             EXPECT_EQ(test::ReadFileBytes(result), earlier) << "until the dialog's answer is known";
         }
         const std::vector<int> last = {10 * c.Evaluations, 10 * c.Evaluations + 1};
@@ -137,9 +128,9 @@ TEST_F(JournalEvaluationEdit, CancelGivesBackTheResultFileAndDailyValuesOfBefore
             session.CancelEdit();
 
         EXPECT_EQ(test::ReadFileBytes(result), c.Ok ? ResultOf(c.Evaluations) : earlier);
-        EXPECT_EQ(DailyIds(), c.Ok ? last : before);
+        EXPECT_EQ(test::DailyIds(session), c.Ok ? last : before);
         session.ReadData(calculation);
-        EXPECT_EQ(DailyIds(), c.Ok ? last : before) << "opened again";
+        EXPECT_EQ(test::DailyIds(session), c.Ok ? last : before) << "opened again";
     }
 }
 
@@ -152,7 +143,7 @@ TEST_F(JournalEvaluationEdit, AnUnnamedCalculationsResultFollowsTheAnswerToo)
     ASSERT_TRUE(session.ReadJournalResult(Evaluation(1)));
     session.CancelEdit();
     EXPECT_FALSE(std::filesystem::exists(unnamed));
-    EXPECT_EQ(DailyIds(), std::vector<int>{});
+    EXPECT_EQ(test::DailyIds(session), std::vector<int>{});
 
     session.BeginEdit();
     ASSERT_TRUE(session.ReadJournalResult(Evaluation(2)));
@@ -248,9 +239,9 @@ TEST_F(JournalEvaluationEdit, ASaveUnderAnotherNameTakesTheEvaluationAlong)
             session.PutBack(*kept);
         }
         session.SaveData(other);
-        EXPECT_EQ(DailyIds(), c.Daily);
+        EXPECT_EQ(test::DailyIds(session), c.Daily);
         session.ReadData(other);
-        EXPECT_EQ(DailyIds(), c.Daily) << "opened again";
+        EXPECT_EQ(test::DailyIds(session), c.Daily) << "opened again";
         EXPECT_EQ(std::filesystem::exists(otherResult), !c.Daily.empty());
     }
 }
