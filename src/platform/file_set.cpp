@@ -276,7 +276,8 @@ std::optional<struct stat> Holding(const std::string& leaf, const TJournalEntry&
     std::string piece(static_cast<std::size_t>(std::min<std::uint64_t>(e.Size, HashPiece)), '\0');
     std::uint64_t hash = ContentHash("");
     for (std::uint64_t left = e.Size; left > 0;) {
-        const ssize_t got = ::read(file.Get(), piece.data(), static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size())));
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+        const ssize_t got = ::read(file.Get(), piece.data(), wanted);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return std::nullopt;
         hash = ContentHash(std::string_view(piece.data(), static_cast<std::size_t>(got)), hash);
@@ -327,7 +328,8 @@ std::optional<TStepFault> PutOneInPlace(const TJournalEntry& e)
     const TFolder& folder = *e.Target.Folder;
     const TStepFault swapped{e.Target.Path(), &folder, e.Temp, 0, true};
     if (!IsFile(folder, e.Temp, e.TempId)) return swapped;
-    if (int error = RenameFile(folder, e.Temp, e.Target.Leaf)) return TStepFault{e.Target.Path(), &folder, e.Temp, error};
+    if (int error = RenameFile(folder, e.Temp, e.Target.Leaf))
+        return TStepFault{e.Target.Path(), &folder, e.Temp, error};
     if (IsFile(folder, e.Target.Leaf, e.TempId)) return std::nullopt;
     (void)RemoveFile(folder, e.Target.Leaf);
     return swapped;
@@ -400,8 +402,8 @@ std::string InterruptedReport(std::string_view told, const std::string& firstFil
 
 // Which files still wait for their new bytes: one whose new bytes still wait beside it is old,
 // one that holds them already is new. True when the new bytes of each waiting file are whole
-// and their writer may replace it (MayReplace), which are then the files put in place; any other state (a waiting file that is not whole, a
-// file that is neither) cannot be finished.
+// and their writer may replace it (MayReplace), which are then the files put in place; any
+// other state (a waiting file that is not whole, a file that is neither) cannot be finished.
 bool Finishable(std::vector<TJournalEntry>& entries, std::vector<bool>& waiting)
 {
     waiting.assign(entries.size(), false);
@@ -466,7 +468,8 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
     const std::string journal = JournalOf(targets.front().Place.Leaf);
     // An earlier save that did not end still needs its files until this one's journal
     // takes the place of its own.
-    const std::vector<std::string> earlier = journaled ? PendingTemps(lock, journal, names) : std::vector<std::string>{};
+    const std::vector<std::string> earlier =
+        journaled ? PendingTemps(lock, journal, names) : std::vector<std::string>{};
     for (const TWriteTarget& target : targets) RemoveStaleTemps(target.Place, earlier);
 
     std::vector<TJournalEntry> entries;
@@ -478,7 +481,8 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
         return result(FaultMessage(fault), false);
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
-        TJournalEntry e{LeafName(files[i].Name), targets[i].Place, {}, files[i].Bytes.size(), ContentHash(files[i].Bytes)};
+        TJournalEntry e{LeafName(files[i].Name), targets[i].Place, {}, files[i].Bytes.size(),
+                        ContentHash(files[i].Bytes)};
         if (int error = WriteTemp(targets[i], files[i].Bytes, e.Temp, e.TempId))
             return fail({files[i].Name, nullptr, {}, error});
         entries.push_back(std::move(e));
@@ -493,7 +497,8 @@ TSetSaveResult SaveFileSet(const TFolderLock& lock, const std::vector<TSetFile>&
     RemoveStaleTemps({targets.front().Place.Folder, journal}, {});
     std::string journalTemp;
     TNodeId journalId;
-    if (int e = WriteTemp({{targets.front().Place.Folder, journal}, false, std::nullopt}, JournalText(entries), journalTemp, journalId))
+    const TWriteTarget journalTarget{{targets.front().Place.Folder, journal}, false, std::nullopt};
+    if (int e = WriteTemp(journalTarget, JournalText(entries), journalTemp, journalId))
         return fail({folder.File(journal), nullptr, {}, e});
     if (int e = RenameFile(folder, journalTemp, journal)) {
         (void)RemoveFile(folder, journalTemp);
@@ -537,7 +542,8 @@ std::optional<std::string> FinishInterruptedSave(const TFolderLock& lock, const 
     std::vector<TJournalEntry>& entries = read.Entries;
 
     std::vector<bool> waiting;
-    if (!Finishable(entries, waiting)) return InterruptedReport(T::InterruptedSave, firstFile, entries, waiting, folder.File(journal));
+    if (!Finishable(entries, waiting))
+        return InterruptedReport(T::InterruptedSave, firstFile, entries, waiting, folder.File(journal));
     if (const auto fault = PutInPlace(entries, waiting, folder, journal)) {
         if (fault->Swapped)
             return InterruptedReport(T::InterruptedSaveSwapped, firstFile, entries, waiting, folder.File(journal),

@@ -230,7 +230,8 @@ std::optional<std::string> ResolveLinks(TPlace& place, const std::string& name)
         }
         int error = 0;
         const std::string folder = ParentFolder(next);
-        TFolderRef opened = next.starts_with('/') ? TFolder::Open(folder, error) : TFolder::OpenIn(*place.Folder, folder, error);
+        TFolderRef opened = next.starts_with('/') ? TFolder::Open(folder, error)
+                                                  : TFolder::OpenIn(*place.Folder, folder, error);
         if (!opened) return WriteFailure(name, error);
         place = {std::move(opened), LeafOf(next)};
     }
