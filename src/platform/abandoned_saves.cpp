@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace tolvar {
 namespace {
-
-// What stands at `leaf` of `folder`, links not followed; st_mode 0 for nothing.
-mode_t KindAt(const TFolder& folder, const std::string& leaf)
-{
-    struct stat status {};
-    return ::fstatat(folder.Fd(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode : 0;
-}
 
 // True when the save of the set whose first file is `firstLeaf` of `folder`, where nothing
 // stands under that name, is settled.

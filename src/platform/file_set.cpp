@@ -116,11 +116,7 @@ std::optional<TJournal> ParseJournal(std::string_view text)
     return journal;
 }
 
-bool Exists(const TFolder& folder, const std::string& leaf)
-{
-    struct stat status {};
-    return ::fstatat(folder.Fd(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-}
+bool Exists(const TFolder& folder, const std::string& leaf) { return KindAt(folder, leaf) != 0; }
 
 TNodeId IdOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
@@ -202,9 +198,7 @@ std::optional<std::string> OwnEntries(const TJournal& journal, const TFolderLock
         if (auto problem = ResolveWriteTarget(std::move(place), name, target)) return problem;
         const std::string temp = target.Place.Folder->File(line.TempLeaf);
         if (!IsTempOf(target.Place.Leaf, line.TempLeaf)) return FormatText(T::JournalForeignTemp, {temp, name});
-        struct stat status {};
-        if (::fstatat(target.Place.Folder->Fd(), line.TempLeaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            !S_ISREG(status.st_mode))
+        if (const mode_t kind = KindAt(*target.Place.Folder, line.TempLeaf); kind != 0 && !S_ISREG(kind))
             return FormatText(T::JournalTempNotAFile, {temp});
         if (line.Size > names[*file].Limit)
             return FormatText(T::JournalSizeBeyond, {name, Number(line.Size), Number(names[*file].Limit)});

@@ -343,12 +343,10 @@ void RemoveStaleTemps(const TPlace& target, const std::vector<std::string>& keep
     const TFolder& folder = *target.Folder;
     const auto names = ListFolder(folder);
     if (!names) return;
-    for (const std::string& name : *names) {
-        struct stat status {};
+    for (const std::string& name : *names)
         if (IsTempOf(target.Leaf, name) && std::ranges::find(keep, name) == keep.end() &&
-            ::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            S_ISREG(KindAt(folder, name)))
             (void)RemoveFile(folder, name);
-    }
 }
 
 int WriteTemp(const TWriteTarget& target, std::string_view bytes, std::string& temp, TNodeId& id)
@@ -424,6 +422,12 @@ std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash)
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+mode_t KindAt(const TFolder& folder, const std::string& leaf)
+{
+    struct stat status {};
+    return ::fstatat(folder.Fd(), leaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode : 0;
 }
 
 std::optional<std::vector<std::string>> ListFolder(const TFolder& folder)

@@ -196,6 +196,9 @@ std::string WriteFailure(const std::string& file, int error);
 
 std::uint64_t ContentHash(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
 
+// What stands at `leaf` of `folder` (its st_mode), a link not followed; 0 for nothing.
+mode_t KindAt(const TFolder& folder, const std::string& leaf);
+
 // The names in `folder`, but "." and ".."; nothing when it cannot be listed.
 std::optional<std::vector<std::string>> ListFolder(const TFolder& folder);
 
